@@ -1,0 +1,141 @@
+// The two live equations, the answers' M+/M- buttons, the widen rule and "upload to eq1".
+#include <cmath>
+#include <optional>
+#include <utility>
+
+#include "frmcalc.h"
+#include "numerictext.h"
+
+namespace calc {
+namespace {
+
+constexpr double kLargeValue = 999999;
+
+// a op b, or nothing when an operand or the result is beyond a double: such an answer
+// would have no display form, so the answer keeps its text as for a zero divisor.
+std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op, double a,
+                              double b) {
+    double result = 0;
+    if (&op == &group.add) result = a + b;
+    if (&op == &group.subtract) result = a - b;
+    if (&op == &group.multiply) result = a * b;
+    if (&op == &group.divide) result = a / b;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(result)) return std::nullopt;
+    return result;
+}
+
+// One equation: a, the group's operator and the divisor box's value, into answer. A divisor
+// that reads as zero is set to "0" and never divided by.
+void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
+    const OptionButton* op = group.Selected();
+    if (op == nullptr) return;
+    const double b = LenientValue(operandBox.Text());
+    if (op == &group.divide && b == 0) {
+        operandBox.SetText("0");
+        return;
+    }
+    if (const auto result = Combine(group, *op, a, b)) answer.SetCaption(NumberText(*result));
+}
+
+}  // namespace
+
+void FrmCalc::ApplyZeroRule(TextBox& box) {
+    if (LenientValue(box.Text()) == 0) box.SetText("0");
+}
+
+void FrmCalc::RecomputeEquationOne() {
+    Recompute(firstGroup, LenientValue(txtInput1.Text()), txtInput2, lblOutput);
+}
+
+void FrmCalc::RecomputeEquationTwo() {
+    Recompute(secondGroup, LenientValue(lblOutput.Caption()), txtInput3, lblOutput2);
+}
+
+void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus) {
+    const bool nonZero = StrictOrLenientValue(answer.Caption()) != 0;
+    plus.SetVisible(nonZero);
+    minus.SetVisible(nonZero);
+}
+
+void FrmCalc::WidenForLargeValues() {
+    for (const Label* shown : {&lblOutput, &lblOutput2, &lblMemShow}) {
+        const double value = LenientValue(shown->Caption());
+        if (value > kLargeValue || value < -kLargeValue) {
+            SetWidth(kWideWidth);
+            return;
+        }
+    }
+}
+
+void FrmCalc::AttachEquationChain() {
+    txtInput1.Change = [this] {
+        ApplyZeroRule(txtInput1);
+        RecomputeEquationOne();
+        RecomputeEquationTwo();
+    };
+    txtInput2.Change = [this] {
+        ApplyZeroRule(txtInput2);
+        RecomputeEquationOne();
+        RecomputeEquationTwo();
+    };
+    txtInput3.Change = [this] {
+        ApplyZeroRule(txtInput3);
+        cmdUpload.SetVisible(LenientValue(txtInput3.Text()) != 0);
+        RecomputeEquationTwo();
+    };
+
+    lblOutput.Change = [this] {
+        if (Width() <= kWideWidth) WidenForLargeValues();
+        UpdateAnswerButtons(lblOutput, cmdMemPlus1, cmdMemMinus1);
+        // All four operators, "/" included, so the second answer never disagrees with its
+        // equation after the first answer changed.
+        RecomputeEquationTwo();
+        lblOutputb.SetCaption(lblOutput.Caption());
+    };
+    lblOutput2.Change = [this] {
+        if (Width() <= kWideWidth) WidenForLargeValues();
+        UpdateAnswerButtons(lblOutput2, cmdMemPlus2, cmdMemMinus2);
+    };
+
+    // An operator click computes exactly what its equation's recompute does: the clicked
+    // button is the group's selected one.
+    for (OptionButton* op : {&optAdd, &optSubtract, &optMultiply, &optDivide}) {
+        op->Click = [this, op] {
+            HideRecallButtons();
+            if (op->Value()) RecomputeEquationOne();
+        };
+    }
+    for (OptionButton* op : {&optAdd2, &optSubtract2, &optMultiply2, &optDivide2}) {
+        op->Click = [this, op] {
+            HideRecallButtons();
+            if (op->Value()) RecomputeEquationTwo();
+        };
+    }
+
+    cmdUpload.Click = [this] {
+        HideRecallButtons();
+        const std::string third = txtInput3.Text();
+        modVariablesCalc.dblUploadAnswer = StrictOrLenientValue(lblOutput.Caption());
+        modVariablesCalc.dblUploadThird = StrictOrLenientValue(third);
+        txtInput3.SetText("0");
+        lblOutput2.SetCaption("0");
+        const std::pair<OptionButton*, OptionButton*> carried[] = {
+            {&optAdd2, &optAdd},
+            {&optSubtract2, &optSubtract},
+            {&optMultiply2, &optMultiply},
+            {&optDivide2, &optDivide}};
+        for (const auto& [second, first] : carried) {
+            if (second->Value()) {
+                second->SetValue(false);
+                first->SetValue(true);
+                break;
+            }
+        }
+        txtInput1.SetText(NumberText(modVariablesCalc.dblUploadAnswer));
+        // A third value beyond a double has no display form: carry it over as typed.
+        const double b = modVariablesCalc.dblUploadThird;
+        txtInput2.SetText(std::isfinite(b) ? NumberText(b) : third);
+    };
+}
+
+}  // namespace calc

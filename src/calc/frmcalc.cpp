@@ -1,0 +1,162 @@
+#include "frmcalc.h"
+
+#include <string>
+
+namespace calc {
+namespace {
+
+using platform::Font;
+using platform::Place;
+
+const Font kLarge{"MS Sans Serif", 12.0};
+const Font kDivide{"MS Sans Serif", 9.75};
+const Font kSmall{"Small Fonts", 6.75};
+
+const std::string kRecallTip = "Recalls memory and pastes it into active text box";
+const std::string kStoreTip = "Stores the equation to the three equation memory";
+const std::string kPlusTip = "Adds result to memory";
+const std::string kMinusTip = "Subtracts result from memory";
+
+}  // namespace
+
+FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::Form& about)
+    : Form(app, "frmCalc", "Quarnel", {2160, 2070, 7335, 5250}, platform::BorderStyle::Sizable),
+      imgLogo(Add<platform::Image>("imgLogo", Place{120, 0, 1905, 525}, ":/quarnel/logo.png")),
+      cmdReset(Add<CommandButton>("cmdReset", Place{2280, 120, 1575, 375}, "Reset")),
+      cmdExit(Add<CommandButton>("cmdExit", Place{3960, 120, 1575, 375}, "Exit")),
+      cmdResize(Add<CommandButton>("cmdResize", Place{5640, 120, 1575, 375}, "Contract window")),
+      lblInput1(Add<Label>("lblInput1", Place{720, 600, 735, 375}, "First Value")),
+      lblFunction(Add<Label>("lblFunction", Place{1920, 600, 615, 255}, "Function")),
+      lblInput2(Add<Label>("lblInput2", Place{2760, 600, 1095, 255}, "Second Value")),
+      lblAns(Add<Label>("lblAns", Place{4440, 600, 1215, 255}, "Answer")),
+      lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495}, "Equation One")),
+      txtInput1(Add<TextBox>("txtInput1", Place{720, 840, 1095, 765}, "0")),
+      frame1(Add<platform::Frame>("frame1", Place{1920, 840, 735, 855})),
+      optAdd(Add<OptionButton>("optAdd", Place{0, 0, 375, 375}, "+", &frame1)),
+      optSubtract(Add<OptionButton>("optSubtract", Place{360, 0, 375, 375}, "-", &frame1)),
+      optMultiply(Add<OptionButton>("optMultiply", Place{0, 360, 375, 375}, "*", &frame1)),
+      optDivide(Add<OptionButton>("optDivide", Place{360, 360, 375, 375}, "/", &frame1)),
+      txtInput2(Add<TextBox>("txtInput2", Place{2760, 840, 1095, 735}, "0")),
+      cmdEnter(Add<CommandButton>("cmdEnter", Place{3960, 840, 390, 735}, "Sto")),
+      lblOutput(Add<Label>("lblOutput", Place{4440, 840, 1095, 735}, "0")),
+      cmdMemPlus1(Add<CommandButton>("cmdMemPlus1", Place{4800, 1200, 375, 375}, "M+")),
+      cmdMemMinus1(Add<CommandButton>("cmdMemMinus1", Place{5160, 1200, 375, 375}, "M-")),
+      cmdMemRcl1(Add<CommandButton>("cmdMemRcl1", Place{1320, 1290, 495, 315}, "MR")),
+      cmdMemRcl2(Add<CommandButton>("cmdMemRcl2", Place{3360, 1260, 495, 315}, "MR")),
+      lblAnsb(Add<Label>("lblAnsb", Place{720, 1800, 975, 255}, "First Answer")),
+      Label1(Add<Label>("Label1", Place{1920, 1800, 615, 255}, "Function")),
+      lblInput3(Add<Label>("lblInput3", Place{2760, 1800, 1095, 255}, "Third Value")),
+      lblAns2(Add<Label>("lblAns2", Place{4440, 1800, 1095, 255}, "Answer")),
+      lblEq2(Add<Label>("lblEq2", Place{0, 2160, 735, 495}, "Equation Two")),
+      lblOutputb(Add<Label>("lblOutputb", Place{720, 2040, 1095, 735}, "0")),
+      optAdd2(Add<OptionButton>("optAdd2", Place{1920, 2040, 375, 375}, "+")),
+      optSubtract2(Add<OptionButton>("optSubtract2", Place{2280, 2040, 375, 375}, "-")),
+      optMultiply2(Add<OptionButton>("optMultiply2", Place{1920, 2400, 375, 375}, "*")),
+      optDivide2(Add<OptionButton>("optDivide2", Place{2280, 2400, 375, 375}, "/")),
+      txtInput3(Add<TextBox>("txtInput3", Place{2760, 2040, 1095, 735}, "0")),
+      cmdEnter2(Add<CommandButton>("cmdEnter2", Place{3960, 2040, 390, 735}, "Sto")),
+      lblOutput2(Add<Label>("lblOutput2", Place{4440, 2040, 1095, 735}, "0")),
+      cmdMemPlus2(Add<CommandButton>("cmdMemPlus2", Place{4800, 2400, 375, 375}, "M+")),
+      cmdMemMinus2(Add<CommandButton>("cmdMemMinus2", Place{5160, 2400, 375, 375}, "M-")),
+      cmdMemRcl3(Add<CommandButton>("cmdMemRcl3", Place{3360, 2475, 495, 315}, "MR")),
+      cmdUpload(Add<CommandButton>("cmdUpload", Place{4440, 2880, 1095, 375}, "upload to eq1")),
+      lblDescMem(Add<Label>("lblDescMem", Place{120, 2880, 2535, 255}, " ")),
+      cmdEqnClr(Add<CommandButton>("cmdEqnClr", Place{1440, 2880, 375, 200}, "Clr")),
+      lblMem{},
+      lblMemShowDesc(Add<Label>("lblMemShowDesc", Place{3960, 3360, 480, 255}, "Mem:")),
+      lblMemShow(Add<Label>("lblMemShow", Place{4440, 3360, 1095, 495}, "0")),
+      cmdMemClr(Add<CommandButton>("cmdMemClr", Place{3960, 3600, 375, 255}, "Clr")),
+      mnuMode(AddMenu("mnuMode", "Mode")),
+      mnuSimple(mnuMode.Add("mnuSimple", "Simple")),
+      mnuAdvanced(mnuMode.Add("mnuAdvanced", "Advanced")),
+      mnuHelp(AddMenu("mnuHelp", "Help")),
+      mnuHow(mnuHelp.Add("mnuHow", "How to use")),
+      mnuAbout(mnuHelp.Add("mnuAbout", "About")) {
+    DescribeStore();
+    DescribeLook();
+    cmdEqnClr.SetVisible(false);
+    mnuAdvanced.SetChecked(true);
+    mnuSimple.checkable = true;
+    mnuAdvanced.checkable = true;
+    icon = {":/quarnel/icon-16.xpm", ":/quarnel/icon-32.xpm"};
+    tabOrder = {&txtInput1,    &txtInput2,   &cmdEnter,     &txtInput3,   &optDivide2,
+                &optMultiply2, &optSubtract2, &optAdd2,     &cmdEnter2,   &cmdExit,
+                &cmdReset,     &cmdUpload,   &cmdMemPlus1,  &cmdMemMinus1, &cmdMemPlus2,
+                &cmdMemMinus2, &cmdMemRcl1,  &cmdMemRcl2,   &cmdMemRcl3,  &cmdMemClr,
+                &optDivide,    &optMultiply, &optSubtract,  &optAdd,      &cmdResize,
+                &cmdEqnClr};
+
+    AttachWindow(help, about);
+    AttachEquationChain();
+    AttachMemory();
+    AttachStore();
+    AttachModes();
+    AttachReset();
+}
+
+void FrmCalc::DescribeStore() {
+    static constexpr int kTops[3] = {3120, 3360, 3600};
+    static constexpr int kLefts[5] = {120, 960, 1200, 1800, 2040};
+    static constexpr int kWidths[3][5] = {
+        {615, 255, 750, 255, 1815}, {615, 255, 615, 255, 1815}, {615, 255, 750, 255, 1815}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 5; ++column) {
+            const std::string name = "lblMem" + std::to_string(column + 1) + char('a' + row);
+            lblMem[row][column] = &Add<Label>(
+                name, Place{kLefts[column], kTops[row], kWidths[row][column], 255}, " ");
+        }
+    }
+}
+
+void FrmCalc::DescribeLook() {
+    struct Entry {
+        platform::Control& control;
+        const Font* font;
+        std::string toolTip;
+        std::string accessibleName;
+        std::string accessibleDescription;
+        bool border;
+    };
+    const Entry entries[] = {
+        {cmdReset, nullptr, "Resets values and memories.", "", "", false},
+        {cmdExit, nullptr, "Quits the application", "", "", false},
+        {cmdResize, nullptr, "Restores window to original width", "", "", false},
+        {txtInput1, &kLarge, "", "First Value", "", false},
+        {txtInput2, &kLarge, "", "Second Value", "", false},
+        {txtInput3, &kLarge, "", "Third Value", "", false},
+        {optAdd, &kLarge, "", "Plus", "", false},
+        {optSubtract, &kLarge, "", "Minus", "", false},
+        {optMultiply, nullptr, "", "Times", "", false},
+        {optDivide, &kDivide, "", "Divided by", "", false},
+        {optAdd2, &kLarge, "", "Second plus", "", false},
+        {optSubtract2, &kLarge, "", "Second minus", "", false},
+        {optMultiply2, nullptr, "", "Second times", "", false},
+        {optDivide2, &kDivide, "", "Second divided by", "", false},
+        {cmdEnter, nullptr, kStoreTip, "Store equation one", "", false},
+        {cmdEnter2, nullptr, kStoreTip, "Store equation two", "", false},
+        {lblOutput, &kLarge, "", "", "Answer", true},
+        {lblOutputb, &kLarge, "", "", "First Answer", true},
+        {lblOutput2, &kLarge, "", "", "Second Answer", true},
+        {lblMemShow, &kLarge, "Displays contents of memory", "", "Memory", true},
+        {cmdMemPlus1, nullptr, kPlusTip, "Add answer to memory", "", false},
+        {cmdMemMinus1, nullptr, kMinusTip, "Subtract answer from memory", "", false},
+        {cmdMemPlus2, nullptr, kPlusTip, "Add second answer to memory", "", false},
+        {cmdMemMinus2, nullptr, kMinusTip, "Subtract second answer from memory", "", false},
+        {cmdMemRcl1, nullptr, kRecallTip, "Recall memory into First Value", "", false},
+        {cmdMemRcl2, nullptr, kRecallTip, "Recall memory into Second Value", "", false},
+        {cmdMemRcl3, nullptr, kRecallTip, "Recall memory into Third Value", "", false},
+        {cmdUpload, nullptr, "Moves the second equation to the first equation", "", "", false},
+        {cmdEqnClr, &kSmall, "Clears stored equations", "Clear saved equations", "", false},
+        {cmdMemClr, nullptr, "Clears memory", "Clear memory", "", false},
+    };
+    for (const Entry& entry : entries) {
+        platform::Look& look = entry.control.look;
+        if (entry.font != nullptr) look.font = *entry.font;
+        look.toolTip = entry.toolTip;
+        look.accessibleName = entry.accessibleName;
+        look.accessibleDescription = entry.accessibleDescription;
+        look.border = entry.border;
+    }
+}
+
+}  // namespace calc

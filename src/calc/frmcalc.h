@@ -1,0 +1,154 @@
+#pragma once
+
+// The calculator's main window.
+//
+// Flow of an event: the renderer turns what the user does into a control's event, e.g. typing
+// "7" into Second Value becomes txtInput2.SetText("7"). The control raises its handler at once
+// (txtInput2.Change), and every property a handler assigns raises the next handler before the
+// assignment returns:
+//
+//   txtInput2.Change -> RecomputeEquationOne -> lblOutput.SetCaption("42")
+//       -> lblOutput.Change -> WidenForLargeValues, UpdateAnswerButtons, RecomputeEquationTwo,
+//          lblOutputb.SetCaption("42")
+//   <- back in txtInput2.Change -> RecomputeEquationTwo
+//
+// When the outermost handler returns, the renderer copies the controls' state to the widgets.
+// The handlers live in one source file per feature; this header only declares them.
+
+#include "commandbutton.h"
+#include "form.h"
+#include "frame.h"
+#include "image.h"
+#include "label.h"
+#include "modvariablescalc.h"
+#include "optionbutton.h"
+#include "textbox.h"
+
+namespace calc {
+
+using platform::CommandButton;
+using platform::Label;
+using platform::MenuItem;
+using platform::OptionButton;
+using platform::TextBox;
+
+// One operator group: the four buttons of an equation, in the order the handlers test them.
+struct OperatorGroup {
+    OptionButton& add;
+    OptionButton& subtract;
+    OptionButton& multiply;
+    OptionButton& divide;
+
+    // The selected button, whose caption is the operator's symbol; null when none is.
+    OptionButton* Selected() const {
+        for (OptionButton* button : {&add, &subtract, &multiply, &divide}) {
+            if (button->Value()) return button;
+        }
+        return nullptr;
+    }
+};
+
+class FrmCalc : public platform::Form {
+public:
+    static constexpr int kStartWidth = 5760;
+    static constexpr int kAdvancedHeight = 4665;
+    static constexpr int kSimpleHeight = 2395;
+    static constexpr int kWideWidth = 7460;
+
+    // help and about are the windows that the "Help" menu opens.
+    FrmCalc(platform::Application& app, platform::Form& help, platform::Form& about);
+
+    ModVariablesCalc modVariablesCalc;
+
+    // Header
+    platform::Image& imgLogo;
+    CommandButton& cmdReset;
+    CommandButton& cmdExit;
+    CommandButton& cmdResize;
+
+    // Equation one
+    Label& lblInput1;
+    Label& lblFunction;
+    Label& lblInput2;
+    Label& lblAns;
+    Label& lblEq1;
+    TextBox& txtInput1;
+    platform::Frame& frame1;
+    OptionButton& optAdd;
+    OptionButton& optSubtract;
+    OptionButton& optMultiply;
+    OptionButton& optDivide;
+    TextBox& txtInput2;
+    CommandButton& cmdEnter;
+    Label& lblOutput;
+    CommandButton& cmdMemPlus1;
+    CommandButton& cmdMemMinus1;
+    CommandButton& cmdMemRcl1;
+    CommandButton& cmdMemRcl2;
+
+    // Equation two
+    Label& lblAnsb;
+    Label& Label1;
+    Label& lblInput3;
+    Label& lblAns2;
+    Label& lblEq2;
+    Label& lblOutputb;
+    OptionButton& optAdd2;
+    OptionButton& optSubtract2;
+    OptionButton& optMultiply2;
+    OptionButton& optDivide2;
+    TextBox& txtInput3;
+    CommandButton& cmdEnter2;
+    Label& lblOutput2;
+    CommandButton& cmdMemPlus2;
+    CommandButton& cmdMemMinus2;
+    CommandButton& cmdMemRcl3;
+    CommandButton& cmdUpload;
+
+    // Equation store and memory display
+    Label& lblDescMem;
+    CommandButton& cmdEqnClr;
+    Label* lblMem[3][5];  // rows a, b, c (newest first); columns 1 to 5
+    Label& lblMemShowDesc;
+    Label& lblMemShow;
+    CommandButton& cmdMemClr;
+
+    // Menus
+    MenuItem& mnuMode;
+    MenuItem& mnuSimple;
+    MenuItem& mnuAdvanced;
+    MenuItem& mnuHelp;
+    MenuItem& mnuHow;
+    MenuItem& mnuAbout;
+
+    OperatorGroup firstGroup{optAdd, optSubtract, optMultiply, optDivide};
+    OperatorGroup secondGroup{optAdd2, optSubtract2, optMultiply2, optDivide2};
+
+    // Operations shared by several handlers.
+    void HideRecallButtons();
+    void WidenForLargeValues();
+    void RecomputeEquationOne();
+    void RecomputeEquationTwo();
+    void UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus);
+    void ShowMemory();
+    void ShiftEquationStore();
+    void ClearEquationStore();
+    // "Mem:", the memory display and its "Clr", in that order.
+    void SetMemoryDisplayVisible(bool visible);
+    // The zero rule: an input box whose text reads as zero holds exactly "0".
+    void ApplyZeroRule(TextBox& box);
+
+private:
+    void DescribeStore();
+    void DescribeLook();
+
+    // Handlers, attached by feature (one source file each).
+    void AttachWindow(platform::Form& help, platform::Form& about);
+    void AttachEquationChain();
+    void AttachMemory();
+    void AttachStore();
+    void AttachModes();
+    void AttachReset();
+};
+
+}  // namespace calc

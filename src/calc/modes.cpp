@@ -1,0 +1,49 @@
+// Simple and Advanced modes: the window's height and where equation one's memory buttons sit.
+#include "frmcalc.h"
+#include "numerictext.h"
+
+namespace calc {
+namespace {
+
+struct ModeLayout {
+    int memoryButtonsTop;  // cmdMemPlus1, cmdMemMinus1
+    int recallButtonsTop;  // cmdMemRcl1, cmdMemRcl2
+};
+constexpr ModeLayout kSimple{4200, 4200};  // below the window: out of sight
+constexpr ModeLayout kAdvanced{1200, 1290};
+
+}  // namespace
+
+void FrmCalc::AttachModes() {
+    auto placeButtons = [this](const ModeLayout& layout) {
+        cmdMemPlus1.SetTop(layout.memoryButtonsTop);
+        cmdMemMinus1.SetTop(layout.memoryButtonsTop);
+        cmdMemRcl1.SetTop(layout.recallButtonsTop);
+        cmdMemRcl2.SetTop(layout.recallButtonsTop);
+    };
+
+    // The memory keeps its value; only its display reads "0" while it is out of sight.
+    mnuSimple.Click = [this, placeButtons] {
+        lblMemShow.SetCaption("0");
+        placeButtons(kSimple);
+        WidenForLargeValues();
+        HideRecallButtons();
+        SetHeight(kSimpleHeight);
+        mnuAdvanced.SetChecked(false);
+        mnuSimple.SetChecked(true);
+    };
+
+    mnuAdvanced.Click = [this, placeButtons] {
+        lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
+        placeButtons(kAdvanced);
+        WidenForLargeValues();
+        HideRecallButtons();
+        if (GetWindowState() == platform::WindowState::Normal) {
+            SetHeight(kAdvancedHeight);
+            mnuAdvanced.SetChecked(true);
+            mnuSimple.SetChecked(false);
+        }
+    };
+}
+
+}  // namespace calc

@@ -1,0 +1,151 @@
+#include "numerictext.h"
+
+#include <charconv>
+#include <cmath>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+
+namespace calc {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+constexpr long kExponentLimit = 1'000'000'000;  // far beyond any double; keeps the sum in range
+
+struct ScannedNumber {
+    bool negative = false;
+    std::string integerDigits;
+    std::string fractionDigits;
+    long exponent = 0;
+    std::size_t end = 0;  // one past the last character that belongs to the number
+
+    bool HasDigits() const { return !integerDigits.empty() || !fractionDigits.empty(); }
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// Scans sign, digits, fraction and exponent from the start of the text. With skipBlanks,
+// blanks, tabs and line feeds between the characters are passed over.
+ScannedNumber Scan(std::string_view text, bool skipBlanks) {
+    ScannedNumber number;
+    std::size_t pos = 0;
+    auto next = [&](std::size_t from) {
+        while (skipBlanks && from < text.size() && IsBlank(text[from])) ++from;
+        return from;
+    };
+    auto at = [&](std::size_t p) { return p < text.size() ? text[p] : '\0'; };
+
+    pos = next(pos);
+    if (at(pos) == '+' || at(pos) == '-') {
+        number.negative = at(pos) == '-';
+        pos = next(pos + 1);
+    }
+    for (; IsDigit(at(pos)); pos = next(pos + 1)) number.integerDigits += at(pos);
+    if (at(pos) == '.') {
+        pos = next(pos + 1);
+        for (; IsDigit(at(pos)); pos = next(pos + 1)) number.fractionDigits += at(pos);
+    }
+    if (!number.HasDigits()) return number;
+    number.end = pos;
+
+    if (at(pos) == 'e' || at(pos) == 'E') {
+        std::size_t p = next(pos + 1);
+        bool negativeExponent = false;
+        if (at(p) == '+' || at(p) == '-') {
+            negativeExponent = at(p) == '-';
+            p = next(p + 1);
+        }
+        if (IsDigit(at(p))) {
+            long exponent = 0;
+            for (; IsDigit(at(p)); p = next(p + 1)) {
+                exponent = std::min(exponent * 10 + (at(p) - '0'), kExponentLimit);
+            }
+            number.exponent = negativeExponent ? -exponent : exponent;
+            number.end = p;
+        }
+    }
+    return number;
+}
+
+// How many digits stand before the decimal point once written without exponent; tells an
+// overflow from an underflow when a number is out of a double's range.
+long DecimalOrder(const ScannedNumber& number) {
+    const auto firstInteger = number.integerDigits.find_first_not_of('0');
+    if (firstInteger != std::string::npos) {
+        return static_cast<long>(number.integerDigits.size() - firstInteger) + number.exponent;
+    }
+    const auto firstFraction = number.fractionDigits.find_first_not_of('0');
+    return number.exponent - static_cast<long>(firstFraction);
+}
+
+double Value(const ScannedNumber& number) {
+    if (!number.HasDigits()) return 0.0;
+    std::string plain = number.integerDigits.empty() ? "0" : number.integerDigits;
+    if (!number.fractionDigits.empty()) plain.append(".").append(number.fractionDigits);
+    plain.append("e").append(std::to_string(number.exponent));
+
+    double magnitude = 0.0;
+    const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
+    if (error == std::errc::result_out_of_range) {
+        magnitude = DecimalOrder(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    return number.negative ? -magnitude : magnitude;
+}
+
+}  // namespace
+
+double LenientValue(std::string_view text) { return Value(Scan(text, true)); }
+
+std::optional<double> StrictValue(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) return std::nullopt;
+    text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
+    const ScannedNumber number = Scan(text, false);
+    if (!number.HasDigits() || number.end != text.size()) return std::nullopt;
+    return Value(number);
+}
+
+double StrictOrLenientValue(std::string_view text) {
+    return StrictValue(text).value_or(LenientValue(text));
+}
+
+std::string NumberText(double value) {
+    if (!std::isfinite(value) || value == 0.0) return "0";
+
+    // "-d.dddddddddddddde-XX": the value rounded to 15 significant digits.
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                      std::chars_format::scientific, kSignificantDigits - 1);
+    const std::string_view scientific(buffer, result.ptr - buffer);
+    const bool negative = scientific.front() == '-';
+    const std::size_t mark = scientific.find('e');
+    std::string digits;
+    for (char c : scientific.substr(0, mark)) {
+        if (IsDigit(c)) digits += c;
+    }
+    digits.erase(digits.find_last_not_of('0') + 1);
+    const int exponent = std::atoi(std::string(scientific.substr(mark + 1)).c_str());
+
+    std::string text = negative ? "-" : "";
+    if (exponent >= -4 && exponent < kSignificantDigits) {
+        if (exponent < 0) {
+            text.append("0.").append(-exponent - 1, '0').append(digits);
+        } else {
+            digits.resize(std::max<std::size_t>(digits.size(), exponent + 1), '0');
+            text += digits.substr(0, exponent + 1);
+            if (digits.size() > static_cast<std::size_t>(exponent) + 1) {
+                text.append(".").append(digits, exponent + 1);
+            }
+        }
+        return text;
+    }
+    text.append(digits, 0, 1);
+    if (digits.size() > 1) text.append(".").append(digits, 1);
+    const std::string exponentDigits = std::to_string(std::abs(exponent));
+    text.append(exponent < 0 ? "E-" : "E+");
+    if (exponentDigits.size() < 2) text.append("0");
+    return text.append(exponentDigits);
+}
+
+}  // namespace calc

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace calc {
+
+// The only conversions between a control's text and a number. They ignore the user's locale:
+// "." is always the decimal point and there are no group separators or radix prefixes.
+
+// Reads the longest number at the start of the text, blanks, tabs and line feeds left out
+// wherever they stand; no digit reads as 0. A number beyond a double reads as +-infinity,
+// one too small for it as 0.
+double LenientValue(std::string_view text);
+
+// Reads a text that is a number as a whole, apart from blanks and tabs around it.
+std::optional<double> StrictValue(std::string_view text);
+
+// The strict reading, or the lenient one where the strict reading fails ("5x" reads as 5).
+double StrictOrLenientValue(std::string_view text);
+
+// The display form, rounded to 15 significant digits: "42", "0.25", "-1.5", and exponent
+// form outside 1E-04 <= |x| < 1E+15 ("1E+15", "1.5E-07"). Zero (also -0) is "0". A value
+// that is not finite has no display form and gives "0": callers refuse such results first.
+std::string NumberText(double value);
+
+}  // namespace calc

@@ -1,0 +1,37 @@
+// Reset: back to the start-up state, in the current mode.
+#include "frmcalc.h"
+
+namespace calc {
+
+void FrmCalc::AttachReset() {
+    cmdReset.Click = [this] {
+        HideRecallButtons();
+        modVariablesCalc.dblMemory = 0;
+        SetMemoryDisplayVisible(false);
+        lblMemShow.SetCaption("0");
+
+        for (OptionButton* op : {&optAdd, &optAdd2, &optDivide, &optDivide2, &optMultiply,
+                                 &optMultiply2, &optSubtract, &optSubtract2}) {
+            op->SetValue(false);
+        }
+        txtInput1.SetText("0");
+        txtInput2.SetText("0");
+        lblOutput.SetCaption("0");
+        txtInput3.SetText("0");
+        lblOutput2.SetCaption("0");
+
+        ClearEquationStore();
+
+        const int height = mnuSimple.Checked()     ? kSimpleHeight
+                           : mnuAdvanced.Checked() ? kAdvancedHeight
+                                                   : 0;
+        if (height == 0) return;
+        SetHeight(height);
+        SetWidth(kStartWidth);
+        lblOutput.SetWidth(1095);
+        lblOutput2.SetWidth(1095);
+        lblMemShow.SetWidth(1215);
+    };
+}
+
+}  // namespace calc

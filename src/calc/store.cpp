@@ -1,0 +1,72 @@
+// The equation store: three rows of written-out equations, newest on top.
+#include <cmath>
+
+#include "frmcalc.h"
+#include "numerictext.h"
+
+namespace calc {
+namespace {
+
+constexpr int kRows = 3;
+constexpr int kColumns = 5;
+
+// An operand as the store writes it: the number written anew, or as typed when it is beyond
+// a double and so has no display form.
+std::string StoredOperand(const std::string& typed) {
+    const double value = LenientValue(typed);
+    return std::isfinite(value) ? NumberText(value) : typed;
+}
+
+}  // namespace
+
+void FrmCalc::ShiftEquationStore() {
+    for (int row = kRows - 1; row > 0; --row) {
+        for (int column = 0; column < kColumns; ++column) {
+            lblMem[row][column]->SetCaption(lblMem[row - 1][column]->Caption());
+        }
+    }
+}
+
+void FrmCalc::ClearEquationStore() {
+    cmdEqnClr.SetVisible(false);
+    for (auto& row : lblMem) {
+        for (Label* cell : row) cell->SetCaption(" ");
+    }
+    lblDescMem.SetCaption(" ");
+}
+
+void FrmCalc::AttachStore() {
+    // Steps shared by both "Sto" buttons, up to recomputing the equation and writing its
+    // operator into the new top row.
+    auto startRow = [this](const OperatorGroup& group, void (FrmCalc::*recompute)()) {
+        cmdEqnClr.SetVisible(true);
+        HideRecallButtons();
+        ShiftEquationStore();
+        Label& operatorCell = *lblMem[0][1];
+        operatorCell.SetCaption(" ");
+        if (const OptionButton* op = group.Selected()) {
+            (this->*recompute)();
+            operatorCell.SetCaption(op->Caption());
+        }
+    };
+    auto finishRow = [this](std::string first, std::string second, const Label& answer) {
+        lblMem[0][0]->SetCaption(std::move(first));
+        lblMem[0][2]->SetCaption(std::move(second));
+        lblMem[0][3]->SetCaption("=");
+        lblMem[0][4]->SetCaption(answer.Caption());
+        lblDescMem.SetCaption("Saved equations:");
+    };
+
+    cmdEnter.Click = [this, startRow, finishRow] {
+        startRow(firstGroup, &FrmCalc::RecomputeEquationOne);
+        finishRow(StoredOperand(txtInput1.Text()), StoredOperand(txtInput2.Text()), lblOutput);
+    };
+    cmdEnter2.Click = [this, startRow, finishRow] {
+        startRow(secondGroup, &FrmCalc::RecomputeEquationTwo);
+        finishRow(lblOutput.Caption(), txtInput3.Text(), lblOutput2);
+    };
+
+    cmdEqnClr.Click = [this] { ClearEquationStore(); };
+}
+
+}  // namespace calc

@@ -1,0 +1,49 @@
+// Start-up, the layout that follows the window's width, and the window's own commands.
+#include "frmcalc.h"
+
+namespace calc {
+
+void FrmCalc::HideRecallButtons() {
+    for (CommandButton* recall : {&cmdMemRcl1, &cmdMemRcl2, &cmdMemRcl3}) recall->SetVisible(false);
+}
+
+void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
+    Load = [this] {
+        SetHeight(kAdvancedHeight);
+        SetWidth(kStartWidth);
+        SetMemoryDisplayVisible(modVariablesCalc.dblMemory != 0);
+        modVariablesCalc.dblMemory = 0;
+        for (CommandButton* button : {&cmdUpload, &cmdMemPlus1, &cmdMemMinus1, &cmdMemPlus2,
+                                      &cmdMemMinus2, &cmdMemRcl1, &cmdMemRcl2, &cmdMemRcl3}) {
+            button->SetVisible(false);
+        }
+    };
+
+    // The answers and the memory display keep their right edges at a fixed distance from the
+    // window's right edge; below the start-up width nothing moves.
+    Resize = [this] {
+        const int width = Width();
+        if (width < kStartWidth) return;
+        lblOutput.SetWidth(width - 4665);
+        lblOutput2.SetWidth(width - 4665);
+        lblMemShow.SetWidth(width - 4545);
+        cmdMemPlus1.SetLeft(width - 960);
+        cmdMemMinus1.SetLeft(width - 600);
+        cmdMemPlus2.SetLeft(width - 960);
+        cmdMemMinus2.SetLeft(width - 600);
+    };
+
+    cmdResize.Click = [this] { SetWidth(kStartWidth); };
+    cmdExit.Click = [this] { Unload(); };
+
+    mnuHow.Click = [this, &help] {
+        HideRecallButtons();
+        help.Show();
+    };
+    mnuAbout.Click = [this, &about] {
+        HideRecallButtons();
+        about.Show();
+    };
+}
+
+}  // namespace calc

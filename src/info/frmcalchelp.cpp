@@ -1,0 +1,62 @@
+#include "frmcalchelp.h"
+
+namespace info {
+namespace {
+
+using platform::Place;
+
+const platform::Font kNumberFont{"MS Sans Serif", 8.25, true};
+
+struct Text {
+    const char* name;
+    Place place;
+    const char* caption;
+};
+
+const Text kNumbers[] = {
+    {"lblNumber1", {120, 840, 135, 375}, "1."},  {"lblNumber2", {120, 1200, 135, 375}, "2."},
+    {"lblNumber3", {120, 1560, 135, 375}, "3."}, {"lblNumber4", {120, 1920, 135, 375}, "4."},
+    {"lblNumber5", {120, 2280, 135, 375}, "5."}, {"lblNumber6", {120, 3000, 135, 375}, "6."},
+};
+
+const Text kSteps[] = {
+    {"lblHelp1", {360, 840, 4335, 255}, "Enter a value in the 'First Value' text box"},
+    {"lblHelp2", {360, 1200, 4335, 495}, "Select a function ( + - * / )"},
+    {"lblHelp3", {360, 1560, 4335, 495}, "Input another value in the 'Second Value' text box"},
+    {"lblHelp4", {360, 1920, 4335, 975},
+     "The result of the equation is displayed in the 'Answer' box."},
+    {"lblHelp5", {360, 2280, 4335, 615},
+     "Press the M+ or M- buttons to store or subtract from memory, or click 'Sto' to store the "
+     "equation in the three equation memory at the bottom left of the window"},
+    {"lblHelp6", {360, 3000, 4335, 1215},
+     "To do something with that result, select another function        ( + - * / ) below and "
+     "enter a value in the 'Third Value' text box. The solution to this second equation is "
+     "displayed in the second 'Answer' box. Click 'Upload to eq1' and this second equation now "
+     "becomes the first equation, so you can repeat the process."},
+    {"lblHelp7", {120, 4320, 4575, 975},
+     "If you want a smaller calculator window, select 'Simple' in the 'Mode' menu. The "
+     "calculator window will contract and the Advanced functions described in steps 5 and 6 "
+     "will disappear."},
+};
+
+}  // namespace
+
+FrmCalcHelp::FrmCalcHelp(platform::Application& app)
+    : Form(app, "frmCalc_Help", "Help", {0, 0, 4755, 5490},
+           platform::BorderStyle::FixedToolWindow),
+      lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255}, "How to use Quarnel:")),
+      Label1(Add<platform::Label>(
+          "Label1", Place{120, 360, 4575, 615},
+          "Congratulations on choosing https://quarnel.example.com/ Quarnel - The simple "
+          "calculator that's different from all the others. ")),
+      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 5040, 1815, 375}, "OK")) {
+    lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
+    for (const Text& number : kNumbers) {
+        Add<platform::Label>(number.name, number.place, number.caption).look.font = kNumberFont;
+    }
+    for (const Text& step : kSteps) Add<platform::Label>(step.name, step.place, step.caption);
+    tabOrder = {&cmdOkay};
+    cmdOkay.Click = [this] { Unload(); };
+}
+
+}  // namespace info

@@ -1,0 +1,12 @@
+#include "commandbutton.h"
+
+#include <utility>
+
+namespace platform {
+
+CommandButton::CommandButton(Form& owner, std::string name, Place place, std::string caption,
+                             Frame* container)
+    : Control(owner, Kind::CommandButton, std::move(name), place, container),
+      caption_(std::move(caption)) {}
+
+}  // namespace platform

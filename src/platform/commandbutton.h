@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "control.h"
+#include "event.h"
+
+namespace platform {
+
+class CommandButton : public Control {
+public:
+    CommandButton(Form& owner, std::string name, Place place, std::string caption,
+                  Frame* container = nullptr);
+
+    const std::string& Caption() const { return caption_; }
+    void UserClick() { Raise(Click); }
+
+    Event Click;
+
+private:
+    std::string caption_;
+};
+
+}  // namespace platform

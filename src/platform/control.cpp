@@ -1,0 +1,10 @@
+#include "control.h"
+
+#include <utility>
+
+namespace platform {
+
+Control::Control(Form& owner, Kind kind, std::string name, Place place, Frame* container)
+    : owner_(owner), kind_(kind), name_(std::move(name)), place_(place), container_(container) {}
+
+}  // namespace platform

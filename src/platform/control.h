@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "font.h"
+
+namespace platform {
+
+class Form;
+class Frame;
+
+enum class Kind { TextBox, Label, CommandButton, OptionButton, Frame, Image };
+
+// Left, top, width, height in twips, relative to the client area or the containing frame.
+struct Place {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+
+    bool operator==(const Place&) const = default;
+};
+
+// What a control looks like; fixed once the window is described, so it raises no events.
+struct Look {
+    std::optional<Font> font;  // empty: the window's font
+    std::string toolTip;
+    std::string accessibleName;  // empty: the caption
+    std::string accessibleDescription;
+    bool border = false;
+};
+
+class Control {
+public:
+    Control(Form& owner, Kind kind, std::string name, Place place, Frame* container);
+    virtual ~Control() = default;
+    Control(const Control&) = delete;
+    Control& operator=(const Control&) = delete;
+
+    Kind GetKind() const { return kind_; }
+    const std::string& Name() const { return name_; }
+    Form& Owner() const { return owner_; }
+    Frame* Container() const { return container_; }
+
+    const Place& Bounds() const { return place_; }
+    int Left() const { return place_.left; }
+    int Top() const { return place_.top; }
+    int Width() const { return place_.width; }
+    int Height() const { return place_.height; }
+    void SetLeft(int twips) { place_.left = twips; }
+    void SetTop(int twips) { place_.top = twips; }
+    void SetWidth(int twips) { place_.width = twips; }
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { visible_ = visible; }
+
+    Look look;
+
+private:
+    Form& owner_;
+    Kind kind_;
+    std::string name_;
+    Place place_;
+    Frame* container_;
+    bool visible_ = true;
+};
+
+}  // namespace platform

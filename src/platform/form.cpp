@@ -1,0 +1,65 @@
+#include "form.h"
+
+namespace platform {
+
+Form::Form(Application& app, std::string name, std::string caption, Place clientDesign,
+           BorderStyle border)
+    : app_(app),
+      name_(std::move(name)),
+      caption_(std::move(caption)),
+      clientDesign_(clientDesign),
+      border_(border),
+      width_(clientDesign.width),
+      height_(clientDesign.height),
+      normalWidth_(clientDesign.width),
+      normalHeight_(clientDesign.height) {}
+
+MenuItem& Form::AddMenu(std::string name, std::string caption) {
+    menus_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption)));
+    return *menus_.back();
+}
+
+void Form::Show() {
+    if (!Loaded()) {
+        app_.FormLoaded(*this);
+        shown_ = false;
+        Raise(Load);
+    }
+    if (FormHost* host = app_.Host()) host->ShowWindow(*this);
+    if (!shown_) {
+        shown_ = true;
+        Raise(Resize);
+    }
+}
+
+void Form::Unload() {
+    if (!Loaded()) return;
+    if (FormHost* host = app_.Host()) host->CloseWindow(*this);
+    app_.FormUnloaded(*this);
+}
+
+void Form::SetSize(int width, int height) {
+    normalWidth_ = width;
+    normalHeight_ = height;
+    if (state_ == WindowState::Normal) ChangeSize(width, height);
+}
+
+void Form::UserResize(int width, int height) { ChangeSize(width, height); }
+
+void Form::ChangeSize(int width, int height) {
+    if (width == width_ && height == height_) return;
+    width_ = width;
+    height_ = height;
+    if (state_ == WindowState::Normal) {
+        normalWidth_ = width;
+        normalHeight_ = height;
+    }
+    Raise(Resize);
+}
+
+void Form::UserSetWindowState(WindowState state) {
+    state_ = state;
+    if (state == WindowState::Normal) ChangeSize(normalWidth_, normalHeight_);
+}
+
+}  // namespace platform

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "application.h"
+#include "control.h"
+#include "event.h"
+#include "font.h"
+#include "menuitem.h"
+
+namespace platform {
+
+enum class WindowState { Normal, Minimized, Maximized };
+enum class BorderStyle { Sizable, FixedToolWindow };
+
+// A window: its controls and menus, its outer size in twips and its Load and Resize events.
+//
+// The size a handler sets is the size of the window in its normal state; while the window is
+// minimized or maximized it is kept for the restore and the current size is left alone.
+class Form {
+public:
+    Form(Application& app, std::string name, std::string caption, Place clientDesign,
+         BorderStyle border);
+    virtual ~Form() = default;
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    template <class T, class... Args>
+    T& Add(Args&&... args) {
+        auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
+        T& added = *control;
+        controls_.push_back(std::move(control));
+        return added;
+    }
+    MenuItem& AddMenu(std::string name, std::string caption);
+
+    const std::string& Name() const { return name_; }
+    const std::string& Caption() const { return caption_; }
+    BorderStyle Border() const { return border_; }
+    const Place& ClientDesign() const { return clientDesign_; }
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
+    Application& App() const { return app_; }
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    void SetWidth(int twips) { SetSize(twips, normalHeight_); }
+    void SetHeight(int twips) { SetSize(normalWidth_, twips); }
+    int NormalWidth() const { return normalWidth_; }
+    int NormalHeight() const { return normalHeight_; }
+    WindowState GetWindowState() const { return state_; }
+
+    bool Loaded() const { return app_.IsLoaded(*this); }
+    // Loads the window (raising Load) if needed and shows it; an open window comes forward.
+    void Show();
+    void Unload();
+
+    // What the user does to the window, reported by the renderer.
+    void UserResize(int width, int height);
+    void UserSetWindowState(WindowState state);
+
+    Event Load;
+    Event Resize;
+
+    Font font;
+    std::vector<std::string> icon;   // resource paths of the icon's images; empty: none
+    std::vector<Control*> tabOrder;  // the controls that take focus; the first has it at start
+
+private:
+    void SetSize(int width, int height);
+    void ChangeSize(int width, int height);
+
+    Application& app_;
+    std::string name_;
+    std::string caption_;
+    Place clientDesign_;
+    BorderStyle border_;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::vector<std::unique_ptr<MenuItem>> menus_;
+    int width_;
+    int height_;
+    int normalWidth_;
+    int normalHeight_;
+    WindowState state_ = WindowState::Normal;
+    bool shown_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "control.h"
+
+namespace platform {
+
+// A fixed picture, named by its resource path.
+class Image : public Control {
+public:
+    Image(Form& owner, std::string name, Place place, std::string picture,
+          Frame* container = nullptr)
+        : Control(owner, Kind::Image, std::move(name), place, container),
+          picture_(std::move(picture)) {}
+
+    const std::string& Picture() const { return picture_; }
+
+private:
+    std::string picture_;
+};
+
+}  // namespace platform

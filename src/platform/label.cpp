@@ -1,0 +1,16 @@
+#include "label.h"
+
+#include <utility>
+
+namespace platform {
+
+Label::Label(Form& owner, std::string name, Place place, std::string caption, Frame* container)
+    : Control(owner, Kind::Label, std::move(name), place, container),
+      caption_(std::move(caption)) {}
+
+void Label::SetCaption(std::string caption) {
+    caption_ = std::move(caption);
+    Raise(Change);
+}
+
+}  // namespace platform

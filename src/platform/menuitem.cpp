@@ -1,0 +1,15 @@
+#include "menuitem.h"
+
+#include <utility>
+
+namespace platform {
+
+MenuItem::MenuItem(std::string name, std::string caption)
+    : name_(std::move(name)), caption_(std::move(caption)) {}
+
+MenuItem& MenuItem::Add(std::string name, std::string caption) {
+    items_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption)));
+    return *items_.back();
+}
+
+}  // namespace platform

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "control.h"
+#include "event.h"
+
+namespace platform {
+
+// A graphical option button: a push button that stays down while selected. The buttons that
+// share a container (a frame, or the window itself) form one group.
+class OptionButton : public Control {
+public:
+    OptionButton(Form& owner, std::string name, Place place, std::string caption,
+                 Frame* container = nullptr);
+
+    const std::string& Caption() const { return caption_; }
+    bool Value() const { return value_; }
+    // Selecting deselects the rest of the group and raises Click (also when already selected);
+    // deselecting raises nothing, so a group may have none selected.
+    void SetValue(bool selected);
+    void UserClick() { SetValue(true); }
+
+    Event Click;
+
+private:
+    std::string caption_;
+    bool value_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,180 @@
+#include "controlview.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QPushButton>
+#include <utility>
+
+#include "commandbutton.h"
+#include "fonts.h"
+#include "image.h"
+#include "label.h"
+#include "optionbutton.h"
+#include "textbox.h"
+#include "twips.h"
+
+namespace platform::qt {
+namespace {
+
+// A label shows no more than this; a longer caption could never fit its fixed size anyway.
+constexpr qsizetype kLongestLabelText = 1000;
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// Raises a text box's Click when the user clicks into it.
+class ClickFilter : public QObject {
+public:
+    ClickFilter(QObject* parent, std::function<void()> onClick)
+        : QObject(parent), onClick_(std::move(onClick)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease &&
+            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            onClick_();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+ControlView::ControlView(Control& control, QWidget* parent, const QFont& windowFont,
+                         Dispatch dispatch)
+    : control_(control),
+      font_(control.look.font ? ToQFont(*control.look.font) : windowFont),
+      dispatch_(std::move(dispatch)),
+      widget_(Create(parent)) {
+    widget_->setObjectName(ToQString(control.Name()));
+    Describe();
+    Sync();
+}
+
+QWidget* ControlView::Create(QWidget* parent) {
+    switch (control_.GetKind()) {
+        case Kind::TextBox: {
+            auto& box = static_cast<TextBox&>(control_);
+            auto* edit = new QLineEdit(parent);
+            QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &box](const QString& typed) {
+                text_ = typed.toStdString();
+                dispatch_([&box, text = text_] { box.SetText(text); });
+            });
+            edit->installEventFilter(
+                new ClickFilter(edit, [this, &box] { dispatch_([&box] { box.UserClick(); }); }));
+            return edit;
+        }
+        case Kind::Label: {
+            auto* label = new QLabel(parent);
+            label->setWordWrap(true);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            label->setTextFormat(Qt::PlainText);
+            return label;
+        }
+        case Kind::CommandButton: {
+            auto& model = static_cast<CommandButton&>(control_);
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [this, &model] { dispatch_([&model] { model.UserClick(); }); });
+            return button;
+        }
+        case Kind::OptionButton: {
+            auto& model = static_cast<OptionButton&>(control_);
+            auto* button = new QPushButton(parent);
+            button->setAutoDefault(false);
+            // Qt toggles the button itself; the sync after the click puts back the control's value,
+            // so a click on a button that is down leaves it down.
+            button->setCheckable(true);
+            QObject::connect(button, &QPushButton::clicked, button,
+                             [this, &model] { dispatch_([&model] { model.UserClick(); }); });
+            return button;
+        }
+        case Kind::Frame:
+            return new QWidget(parent);
+        case Kind::Image: {
+            auto* picture = new QLabel(parent);
+            picture->setPixmap(QPixmap(ToQString(static_cast<Image&>(control_).Picture())));
+            picture->setScaledContents(true);
+            return picture;
+        }
+    }
+    return new QWidget(parent);
+}
+
+void ControlView::Describe() {
+    const Look& look = control_.look;
+    widget_->setFont(font_);
+    widget_->setToolTip(ToQString(look.toolTip));
+    const std::string& description =
+        look.accessibleDescription.empty() ? look.toolTip : look.accessibleDescription;
+    widget_->setAccessibleDescription(ToQString(description));
+    if (!look.accessibleName.empty()) widget_->setAccessibleName(ToQString(look.accessibleName));
+    if (auto* label = qobject_cast<QLabel*>(widget_); label && look.border) {
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    }
+}
+
+const std::string& ControlView::Shown() const {
+    static const std::string kNone;
+    switch (control_.GetKind()) {
+        case Kind::TextBox:
+            return static_cast<const TextBox&>(control_).Text();
+        case Kind::Label:
+            return static_cast<const Label&>(control_).Caption();
+        case Kind::CommandButton:
+            return static_cast<const CommandButton&>(control_).Caption();
+        case Kind::OptionButton:
+            return static_cast<const OptionButton&>(control_).Caption();
+        default:
+            return kNone;
+    }
+}
+
+void ControlView::ShowText(const std::string& text) {
+    if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
+        edit->setText(ToQString(text));  // the caret goes to the end, after a rewritten "0"
+    } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        button->setText(ToQString(text));
+    } else if (auto* label = qobject_cast<QLabel*>(widget_); label && label->pixmap().isNull()) {
+        const QString caption = ToQString(text).left(kLongestLabelText);
+        label->setText(caption);
+        if (control_.look.accessibleName.empty()) label->setAccessibleName(caption);
+    }
+}
+
+void ControlView::FitFont() {
+    const QSize box = ToPixels(control_.Bounds()).size();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
+        button->setFont(FittedFont(font_, button->text(), box, false));
+    } else if (auto* label = qobject_cast<QLabel*>(widget_)) {
+        const int frame = 2 * label->frameWidth();
+        label->setFont(FittedFont(font_, label->text(), box - QSize(frame, frame), true));
+    }
+}
+
+void ControlView::Sync() {
+    const bool resized =
+        control_.Width() != place_.width || control_.Height() != place_.height;
+    if (control_.Bounds() != place_) {
+        place_ = control_.Bounds();
+        widget_->setGeometry(ToPixels(place_));
+    }
+    const bool retitled = Shown() != text_;
+    if (retitled) {
+        text_ = Shown();
+        ShowText(text_);
+    }
+    if (resized || retitled) FitFont();
+    if (widget_->isHidden() == control_.Visible()) widget_->setVisible(control_.Visible());
+    if (auto* option = dynamic_cast<OptionButton*>(&control_)) {
+        auto* button = static_cast<QPushButton*>(widget_);
+        if (button->isChecked() != option->Value()) button->setChecked(option->Value());
+    }
+}
+
+}  // namespace platform::qt

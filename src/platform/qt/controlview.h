@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QWidget>
+#include <functional>
+#include <string>
+
+#include "control.h"
+
+namespace platform::qt {
+
+using Dispatch = std::function<void(const std::function<void()>&)>;
+
+// The widget that shows one control, and what it last showed of it: Sync() touches the widget
+// only where the control changed since.
+class ControlView {
+public:
+    // parent: the window's client area, or the view of the control's frame.
+    ControlView(Control& control, QWidget* parent, const QFont& windowFont, Dispatch dispatch);
+
+    Control& Model() const { return control_; }
+    QWidget* Widget() const { return widget_; }
+    void Sync();
+
+private:
+    QWidget* Create(QWidget* parent);
+    void Describe();
+    const std::string& Shown() const;  // the text or caption the control holds now
+    void ShowText(const std::string& text);
+    void FitFont();
+
+    Control& control_;
+    QFont font_;
+    Dispatch dispatch_;
+    QWidget* widget_;
+    std::string text_;
+    Place place_{-1, -1, -1, -1};
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,171 @@
+#include "formwindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+
+#include "fonts.h"
+#include "frame.h"
+#include "twips.h"
+
+namespace platform::qt {
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+WindowState ToWindowState(Qt::WindowStates states) {
+    if (states & Qt::WindowMinimized) return WindowState::Minimized;
+    if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return WindowState::Maximized;
+    return WindowState::Normal;
+}
+
+// Stacking from bottom to top: buttons are drawn above labels, MR buttons above input boxes.
+int Layer(Kind kind) {
+    switch (kind) {
+        case Kind::Label:
+        case Kind::Image:
+            return 0;
+        case Kind::TextBox:
+        case Kind::Frame:
+            return 1;
+        case Kind::CommandButton:
+        case Kind::OptionButton:
+            return 2;
+    }
+    return 0;
+}
+
+}  // namespace
+
+FormWindow::FormWindow(Form& form, Dispatch dispatch)
+    : form_(form), dispatch_(std::move(dispatch)) {
+    setObjectName(ToQString(form.Name()));
+    setWindowTitle(ToQString(form.Caption()));
+    setFont(ToQFont(form.font));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    if (form.Border() == BorderStyle::FixedToolWindow) {
+        setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                       Qt::WindowCloseButtonHint);
+        setFixedSize(ToPixels(form.ClientDesign().width), ToPixels(form.ClientDesign().height));
+    } else {
+        move(ToPixels(form.ClientDesign().left), ToPixels(form.ClientDesign().top));
+    }
+    QIcon icon;
+    for (const std::string& picture : form.icon) icon.addFile(ToQString(picture));
+    setWindowIcon(icon);
+
+    setCentralWidget(new QWidget(this));
+    BuildMenus();
+    BuildControls();
+    Sync();
+}
+
+void FormWindow::BuildMenus() {
+    for (const auto& menu : form_.Menus()) {
+        QMenu* shown = menuBar()->addMenu(ToQString(menu->Caption()));
+        for (const auto& item : menu->Items()) {
+            QAction* action = shown->addAction(ToQString(item->Caption()));
+            action->setObjectName(ToQString(item->Name()));
+            action->setCheckable(item->checkable);
+            MenuItem* model = item.get();
+            connect(action, &QAction::triggered, this,
+                    [this, model] { dispatch_([model] { model->UserClick(); }); });
+            actions_[model] = action;
+        }
+    }
+}
+
+void FormWindow::BuildControls() {
+    std::map<const Control*, QWidget*> containers;
+    for (const auto& control : form_.Controls()) {
+        QWidget* parent =
+            control->Container() ? containers.at(control->Container()) : centralWidget();
+        views_.push_back(std::make_unique<ControlView>(*control, parent, font(), dispatch_));
+        containers[control.get()] = views_.back()->Widget();
+    }
+    for (int layer = 0; layer < 3; ++layer) {
+        for (const auto& view : views_) {
+            if (Layer(view->Model().GetKind()) == layer) view->Widget()->raise();
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const Control* control : form_.tabOrder) {
+        QWidget* widget = WidgetOf(*control);
+        widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (const auto& view : views_) {
+        const Kind kind = view->Model().GetKind();
+        const bool takesFocus = std::find(form_.tabOrder.begin(), form_.tabOrder.end(),
+                                          &view->Model()) != form_.tabOrder.end();
+        if (!takesFocus && (kind == Kind::CommandButton || kind == Kind::OptionButton)) {
+            view->Widget()->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    if (!form_.tabOrder.empty()) WidgetOf(*form_.tabOrder.front())->setFocus();
+}
+
+QWidget* FormWindow::WidgetOf(const Control& control) const {
+    for (const auto& view : views_) {
+        if (&view->Model() == &control) return view->Widget();
+    }
+    return nullptr;
+}
+
+QAction* FormWindow::ActionOf(const MenuItem& item) const {
+    const auto found = actions_.find(&item);
+    return found == actions_.end() ? nullptr : found->second;
+}
+
+void FormWindow::Sync() {
+    for (const auto& view : views_) view->Sync();
+    for (const auto& [item, action] : actions_) {
+        if (action->isChecked() != item->Checked()) action->setChecked(item->Checked());
+    }
+    SyncSize();
+}
+
+QSize FormWindow::FrameMargins() const {
+    if (!isVisible()) return {0, 0};
+    return frameGeometry().size() - geometry().size();
+}
+
+QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
+
+void FormWindow::SyncSize() {
+    if (form_.Border() != BorderStyle::Sizable) return;
+    if (ToWindowState(windowState()) != WindowState::Normal) return;
+    const QSize outer(ToPixels(form_.Width()), ToPixels(form_.Height()));
+    if (OuterSize() == outer) return;
+    syncing_ = true;
+    resize(outer - FrameMargins());
+    syncing_ = false;
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (syncing_ || form_.Border() != BorderStyle::Sizable || !form_.Loaded()) return;
+    // The form keeps the exact twips that a handler set: only a size that differs from it in
+    // pixels is the user's.
+    const QSize outer = OuterSize();
+    if (outer == QSize(ToPixels(form_.Width()), ToPixels(form_.Height()))) return;
+    dispatch_([this, outer] { form_.UserResize(ToTwips(outer.width()), ToTwips(outer.height())); });
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !form_.Loaded()) return;
+    const WindowState state = ToWindowState(windowState());
+    if (state == form_.GetWindowState()) return;
+    dispatch_([this, state] { form_.UserSetWindowState(state); });
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    // Closing by the title bar unloads the form; the renderer then hides this window.
+    event->ignore();
+    dispatch_([this] { form_.Unload(); });
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QSize>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "controlview.h"
+#include "form.h"
+
+class QAction;
+
+namespace platform::qt {
+
+// The real window of one form: its menu bar, a client area with a widget per control, and
+// the translation of the user's resizing, state changes and closing into the form's terms.
+class FormWindow : public QMainWindow {
+public:
+    FormWindow(Form& form, Dispatch dispatch);
+
+    Form& Model() const { return form_; }
+    QWidget* WidgetOf(const Control& control) const;
+    QAction* ActionOf(const MenuItem& item) const;
+
+    // Brings every widget, menu check and the window's size in step with the form.
+    void Sync();
+    // Outer size in pixels: frame, title bar and menu bar included.
+    QSize OuterSize() const;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenus();
+    void BuildControls();
+    void SyncSize();
+    QSize FrameMargins() const;
+
+    Form& form_;
+    Dispatch dispatch_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    std::map<const MenuItem*, QAction*> actions_;
+    bool syncing_ = false;
+};
+
+}  // namespace platform::qt

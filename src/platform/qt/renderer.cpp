@@ -1,0 +1,66 @@
+#include "renderer.h"
+
+#include <QApplication>
+
+#include "fonts.h"
+
+namespace platform::qt {
+
+Renderer::Renderer(Application& app) : app_(app) {
+    // The process ends with the runtime's last window, tool windows included, not by Qt's rule.
+    QApplication::setQuitOnLastWindowClosed(false);
+    InstallFontSubstitutes();
+    app_.SetHost(this);
+}
+
+Renderer::~Renderer() {
+    app_.SetHost(nullptr);
+    for (auto& [form, window] : windows_) delete window;
+    for (auto& window : closed_) delete window;
+}
+
+void Renderer::ShowWindow(Form& form) {
+    QPointer<FormWindow>& window = windows_[&form];
+    if (window == nullptr) {
+        window = new FormWindow(form, [this](const std::function<void()>& action) {
+            Dispatch(action);
+        });
+    }
+    window->Sync();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void Renderer::CloseWindow(Form& form) {
+    const auto found = windows_.find(&form);
+    if (found == windows_.end()) return;
+    if (FormWindow* window = found->second) {
+        window->hide();
+        window->deleteLater();  // this may run inside one of the window's own signals
+        closed_.push_back(window);
+    }
+    windows_.erase(found);
+}
+
+void Renderer::Quit() { QCoreApplication::quit(); }
+
+void Renderer::Dispatch(const std::function<void()>& action) {
+    ++depth_;
+    action();
+    --depth_;
+    if (depth_ == 0) SyncAll();
+}
+
+FormWindow* Renderer::WindowOf(const Form& form) const {
+    const auto found = windows_.find(&form);
+    return found == windows_.end() ? nullptr : found->second.data();
+}
+
+void Renderer::SyncAll() {
+    for (auto& [form, window] : windows_) {
+        if (window != nullptr) window->Sync();
+    }
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QPointer>
+#include <functional>
+#include <map>
+#include <vector>
+
+#include "application.h"
+#include "formwindow.h"
+
+namespace platform::qt {
+
+// Draws the forms of an application with Qt widgets. Everything the user does reaches the
+// forms through Dispatch, which afterwards copies the forms' state back to the widgets.
+class Renderer : public FormHost {
+public:
+    explicit Renderer(Application& app);
+    ~Renderer() override;
+
+    void ShowWindow(Form& form) override;
+    void CloseWindow(Form& form) override;
+    void Quit() override;
+
+    void Dispatch(const std::function<void()>& action);
+    FormWindow* WindowOf(const Form& form) const;
+
+private:
+    void SyncAll();
+
+    Application& app_;
+    std::map<const Form*, QPointer<FormWindow>> windows_;
+    std::vector<QPointer<FormWindow>> closed_;  // deleted later, or at the latest with us
+    int depth_ = 0;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,16 @@
+#include "textbox.h"
+
+#include <utility>
+
+namespace platform {
+
+TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, Frame* container)
+    : Control(owner, Kind::TextBox, std::move(name), place, container), text_(std::move(text)) {}
+
+void TextBox::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    Raise(Change);
+}
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "control.h"
+#include "event.h"
+
+namespace platform {
+
+// A single-line input box. Typing and assignment are the same thing to it: Change is raised
+// only when the stored text really changes, which is what ends a handler's rewrite loop.
+class TextBox : public Control {
+public:
+    TextBox(Form& owner, std::string name, Place place, std::string text, Frame* container = nullptr);
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+
+    void UserClick() { Raise(Click); }
+
+    Event Change;
+    Event Click;
+
+private:
+    std::string text_;
+};
+
+}  // namespace platform

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "calcdriver.h"
+
+namespace {
+
+using testing_support::RunScenarios;
+
+TEST(EquationChain, AnswersFollowEveryEdit) {
+    RunScenarios({
+        {"six times seven",
+         {"txtInput1=6", "click optMultiply", "txtInput2=7"},
+         {{"lblOutput", "42"}, {"lblOutputb", "42"}, {"cmdMemPlus1.Visible", "1"},
+          {"cmdMemMinus1.Visible", "1"}, {"cmdMemPlus2.Visible", "0"}}},
+        {"operator chosen after the values",
+         {"txtInput1=6", "txtInput2=4", "click optSubtract"},
+         {{"lblOutput", "2"}, {"lblOutputb", "2"}}},
+        {"negative answer shows the memory buttons",
+         {"txtInput1=2", "txtInput2=5", "click optSubtract"},
+         {{"lblOutput", "-3"}, {"cmdMemPlus1.Visible", "1"}}},
+        {"one third is rounded and chained as shown",
+         {"txtInput1=1", "txtInput2=3", "click optDivide", "click optMultiply2", "txtInput3=3"},
+         {{"lblOutput", "0.333333333333333"}, {"lblOutput2", "0.999999999999999"}}},
+        {"second equation chains on the first answer",
+         {"txtInput1=10", "click optAdd", "txtInput2=5", "click optDivide2", "txtInput3=4"},
+         {{"lblOutput", "15"}, {"lblOutput2", "3.75"}, {"cmdMemPlus2.Visible", "1"},
+          {"cmdUpload.Visible", "1"}}},
+        {"an answer back at zero hides its memory buttons",
+         {"txtInput1=6", "click optMultiply", "txtInput2=7", "txtInput2="},
+         {{"lblOutput", "0"}, {"cmdMemPlus1.Visible", "0"}, {"cmdMemMinus1.Visible", "0"}}},
+        {"no operator: editing changes no answer",
+         {"txtInput1=6", "txtInput2=7", "txtInput3=2"},
+         {{"lblOutput", "0"}, {"lblOutput2", "0"}, {"cmdMemPlus1.Visible", "0"}}},
+        {"values with letters read their leading number",
+         {"txtInput1=6kg", "click optAdd", "txtInput2=1 2"},
+         {{"lblOutput", "18"}, {"txtInput1", "6kg"}, {"txtInput2", "1 2"}}},
+    });
+}
+
+TEST(EquationChain, ZeroRuleLeavesExactlyZero) {
+    for (const char* typed : {"", "-", ".", "0.", "-0", "abc", "0.000", " ", "1e-400"}) {
+        for (const char* box : {"txtInput1", "txtInput2", "txtInput3"}) {
+            RunScenarios({{std::string(box) + " typed '" + typed + "'",
+                           {std::string(box) + "=5", std::string(box) + "=" + typed},
+                           {{box, "0"}}}});
+        }
+    }
+}
+
+TEST(EquationChain, ZeroDivisorIsRefused) {
+    RunScenarios({
+        {"second value emptied under /",
+         {"txtInput1=8", "txtInput2=2", "click optDivide", "txtInput2="},
+         {{"lblOutput", "4"}, {"txtInput2", "0"}}},
+        {"/ chosen while the second value is zero",
+         {"txtInput1=8", "click optAdd", "click optDivide"},
+         {{"lblOutput", "8"}, {"txtInput2", "0"}, {"optDivide.Value", "1"}}},
+        {"third value zero under the second /",
+         {"txtInput1=9", "click optAdd", "click optDivide2", "txtInput3=3", "txtInput3=0."},
+         {{"lblOutput2", "3"}, {"txtInput3", "0"}, {"cmdUpload.Visible", "0"}}},
+    });
+}
+
+TEST(EquationChain, SecondAnswerFollowsANewFirstOperatorForEverySecondOperator) {
+    // First Value 8, Second Value 2 under +, Third Value 4; then the first operator becomes *.
+    const struct {
+        const char* second;
+        const char* before;
+        const char* after;
+    } cases[] = {{"optAdd2", "14", "20"},
+                 {"optSubtract2", "6", "12"},
+                 {"optMultiply2", "40", "64"},
+                 {"optDivide2", "2.5", "4"}};
+    for (const auto& c : cases) {
+        RunScenarios({{c.second,
+                       {"txtInput1=8", "txtInput2=2", "click optAdd", std::string("click ") + c.second,
+                        "txtInput3=4"},
+                       {{"lblOutput2", c.before}}},
+                      {c.second,
+                       {"txtInput1=8", "txtInput2=2", "click optAdd", std::string("click ") + c.second,
+                        "txtInput3=4", "click optMultiply"},
+                       {{"lblOutput", "16"}, {"lblOutputb", "16"}, {"lblOutput2", c.after}}}});
+    }
+}
+
+TEST(EquationChain, LargeAnswersWidenTheWindow) {
+    RunScenarios({
+        {"999999 does not widen",
+         {"txtInput1=999999", "click optAdd"},
+         {{"lblOutput", "999999"}, {"Width", "5760"}}},
+        {"1000000 widens to 7460",
+         {"txtInput1=1000000", "click optAdd"},
+         {{"Width", "7460"}, {"lblOutput.Width", "2795"}, {"cmdMemMinus1.Left", "6860"}}},
+        {"-1000000 in the second answer widens",
+         {"txtInput3=1000000", "click optSubtract2"},
+         {{"lblOutput2", "-1000000"}, {"Width", "7460"}}},
+        {"a narrow window is widened",
+         {"size 4000 4665", "txtInput1=2000000", "click optAdd"},
+         {{"Width", "7460"}}},
+        {"a user-widened window is not narrowed by an answer",
+         {"size 9000 4665", "txtInput1=2000000", "click optAdd"},
+         {{"Width", "9000"}}},
+        {"small answers never narrow",
+         {"txtInput1=2000000", "click optAdd", "txtInput1=3"},
+         {{"lblOutput", "3"}, {"Width", "7460"}}},
+    });
+}
+
+TEST(EquationChain, UploadMovesEquationTwoIntoEquationOne) {
+    RunScenarios({
+        {"example: 10 + 5",
+         {"txtInput1=10", "click optAdd", "click optAdd2", "txtInput3=5", "click cmdUpload"},
+         {{"txtInput1", "10"}, {"optAdd.Value", "1"}, {"txtInput2", "5"}, {"lblOutput", "15"},
+          {"lblOutputb", "15"}, {"txtInput3", "0"}, {"lblOutput2", "0"},
+          {"optAdd2.Value", "0"}, {"cmdUpload.Visible", "0"}, {"cmdMemPlus2.Visible", "0"},
+          {"cmdMemMinus2.Visible", "0"}}},
+        {"the second operator replaces the first",
+         {"txtInput1=6", "txtInput2=7", "click optMultiply", "click optDivide2", "txtInput3=4",
+          "click cmdUpload"},
+         {{"txtInput1", "42"}, {"txtInput2", "4"}, {"optDivide.Value", "1"},
+          {"optMultiply.Value", "0"}, {"lblOutput", "10.5"}, {"optDivide2.Value", "0"},
+          {"lblOutput2", "0"}, {"cmdMemPlus2.Visible", "0"}}},
+        {"no second operator keeps the first",
+         {"txtInput1=3", "click optAdd", "txtInput3=4", "click cmdUpload"},
+         {{"txtInput1", "3"}, {"txtInput2", "4"}, {"optAdd.Value", "1"}, {"lblOutput", "7"}}},
+        {"upload is shown exactly while Third Value reads as non-zero",
+         {"txtInput3=-2"},
+         {{"cmdUpload.Visible", "1"}}},
+        {"upload hides again",
+         {"txtInput3=-2", "txtInput3=-"},
+         {{"cmdUpload.Visible", "0"}}},
+    });
+}
+
+TEST(EquationChain, MendedFaults) {
+    RunScenarios({
+        {"divide zero test falls back to the lenient reading",
+         {"txtInput1=10", "txtInput2=5x", "click optDivide"},
+         {{"lblOutput", "2"}, {"txtInput2", "5x"}}},
+        {"upload with a third value that is not a whole number",
+         {"txtInput1=2", "click optAdd", "click optMultiply2", "txtInput3=1 2", "click cmdUpload"},
+         {{"txtInput1", "2"}, {"txtInput2", "12"}, {"lblOutput", "24"}, {"optMultiply.Value", "1"}}},
+        {"an overflowing product keeps the answer",
+         {"txtInput1=1e300", "click optMultiply", "txtInput2=1e300"},
+         {{"lblOutput", "0"}, {"txtInput2", "1e300"}}},
+        {"an operand beyond a double keeps the answer",
+         {"txtInput1=2", "click optAdd", "txtInput2=3", "txtInput2=1e999"},
+         {{"lblOutput", "5"}, {"txtInput2", "1e999"}}},
+        {"upload keeps a third value beyond a double as typed",
+         {"txtInput1=2", "click optAdd", "click optAdd2", "txtInput3=1e999", "click cmdUpload"},
+         {{"txtInput1", "2"}, {"txtInput2", "1e999"}, {"lblOutput", "2"}, {"txtInput3", "0"}}},
+        {"second answer follows under / (and no stale answer remains)",
+         {"txtInput1=8", "txtInput2=2", "click optAdd", "click optDivide2", "txtInput3=4",
+          "click optSubtract"},
+         {{"lblOutput", "6"}, {"lblOutput2", "1.5"}}},
+    });
+}
+
+}  // namespace

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "calcdriver.h"
+
+namespace {
+
+using testing_support::CalcDriver;
+using testing_support::RunScenarios;
+
+TEST(InfoWindows, OpenOnceAndCloseWithOk) {
+    RunScenarios({
+        {"How to use", {"pick mnuHow"}, {{"frmCalc_Help.Loaded", "1"}}},
+        {"About", {"pick mnuAbout"}, {{"frmCalc_About.Loaded", "1"}, {"frmCalc_Help.Loaded", "0"}}},
+        {"OK closes Help", {"pick mnuHow", "click cmdOkay"}, {{"frmCalc_Help.Loaded", "0"}}},
+        {"OK closes About", {"pick mnuAbout", "click cmdClose"}, {{"frmCalc_About.Loaded", "0"}}},
+        {"the calculator keeps working",
+         {"pick mnuHow", "pick mnuAbout", "txtInput1=4", "click optAdd"},
+         {{"lblOutput", "4"}, {"frmCalc_Help.Loaded", "1"}}},
+    });
+}
+
+TEST(InfoWindows, SecondPickOpensNoSecondCopy) {
+    CalcDriver driver;
+    int loads = 0;
+    driver.help.Load = [&] { ++loads; };
+    driver.Do("pick mnuHow");
+    driver.Do("pick mnuHow");
+    EXPECT_EQ(loads, 1);
+}
+
+TEST(InfoWindows, ProcessEndsWhenTheLastWindowCloses) {
+    RunScenarios({
+        {"Exit with Help open", {"pick mnuHow", "click cmdExit"},
+         {{"frmCalc.Loaded", "0"}, {"Ended", "0"}, {"frmCalc_Help.Loaded", "1"}}},
+        {"then OK", {"pick mnuHow", "pick mnuAbout", "click cmdExit", "click cmdOkay"},
+         {{"Ended", "0"}}},
+        {"then both OK",
+         {"pick mnuHow", "pick mnuAbout", "click cmdExit", "click cmdOkay", "click cmdClose"},
+         {{"Ended", "1"}}},
+    });
+}
+
+TEST(InfoWindows, TextsAndPlaces) {
+    CalcDriver driver;
+    const info::FrmCalcHelp& help = driver.help;
+    EXPECT_EQ(help.Caption(), "Help");
+    EXPECT_EQ(help.ClientDesign().width, 4755);
+    EXPECT_EQ(help.ClientDesign().height, 5490);
+    EXPECT_EQ(help.Border(), platform::BorderStyle::FixedToolWindow);
+    EXPECT_EQ(help.Controls().size(), 16u);
+    EXPECT_EQ(help.Label1.Caption().rfind("Congratulations on choosing https://", 0), 0u);
+    EXPECT_NE(help.Label1.Caption().find(".example.com/ Quarnel - The simple calculator that's "
+                                         "different from all the others. "),
+              std::string::npos);
+    const auto& help6 = dynamic_cast<const platform::Label&>(*help.Controls()[14]);
+    EXPECT_EQ(help6.Name(), "lblHelp6");
+    EXPECT_NE(help6.Caption().find("function        ( + - * / ) below"), std::string::npos);
+    const info::FrmCalcAbout& about = driver.about;
+    EXPECT_EQ(about.Caption(), "About");
+    EXPECT_EQ(about.lblTitle.Caption(), "Quarnel version 1.9");
+    EXPECT_EQ(about.imgLogo.Bounds(), (platform::Place{120, 120, 5115, 1395}));
+    EXPECT_EQ(about.cmdClose.Bounds(), (platform::Place{120, 1920, 1730, 375}));
+}
+
+}  // namespace

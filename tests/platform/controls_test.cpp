@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "form.h"
+#include "frame.h"
+#include "label.h"
+#include "optionbutton.h"
+#include "textbox.h"
+
+namespace platform {
+namespace {
+
+// A window with a text box, a label, one framed group and one group on the window, whose
+// handlers write what they see into a log.
+class Controls : public ::testing::Test {
+protected:
+    Application app;
+    Form form{app, "frmTest", "Test", {0, 0, 3000, 3000}, BorderStyle::Sizable};
+    TextBox& box = form.Add<TextBox>("txtBox", Place{}, "0");
+    Label& label = form.Add<Label>("lblLabel", Place{}, "0");
+    Frame& frame = form.Add<Frame>("frame1", Place{});
+    OptionButton& a = form.Add<OptionButton>("optA", Place{}, "a", &frame);
+    OptionButton& b = form.Add<OptionButton>("optB", Place{}, "b", &frame);
+    OptionButton& c = form.Add<OptionButton>("optC", Place{}, "c");
+    OptionButton& d = form.Add<OptionButton>("optD", Place{}, "d");
+    std::vector<std::string> log;
+};
+
+TEST_F(Controls, TextBoxRaisesChangeOnlyWhenItsTextChanges) {
+    box.Change = [&] { log.push_back("change:" + box.Text()); };
+    const struct {
+        const char* assigned;
+        std::vector<std::string> expected;
+    } steps[] = {
+        {"0", {}},
+        {"12", {"change:12"}},
+        {"12", {}},
+        {"", {"change:"}},
+    };
+    for (const auto& step : steps) {
+        log.clear();
+        box.SetText(step.assigned);
+        EXPECT_EQ(log, step.expected) << "assigning \"" << step.assigned << "\"";
+    }
+}
+
+TEST_F(Controls, RewriteInsideChangeRunsNestedAndEnds) {
+    // The zero rule's shape: a handler that rewrites its own box runs once more, nested,
+    // and the rewrite of the text it already holds ends the loop.
+    box.Change = [&] {
+        log.push_back("enter:" + box.Text());
+        if (box.Text() != "0") box.SetText("0");
+        log.push_back("leave:" + box.Text());
+    };
+    box.SetText("-");
+    EXPECT_EQ(log, (std::vector<std::string>{"enter:-", "enter:0", "leave:0", "leave:0"}));
+}
+
+TEST_F(Controls, AssignmentsRunHandlersBeforeReturning) {
+    label.Change = [&] { log.push_back("label:" + label.Caption()); };
+    box.Change = [&] {
+        log.push_back("box before");
+        label.SetCaption(box.Text());
+        log.push_back("box after");
+    };
+    box.SetText("7");
+    EXPECT_EQ(log, (std::vector<std::string>{"box before", "label:7", "box after"}));
+}
+
+TEST_F(Controls, LabelRaisesChangeOnEveryAssignment) {
+    label.Change = [&] { log.push_back(label.Caption()); };
+    label.SetCaption("5");
+    label.SetCaption("5");
+    EXPECT_EQ(log, (std::vector<std::string>{"5", "5"}));
+}
+
+TEST_F(Controls, OptionButtonsFormOneGroupPerContainer) {
+    for (OptionButton* option : {&a, &b, &c, &d}) {
+        option->Click = [&, option] { log.push_back(option->Name()); };
+    }
+    struct Step {
+        OptionButton* button;
+        bool selected;
+        bool byUser;
+        std::vector<std::string> clicks;
+        bool a, b, c, d;  // values afterwards
+    };
+    const Step steps[] = {
+        {&a, true, true, {"optA"}, true, false, false, false},
+        {&c, true, false, {"optC"}, true, false, true, false},   // the other group is untouched
+        {&b, true, true, {"optB"}, false, true, true, false},    // deselects a in the frame
+        {&b, true, true, {"optB"}, false, true, true, false},    // clicking a down button keeps it
+        {&b, false, false, {}, false, false, true, false},       // deselecting raises nothing
+        {&d, true, false, {"optD"}, false, false, false, true},
+    };
+    for (const Step& step : steps) {
+        log.clear();
+        if (step.byUser) {
+            step.button->UserClick();
+        } else {
+            step.button->SetValue(step.selected);
+        }
+        EXPECT_EQ(log, step.clicks) << step.button->Name();
+        EXPECT_EQ(a.Value(), step.a);
+        EXPECT_EQ(b.Value(), step.b);
+        EXPECT_EQ(c.Value(), step.c);
+        EXPECT_EQ(d.Value(), step.d);
+    }
+}
+
+TEST_F(Controls, ClickHandlerSeesTheGroupAlreadyChanged) {
+    a.SetValue(true);
+    b.Click = [&] { log.push_back(std::string(a.Value() ? "a" : "-") + (b.Value() ? "b" : "-")); };
+    b.UserClick();
+    EXPECT_EQ(log, (std::vector<std::string>{"-b"}));
+}
+
+}  // namespace
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "calcdriver.h"
+#include "renderer.h"
+
+// The calculator on real widgets, started as the program starts it.
+struct QtCalc {
+    QtCalc() { renderer.Dispatch([this] { driver.frmCalc.Show(); }); }
+
+    platform::qt::FormWindow& Window() const { return *renderer.WindowOf(driver.frmCalc); }
+    template <class W = QWidget>
+    W* Widget(const platform::Control& control) const {
+        return qobject_cast<W*>(Window().WidgetOf(control));
+    }
+    QLineEdit* Edit(const platform::Control& box) const { return Widget<QLineEdit>(box); }
+    QPushButton* Button(const platform::Control& button) const { return Widget<QPushButton>(button); }
+    QLabel* Label(const platform::Control& label) const { return Widget<QLabel>(label); }
+    QAction* Action(const platform::MenuItem& item) const { return Window().ActionOf(item); }
+
+    testing_support::CalcDriver driver{false};
+    calc::FrmCalc& form = driver.frmCalc;
+    platform::qt::Renderer renderer{driver.app};
+};

@@ -1,0 +1,148 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+#include "qtcalc.h"
+
+namespace {
+
+TEST(Renderer, WindowHasTheStartSizeInPixels) {
+    QtCalc calc;
+    EXPECT_EQ(calc.Window().OuterSize(), QSize(384, 311));  // 5760 x 4665 twips
+    EXPECT_EQ(calc.Window().windowTitle(), "Quarnel");
+    EXPECT_FALSE(calc.Window().windowIcon().isNull());
+    EXPECT_EQ(calc.Edit(calc.form.txtInput1)->geometry(), QRect(48, 56, 73, 51));
+    EXPECT_TRUE(calc.Button(calc.form.cmdMemPlus1)->isHidden());
+    EXPECT_TRUE(calc.Action(calc.form.mnuAdvanced)->isChecked());
+    EXPECT_FALSE(calc.Action(calc.form.mnuSimple)->isChecked());
+}
+
+TEST(Renderer, TypingRaisesChangeAndAHandlersRewriteShows) {
+    QtCalc calc;
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    second->setFocus();
+    second->selectAll();
+    QTest::keyClicks(second, "12");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "12");
+    QTest::keyClick(second, Qt::Key_Backspace);
+    QTest::keyClick(second, Qt::Key_Backspace);
+    EXPECT_EQ(second->text(), "0") << "the zero rule rewrote the emptied box";
+    EXPECT_EQ(second->cursorPosition(), 1);
+    QTest::keyClicks(second, "-");
+    EXPECT_EQ(second->text(), "0");
+}
+
+TEST(Renderer, ClicksReachTheirHandlers) {
+    QtCalc calc;
+    QPushButton* plus = calc.Button(calc.form.optAdd);
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_TRUE(calc.form.optAdd.Value());
+    EXPECT_TRUE(plus->isChecked());
+    QTest::mouseClick(plus, Qt::LeftButton);
+    EXPECT_TRUE(plus->isChecked()) << "a click on a button that is down keeps it down";
+    QTest::mouseClick(calc.Button(calc.form.optSubtract), Qt::LeftButton);
+    EXPECT_FALSE(plus->isChecked());
+
+    calc.form.txtInput1.SetText("4");
+    calc.renderer.Dispatch([] {});
+    QTest::mouseClick(calc.Button(calc.form.cmdEnter), Qt::LeftButton);
+    EXPECT_EQ(calc.Label(*calc.form.lblMem[0][0])->text(), "4");
+    EXPECT_FALSE(calc.Button(calc.form.cmdEqnClr)->isHidden());
+}
+
+TEST(Renderer, MenuChecksAreSetOnlyByHandlers) {
+    QtCalc calc;
+    QAction* advanced = calc.Action(calc.form.mnuAdvanced);
+    advanced->trigger();  // Qt alone would uncheck it
+    EXPECT_TRUE(advanced->isChecked());
+    calc.Action(calc.form.mnuSimple)->trigger();
+    EXPECT_TRUE(calc.Action(calc.form.mnuSimple)->isChecked());
+    EXPECT_FALSE(advanced->isChecked());
+    EXPECT_EQ(calc.Window().OuterSize().height(), 160);  // 2395 twips
+    EXPECT_EQ(calc.form.Height(), 2395);
+}
+
+TEST(Renderer, UserResizeReachesResizeInTwips) {
+    QtCalc calc;
+    const QSize frame = calc.Window().OuterSize() - calc.Window().size();
+    calc.Window().resize(QSize(600, 311) - frame);  // as the window manager does for the user
+    EXPECT_EQ(calc.form.Width(), 9000);
+    EXPECT_EQ(calc.form.lblOutput.Width(), 9000 - 4665);
+    EXPECT_EQ(calc.Label(calc.form.lblOutput)->width(), 289);
+}
+
+TEST(Renderer, HandlerSetSizeStaysExactInTwips) {
+    QtCalc calc;
+    calc.form.txtInput1.SetText("1000000");
+    calc.renderer.Dispatch([&] { calc.form.optAdd.UserClick(); });
+    EXPECT_EQ(calc.Window().OuterSize().width(), 497);
+    EXPECT_EQ(calc.form.Width(), 7460) << "not the 7455 that 497 pixels make";
+    EXPECT_EQ(calc.form.lblOutput.Width(), 2795);
+}
+
+TEST(Renderer, ClosingTheLastWindowEndsTheProgram) {
+    QtCalc calc;
+    calc.Action(calc.form.mnuHow)->trigger();
+    platform::qt::FormWindow* help = calc.renderer.WindowOf(calc.driver.help);
+    ASSERT_NE(help, nullptr);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(help->windowFlags() & Qt::Tool);
+    calc.Action(calc.form.mnuHow)->trigger();
+    EXPECT_EQ(calc.renderer.WindowOf(calc.driver.help), help) << "no second copy";
+
+    QTest::mouseClick(calc.Button(calc.form.cmdExit), Qt::LeftButton);
+    EXPECT_FALSE(calc.form.Loaded());
+    EXPECT_FALSE(calc.driver.app.Ended());
+    help->close();  // by the title bar
+    EXPECT_FALSE(calc.driver.help.Loaded());
+    EXPECT_TRUE(calc.driver.app.Ended());
+}
+
+TEST(Renderer, ControlsAreNamedForScreenReaders) {
+    QtCalc calc;
+    const struct {
+        const platform::Control& control;
+        const char* name;
+        const char* description;
+    } cases[] = {
+        {calc.form.txtInput1, "First Value", ""},
+        {calc.form.optDivide2, "Second divided by", ""},
+        {calc.form.cmdMemRcl2, "Recall memory into Second Value",
+         "Recalls memory and pastes it into active text box"},
+        {calc.form.cmdReset, "", "Resets values and memories."},
+        {calc.form.lblOutput, "0", "Answer"},
+        {calc.form.lblMemShow, "0", "Memory"},
+    };
+    for (const auto& c : cases) {
+        QWidget* widget = calc.Window().WidgetOf(c.control);
+        EXPECT_EQ(widget->accessibleName(), c.name) << c.control.Name();
+        EXPECT_EQ(widget->accessibleDescription(), c.description) << c.control.Name();
+    }
+    EXPECT_EQ(calc.Button(calc.form.cmdReset)->text(), "Reset");
+}
+
+TEST(Renderer, ButtonsLieAboveLabelsAndBoxes) {
+    QtCalc calc;
+    QWidget* client = calc.Window().centralWidget();
+    const QObjectList& order = client->children();  // bottom to top
+    auto layer = [&](const platform::Control& control) {
+        return order.indexOf(calc.Window().WidgetOf(control));
+    };
+    EXPECT_GT(layer(calc.form.cmdMemRcl1), layer(calc.form.txtInput1));
+    EXPECT_GT(layer(calc.form.cmdMemPlus1), layer(calc.form.lblOutput));
+}
+
+TEST(Renderer, CaptionsFitTheirControls) {
+    QtCalc calc;
+    for (const platform::Control* control :
+         {static_cast<const platform::Control*>(&calc.form.cmdUpload),
+          static_cast<const platform::Control*>(&calc.form.cmdResize),
+          static_cast<const platform::Control*>(&calc.form.cmdEqnClr)}) {
+        QPushButton* button = calc.Button(*control);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), button->width())
+            << control->Name();
+    }
+}
+
+}  // namespace

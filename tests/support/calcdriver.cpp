@@ -1,0 +1,117 @@
+#include "calcdriver.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "numerictext.h"
+
+namespace testing_support {
+namespace {
+
+using platform::Control;
+using platform::Form;
+using platform::MenuItem;
+
+Control* FindControl(const Form& form, const std::string& name) {
+    for (const auto& control : form.Controls()) {
+        if (control->Name() == name) return control.get();
+    }
+    return nullptr;
+}
+
+MenuItem* FindMenuItem(const Form& form, const std::string& name) {
+    for (const auto& menu : form.Menus()) {
+        if (menu->Name() == name) return menu.get();
+        for (const auto& item : menu->Items()) {
+            if (item->Name() == name) return item.get();
+        }
+    }
+    return nullptr;
+}
+
+std::string Flag(bool value) { return value ? "1" : "0"; }
+
+}  // namespace
+
+CalcDriver::CalcDriver(bool show) {
+    if (show) frmCalc.Show();
+}
+
+void CalcDriver::Do(const std::string& action) {
+    if (const auto equals = action.find('='); equals != std::string::npos) {
+        auto* box = dynamic_cast<platform::TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
+        if (box == nullptr) throw std::invalid_argument("no text box in: " + action);
+        box->SetText(action.substr(equals + 1));
+        return;
+    }
+    const auto space = action.find(' ');
+    const std::string verb = action.substr(0, space);
+    const std::string rest = space == std::string::npos ? "" : action.substr(space + 1);
+    if (verb == "click") {
+        Control* control = FindControl(frmCalc, rest);
+        if (control == nullptr) control = FindControl(help, rest);
+        if (control == nullptr) control = FindControl(about, rest);
+        if (auto* box = dynamic_cast<platform::TextBox*>(control)) return box->UserClick();
+        if (auto* button = dynamic_cast<platform::CommandButton*>(control)) return button->UserClick();
+        if (auto* option = dynamic_cast<platform::OptionButton*>(control)) return option->UserClick();
+    } else if (verb == "pick") {
+        if (MenuItem* item = FindMenuItem(frmCalc, rest)) return item->UserClick();
+    } else if (verb == "size") {
+        const auto gap = rest.find(' ');
+        return frmCalc.UserResize(std::stoi(rest.substr(0, gap)), std::stoi(rest.substr(gap + 1)));
+    } else if (verb == "maximize") {
+        frmCalc.UserSetWindowState(platform::WindowState::Maximized);
+        return frmCalc.UserResize(28800, 16200);
+    } else if (verb == "minimize") {
+        return frmCalc.UserSetWindowState(platform::WindowState::Minimized);
+    } else if (verb == "restore") {
+        return frmCalc.UserSetWindowState(platform::WindowState::Normal);
+    }
+    throw std::invalid_argument("unknown action: " + action);
+}
+
+std::string CalcDriver::Read(const std::string& key) const {
+    if (key == "Width") return std::to_string(frmCalc.Width());
+    if (key == "Height") return std::to_string(frmCalc.Height());
+    if (key == "dblMemory") return calc::NumberText(frmCalc.modVariablesCalc.dblMemory);
+    if (key == "Ended") return Flag(app.Ended());
+    const auto dot = key.find('.');
+    const std::string name = key.substr(0, dot);
+    const std::string property = dot == std::string::npos ? "" : key.substr(dot + 1);
+    if (property == "Loaded") {
+        for (const Form* form : {static_cast<const Form*>(&frmCalc),
+                                 static_cast<const Form*>(&help),
+                                 static_cast<const Form*>(&about)}) {
+            if (form->Name() == name) return Flag(form->Loaded());
+        }
+    }
+    if (const MenuItem* item = FindMenuItem(frmCalc, name); item && property == "Checked") {
+        return Flag(item->Checked());
+    }
+    const Control* control = FindControl(frmCalc, name);
+    if (control == nullptr) throw std::invalid_argument("unknown read: " + key);
+    if (property == "Visible") return Flag(control->Visible());
+    if (property == "Width") return std::to_string(control->Width());
+    if (property == "Left") return std::to_string(control->Left());
+    if (property == "Top") return std::to_string(control->Top());
+    if (property == "Value") {
+        return Flag(dynamic_cast<const platform::OptionButton&>(*control).Value());
+    }
+    if (auto* box = dynamic_cast<const platform::TextBox*>(control)) return box->Text();
+    if (auto* label = dynamic_cast<const platform::Label*>(control)) return label->Caption();
+    throw std::invalid_argument("unknown read: " + key);
+}
+
+void RunScenarios(std::initializer_list<Scenario> scenarios) {
+    for (const Scenario& scenario : scenarios) {
+        SCOPED_TRACE(scenario.name);
+        CalcDriver driver;
+        for (const std::string& action : scenario.actions) driver.Do(action);
+        for (const auto& [key, value] : scenario.expected) {
+            EXPECT_EQ(driver.Read(key), value) << key;
+        }
+    }
+}
+
+}  // namespace testing_support

@@ -22,15 +22,14 @@ icon() {
 icon 16
 icon 32
 
-# A blue band with the name and a small chain of two equations.
-logo() {
-    local width=$1 height=$2 point=$3 small=$4
+# A blue band with the name; the About logo adds a small equation at the right.
+band() {
+    local width=$1 height=$2 point=$3
+    shift 3
     convert -size "${width}x${height}" gradient:'#1f3f7f-#4f7fcf' \
         -font "$font" -fill white -pointsize "$point" -gravity west \
-        -annotate +"$((height / 4))"+0 'Quarnel' \
-        -font DejaVu-Sans -fill '#ffd040' -pointsize "$small" -gravity east \
-        -annotate +"$((height / 5))"+0 '6 × 7 = 42' \
-        -type TrueColor "PNG24:$5"
+        -annotate +"$((height / 4))"+0 'Quarnel' "$@"
 }
-logo 127 35 17 8 logo.png
-logo 341 93 44 20 about-logo.png
+band 127 35 20 -type TrueColor PNG24:logo.png
+band 341 93 34 -font DejaVu-Sans -fill '#ffd040' -pointsize 20 -gravity east \
+    -annotate +18+0 '6 × 7 = 42' -type TrueColor PNG24:about-logo.png

@@ -47,7 +47,7 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255}, "How to use Quarnel:")),
       Label1(Add<platform::Label>(
           "Label1", Place{120, 360, 4575, 615},
-          "Congratulations on choosing https://quarnel.example.com/ Quarnel - The simple "
+          "Congratulations on choosing quarnel.example.com Quarnel - The simple "
           "calculator that's different from all the others. ")),
       cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 5040, 1815, 375}, "OK")) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};

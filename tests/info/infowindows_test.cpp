@@ -48,8 +48,8 @@ TEST(InfoWindows, TextsAndPlaces) {
     EXPECT_EQ(help.ClientDesign().height, 5490);
     EXPECT_EQ(help.Border(), platform::BorderStyle::FixedToolWindow);
     EXPECT_EQ(help.Controls().size(), 16u);
-    EXPECT_EQ(help.Label1.Caption().rfind("Congratulations on choosing https://", 0), 0u);
-    EXPECT_NE(help.Label1.Caption().find(".example.com/ Quarnel - The simple calculator that's "
+    EXPECT_EQ(help.Label1.Caption().rfind("Congratulations on choosing ", 0), 0u);
+    EXPECT_NE(help.Label1.Caption().find(".example.com Quarnel - The simple calculator that's "
                                          "different from all the others. "),
               std::string::npos);
     const auto& help6 = dynamic_cast<const platform::Label&>(*help.Controls()[14]);

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <algorithm>
 #include <utility>
 
 #include "commandbutton.h"
@@ -148,7 +149,8 @@ void ControlView::ShowText(const std::string& text) {
 }
 
 void ControlView::FitFont() {
-    const QSize box = ToPixels(control_.Bounds()).size();
+    QSize box = ToPixels(control_.Bounds()).size();
+    if (textHeight_ >= 0) box.setHeight(std::min(box.height(), ToPixels(textHeight_)));
     if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setFont(FittedFont(font_, button->text(), box, false));
     } else if (auto* label = qobject_cast<QLabel*>(widget_)) {

@@ -21,6 +21,11 @@ public:
     Control& Model() const { return control_; }
     QWidget* Widget() const { return widget_; }
     void Sync();
+    // A label's text must fit above the controls drawn over its lower part.
+    void SetTextHeight(int twips) {
+        textHeight_ = twips;
+        FitFont();
+    }
 
 private:
     QWidget* Create(QWidget* parent);
@@ -35,6 +40,7 @@ private:
     QWidget* widget_;
     std::string text_;
     Place place_{-1, -1, -1, -1};
+    int textHeight_ = -1;  // twips; -1: the control's own height
 };
 
 }  // namespace platform::qt

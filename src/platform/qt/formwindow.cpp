@@ -36,6 +36,24 @@ int Layer(Kind kind) {
     return 0;
 }
 
+// How much of a label's height no control drawn above it covers from below: the controls of
+// higher layers, and labels described after it.
+int UncoveredHeight(const Control& label, const Form& form) {
+    int height = label.Height();
+    bool describedAfter = false;
+    for (const auto& other : form.Controls()) {
+        if (other.get() == &label) describedAfter = true;
+        const bool above = Layer(other->GetKind()) > 0 || (describedAfter && other.get() != &label);
+        if (!above || other->Container() != label.Container()) continue;
+        const bool beside = other->Left() >= label.Left() + label.Width() ||
+                            other->Left() + other->Width() <= label.Left();
+        if (!beside && other->Top() > label.Top() && other->Top() < label.Top() + height) {
+            height = other->Top() - label.Top();
+        }
+    }
+    return height;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
@@ -82,6 +100,9 @@ void FormWindow::BuildControls() {
         QWidget* parent =
             control->Container() ? containers.at(control->Container()) : centralWidget();
         views_.push_back(std::make_unique<ControlView>(*control, parent, font(), dispatch_));
+        if (control->GetKind() == Kind::Label) {
+            views_.back()->SetTextHeight(UncoveredHeight(*control, form_));
+        }
         containers[control.get()] = views_.back()->Widget();
     }
     for (int layer = 0; layer < 3; ++layer) {

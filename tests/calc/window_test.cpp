@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "calcdriver.h"
+#include "scenarios.h"
 
 namespace {
 

@@ -1,7 +1,5 @@
 #include "calcdriver.h"
 
-#include <gtest/gtest.h>
-
 #include <stdexcept>
 
 #include "numerictext.h"
@@ -101,17 +99,6 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (auto* box = dynamic_cast<const platform::TextBox*>(control)) return box->Text();
     if (auto* label = dynamic_cast<const platform::Label*>(control)) return label->Caption();
     throw std::invalid_argument("unknown read: " + key);
-}
-
-void RunScenarios(std::initializer_list<Scenario> scenarios) {
-    for (const Scenario& scenario : scenarios) {
-        SCOPED_TRACE(scenario.name);
-        CalcDriver driver;
-        for (const std::string& action : scenario.actions) driver.Do(action);
-        for (const auto& [key, value] : scenario.expected) {
-            EXPECT_EQ(driver.Read(key), value) << key;
-        }
-    }
 }
 
 }  // namespace testing_support

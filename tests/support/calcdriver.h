@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -33,14 +32,5 @@ public:
     info::FrmCalcAbout about{app};
     calc::FrmCalc frmCalc{app, help, about};
 };
-
-struct Scenario {
-    std::string name;
-    std::vector<std::string> actions;
-    std::vector<std::pair<std::string, std::string>> expected;
-};
-
-// Runs each scenario on a new calculator and checks every expected read.
-void RunScenarios(std::initializer_list<Scenario> scenarios);
 
 }  // namespace testing_support

@@ -1,0 +1,132 @@
+// Bytes decoded as a sequence of user actions on the calculator; after every action the
+// calculator's promises must hold.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "calcdriver.h"
+#include "invariants.h"
+
+namespace {
+
+// Hands out the input's bytes; past the end it gives zeros.
+class Bytes {
+public:
+    Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+    bool Empty() const { return pos_ >= size_; }
+    unsigned Next() { return pos_ < size_ ? data_[pos_++] : 0; }
+    unsigned Below(std::size_t bound) { return bound == 0 ? 0 : Next() % bound; }
+    std::string Take(std::size_t count) {
+        std::string taken;
+        while (count-- > 0 && !Empty()) taken += static_cast<char>(Next());
+        return taken;
+    }
+
+private:
+    const std::uint8_t* data_;
+    std::size_t size_;
+    std::size_t pos_ = 0;
+};
+
+// The client area, as a window manager's frame, title bar and menu bar leave it.
+constexpr int kFrameWidth = 120;
+constexpr int kFrameHeight = 690;
+
+bool InsideWindow(const calc::FrmCalc& form, const platform::Control& control) {
+    int left = control.Left();
+    int top = control.Top();
+    if (const platform::Frame* frame = control.Container()) {
+        left += frame->Left();
+        top += frame->Top();
+    }
+    return left < form.Width() - kFrameWidth && top < form.Height() - kFrameHeight;
+}
+
+void Click(platform::Control& control) {
+    if (auto* box = dynamic_cast<platform::TextBox*>(&control)) box->UserClick();
+    if (auto* button = dynamic_cast<platform::CommandButton*>(&control)) button->UserClick();
+    if (auto* option = dynamic_cast<platform::OptionButton*>(&control)) option->UserClick();
+}
+
+void Act(testing_support::CalcDriver& calc, Bytes& in) {
+    calc::FrmCalc& f = calc.frmCalc;
+    platform::TextBox* const boxes[] = {&f.txtInput1, &f.txtInput2, &f.txtInput3};
+    static const std::string kKeys = "0123456789.-+eE 5x,\t";
+    const bool minimized = f.GetWindowState() == platform::WindowState::Minimized;
+    switch (in.Below(10)) {
+        case 0:
+        case 1: {  // a key typed at the caret
+            platform::TextBox& box = *boxes[in.Below(3)];
+            std::string text = box.Text();
+            text.insert(in.Below(text.size() + 1), 1, kKeys[in.Below(kKeys.size())]);
+            return box.SetText(text);
+        }
+        case 2: {  // backspace
+            platform::TextBox& box = *boxes[in.Below(3)];
+            std::string text = box.Text();
+            if (!text.empty()) text.erase(in.Below(text.size()), 1);
+            return box.SetText(text);
+        }
+        case 3:  // everything selected and typed over
+            return boxes[in.Below(3)]->SetText(in.Take(in.Below(16)));
+        case 4: {  // a paste at the caret
+            platform::TextBox& box = *boxes[in.Below(3)];
+            std::string text = box.Text();
+            const std::size_t at = in.Below(text.size() + 1);
+            return box.SetText(text.insert(at, in.Take(in.Below(64))));
+        }
+        case 5:
+        case 6: {
+            const auto& controls = f.Controls();
+            platform::Control& control = *controls[in.Below(controls.size())];
+            if (!minimized && control.Visible() && InsideWindow(f, control)) Click(control);
+            return;
+        }
+        case 7: {
+            platform::MenuItem* const items[] = {&f.mnuSimple, &f.mnuAdvanced, &f.mnuHow,
+                                                 &f.mnuAbout};
+            if (!minimized) items[in.Below(4)]->UserClick();
+            return;
+        }
+        case 8:
+            switch (in.Below(4)) {
+                case 0:
+                    return f.UserResize(1500 + static_cast<int>(in.Next()) * 60,
+                                        1500 + static_cast<int>(in.Next()) * 30);
+                case 1:
+                    f.UserSetWindowState(platform::WindowState::Maximized);
+                    return f.UserResize(28800, 16200);
+                case 2:
+                    return f.UserSetWindowState(platform::WindowState::Minimized);
+                default:
+                    return f.UserSetWindowState(platform::WindowState::Normal);
+            }
+        default:  // "OK" in an information window
+            if (in.Below(2) == 0) {
+                if (calc.help.Loaded()) calc.help.cmdOkay.UserClick();
+            } else if (calc.about.Loaded()) {
+                calc.about.cmdClose.UserClick();
+            }
+            return;
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    testing_support::CalcDriver calc;
+    Bytes in(data, size);
+    while (!in.Empty() && calc.frmCalc.Loaded()) {
+        Act(calc, in);
+        if (!calc.frmCalc.Loaded()) break;
+        const std::string broken = testing_support::BrokenInvariant(calc.frmCalc);
+        if (!broken.empty()) {
+            std::fprintf(stderr, "broken: %s\n", broken.c_str());
+            std::abort();
+        }
+    }
+    const bool anyOpen = calc.frmCalc.Loaded() || calc.help.Loaded() || calc.about.Loaded();
+    if (calc.app.Ended() == anyOpen) std::abort();
+    return 0;
+}

@@ -1,0 +1,80 @@
+#include "invariants.h"
+
+#include <cmath>
+#include <optional>
+
+#include "numerictext.h"
+
+namespace testing_support {
+namespace {
+
+using calc::LenientValue;
+using calc::NumberText;
+
+// The answer an equation must show, or nothing where it may keep an earlier text.
+std::optional<std::string> ExpectedAnswer(const calc::OperatorGroup& group, double a, double b) {
+    const platform::OptionButton* op = group.Selected();
+    if (op == nullptr || (op == &group.divide && b == 0)) return std::nullopt;
+    const double result = op == &group.add        ? a + b
+                          : op == &group.subtract ? a - b
+                          : op == &group.multiply ? a * b
+                                                  : a / b;
+    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(result)) return std::nullopt;
+    return NumberText(result);
+}
+
+}  // namespace
+
+std::string BrokenInvariant(const calc::FrmCalc& f) {
+    if (f.lblOutputb.Caption() != f.lblOutput.Caption()) return "First Answer differs";
+
+    const struct {
+        const platform::Label& answer;
+        const platform::CommandButton& plus;
+        const platform::CommandButton& minus;
+    } answers[] = {{f.lblOutput, f.cmdMemPlus1, f.cmdMemMinus1},
+                   {f.lblOutput2, f.cmdMemPlus2, f.cmdMemMinus2}};
+    for (const auto& a : answers) {
+        const bool nonZero = calc::StrictOrLenientValue(a.answer.Caption()) != 0;
+        if (a.plus.Visible() != nonZero || a.minus.Visible() != nonZero) {
+            return a.answer.Name() + ": M+/M- visibility";
+        }
+        if (!calc::StrictValue(a.answer.Caption())) return a.answer.Name() + ": not a number";
+    }
+    if (f.cmdUpload.Visible() != (LenientValue(f.txtInput3.Text()) != 0)) return "upload visibility";
+    const bool memory = f.modVariablesCalc.dblMemory != 0;
+    if (f.lblMemShowDesc.Visible() != memory || f.lblMemShow.Visible() != memory ||
+        f.cmdMemClr.Visible() != memory) {
+        return "memory display visibility";
+    }
+    if (!std::isfinite(f.modVariablesCalc.dblMemory)) return "memory not finite";
+    for (const platform::TextBox* box : {&f.txtInput1, &f.txtInput2, &f.txtInput3}) {
+        if (LenientValue(box->Text()) == 0 && box->Text() != "0") return box->Name() + ": zero rule";
+    }
+
+    const auto first = ExpectedAnswer(f.firstGroup, LenientValue(f.txtInput1.Text()),
+                                      LenientValue(f.txtInput2.Text()));
+    if (first && *first != f.lblOutput.Caption()) return "equation one: " + *first;
+    const auto second = ExpectedAnswer(f.secondGroup, LenientValue(f.lblOutput.Caption()),
+                                       LenientValue(f.txtInput3.Text()));
+    if (second && *second != f.lblOutput2.Caption()) return "equation two: " + *second;
+
+    if (f.mnuSimple.Checked() == f.mnuAdvanced.Checked()) return "mode checks";
+    const bool advancedPlaces = f.cmdMemPlus1.Top() == 1200 && f.cmdMemMinus1.Top() == 1200 &&
+                                f.cmdMemRcl1.Top() == 1290 &&
+                                (f.cmdMemRcl2.Top() == 1290 || f.cmdMemRcl2.Top() == 1260);
+    const bool simplePlaces = f.cmdMemPlus1.Top() == 4200 && f.cmdMemMinus1.Top() == 4200 &&
+                              f.cmdMemRcl1.Top() == 4200 && f.cmdMemRcl2.Top() == 4200;
+    if (f.mnuAdvanced.Checked() && !advancedPlaces) return "Advanced layout";
+    if (!advancedPlaces && !simplePlaces) return "memory buttons out of both layouts";
+    const int width = f.Width();
+    if (f.GetWindowState() == platform::WindowState::Normal && width >= calc::FrmCalc::kStartWidth &&
+        (f.lblOutput.Width() != width - 4665 || f.lblOutput2.Width() != width - 4665 ||
+         f.lblMemShow.Width() != width - 4545 || f.cmdMemPlus1.Left() != width - 960 ||
+         f.cmdMemMinus2.Left() != width - 600)) {
+        return "right-hand layout";
+    }
+    return {};
+}
+
+}  // namespace testing_support

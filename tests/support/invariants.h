@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "frmcalc.h"
+
+namespace testing_support {
+
+// The promises the calculator keeps after every user action: the answers agree with their
+// equations, the buttons that depend on a value show exactly while it is non-zero, an input
+// box that reads as zero holds "0", and the mode's layout holds. Gives the first broken
+// promise, or an empty text.
+std::string BrokenInvariant(const calc::FrmCalc& form);
+
+}  // namespace testing_support

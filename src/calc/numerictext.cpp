@@ -10,6 +10,8 @@ namespace calc {
 namespace {
 
 constexpr int kSignificantDigits = 15;
+constexpr int kLargestExponent = 308;
+constexpr std::string_view kLargestDigits = "179769313486231";  // of the largest double
 constexpr long kExponentLimit = 1'000'000'000;  // far beyond any double; keeps the sum in range
 
 struct ScannedNumber {
@@ -124,8 +126,10 @@ std::string NumberText(double value) {
     for (char c : scientific.substr(0, mark)) {
         if (IsDigit(c)) digits += c;
     }
-    digits.erase(digits.find_last_not_of('0') + 1);
     const int exponent = std::atoi(std::string(scientific.substr(mark + 1)).c_str());
+    // Rounding up the largest doubles would give a text beyond a double: cut those instead.
+    if (exponent == kLargestExponent && digits > kLargestDigits) digits = kLargestDigits;
+    digits.erase(digits.find_last_not_of('0') + 1);
 
     std::string text = negative ? "-" : "";
     if (exponent >= -4 && exponent < kSignificantDigits) {

@@ -95,7 +95,10 @@ TEST(NumberText, SwitchesToExponentFormOutsideTheFifteenDigitRange) {
         {0.00001, "1E-05"},
         {1e300 * 10, "1E+301"},
         {1e-320, "9.99988867182683E-321"},
-        {std::numeric_limits<double>::max(), "1.79769313486232E+308"},
+        {std::numeric_limits<double>::max(), "1.79769313486231E+308"},  // cut: reads back
+        {-std::numeric_limits<double>::max(), "-1.79769313486231E+308"},
+        {1.797693134862315e308, "1.79769313486231E+308"},
+        {1.79769313486230e308, "1.7976931348623E+308"},
     };
     for (const auto& c : cases) EXPECT_EQ(NumberText(c.value), c.text) << c.value;
 }

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "commandbutton.h"
@@ -61,6 +62,7 @@ QWidget* ControlView::Create(QWidget* parent) {
         case Kind::TextBox: {
             auto& box = static_cast<TextBox&>(control_);
             auto* edit = new QLineEdit(parent);
+            edit->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
             QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &box](const QString& typed) {
                 text_ = typed.toStdString();
                 dispatch_([&box, text = text_] { box.SetText(text); });

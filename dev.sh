@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Quarnel on a Debian machine: installs what is missing, then
 #   ./dev.sh run   builds (Release) and starts the calculator;
-#   ./dev.sh test  builds and runs every test.
+#   ./dev.sh test  builds and runs every test: plain, under AddressSanitizer and
+#                  UndefinedBehaviorSanitizer, and the fuzz targets for a minute each.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -29,6 +30,26 @@ build() {  # build directory, then extra cmake arguments
     cmake --build "$dir" -j "$(nproc)"
 }
 
+run_tests() {
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
+}
+
+# Fuzzes a target for a minute from its committed corpus; a finding fails the run and
+# leaves the input that found it in build-fuzz/.
+fuzz() {
+    local target=$1
+    shift
+    local work=build-fuzz/corpus-$target log=build-fuzz/fuzz-$target.log
+    mkdir -p "$work"
+    if ! build-fuzz/tests/fuzz_"$target" -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix=build-fuzz/ "$@" "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+        cat "$log"
+        echo "fuzz_$target found a failing input" >&2
+        return 1
+    fi
+    grep -E 'stat::number_of_executed_units|stat::new_units_added' "$log" | sed "s/^/fuzz_$target /"
+}
+
 case "${1:-}" in
     run)
         install_missing "${packages[@]}"
@@ -38,7 +59,14 @@ case "${1:-}" in
     test)
         install_missing "${packages[@]}" "${test_packages[@]}"
         build build
-        QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure -j "$(nproc)"
+        run_tests build
+        build build-asan -DQUARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+            run_tests build-asan
+        CC=clang CXX=clang++ build build-fuzz -DQUARNEL_FUZZ=ON -DQUARNEL_WITH_QT=OFF
+        run_tests build-fuzz
+        fuzz numerictext
+        fuzz calc -max_len=256
         ;;
     *)
         echo "usage: $0 run|test" >&2

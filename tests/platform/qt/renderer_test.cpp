@@ -145,4 +145,18 @@ TEST(Renderer, CaptionsFitTheirControls) {
     }
 }
 
+TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
+    QtCalc calc;
+    calc.Window().showMaximized();
+    QTest::qWait(20);
+    EXPECT_EQ(calc.form.GetWindowState(), platform::WindowState::Maximized);
+    calc.Action(calc.form.mnuSimple)->trigger();
+    EXPECT_EQ(calc.form.NormalHeight(), 2395);
+    calc.Window().showNormal();
+    QTest::qWait(20);
+    EXPECT_EQ(calc.form.GetWindowState(), platform::WindowState::Normal);
+    EXPECT_EQ(calc.form.Height(), 2395);
+    EXPECT_EQ(calc.Window().OuterSize(), QSize(384, 160));
+}
+
 }  // namespace

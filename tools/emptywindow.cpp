@@ -8,10 +8,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle("Empty");
-    window.menuBar()->addMenu("Mode")->addActions({new QAction("Simple", &window),
-                                                    new QAction("Advanced", &window)});
-    window.menuBar()->addMenu("Help")->addActions({new QAction("How to use", &window),
-                                                    new QAction("About", &window)});
+    window.menuBar()->addMenu("Mode")->addActions(
+        {new QAction("Simple", &window), new QAction("Advanced", &window)});
+    window.menuBar()->addMenu("Help")->addActions(
+        {new QAction("How to use", &window), new QAction("About", &window)});
     window.move(144, 138);
     window.resize(384, 311);
     window.show();

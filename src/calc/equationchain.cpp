@@ -119,11 +119,10 @@ void FrmCalc::AttachEquationChain() {
         modVariablesCalc.dblUploadThird = StrictOrLenientValue(third);
         txtInput3.SetText("0");
         lblOutput2.SetCaption("0");
-        const std::pair<OptionButton*, OptionButton*> carried[] = {
-            {&optAdd2, &optAdd},
-            {&optSubtract2, &optSubtract},
-            {&optMultiply2, &optMultiply},
-            {&optDivide2, &optDivide}};
+        const std::pair<OptionButton*, OptionButton*> carried[] = {{&optAdd2, &optAdd},
+                                                                   {&optSubtract2, &optSubtract},
+                                                                   {&optMultiply2, &optMultiply},
+                                                                   {&optDivide2, &optDivide}};
         for (const auto& [second, first] : carried) {
             if (second->Value()) {
                 second->SetValue(false);

@@ -79,11 +79,11 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     mnuSimple.checkable = true;
     mnuAdvanced.checkable = true;
     icon = {":/quarnel/icon-16.xpm", ":/quarnel/icon-32.xpm"};
-    tabOrder = {&txtInput1,    &txtInput2,   &cmdEnter,     &txtInput3,   &optDivide2,
-                &optMultiply2, &optSubtract2, &optAdd2,     &cmdEnter2,   &cmdExit,
-                &cmdReset,     &cmdUpload,   &cmdMemPlus1,  &cmdMemMinus1, &cmdMemPlus2,
-                &cmdMemMinus2, &cmdMemRcl1,  &cmdMemRcl2,   &cmdMemRcl3,  &cmdMemClr,
-                &optDivide,    &optMultiply, &optSubtract,  &optAdd,      &cmdResize,
+    tabOrder = {&txtInput1,    &txtInput2,    &cmdEnter,    &txtInput3,    &optDivide2,
+                &optMultiply2, &optSubtract2, &optAdd2,     &cmdEnter2,    &cmdExit,
+                &cmdReset,     &cmdUpload,    &cmdMemPlus1, &cmdMemMinus1, &cmdMemPlus2,
+                &cmdMemMinus2, &cmdMemRcl1,   &cmdMemRcl2,  &cmdMemRcl3,   &cmdMemClr,
+                &optDivide,    &optMultiply,  &optSubtract, &optAdd,       &cmdResize,
                 &cmdEqnClr};
 
     AttachWindow(help, about);

@@ -49,7 +49,7 @@ struct OperatorGroup {
 };
 
 class FrmCalc : public platform::Form {
-public:
+  public:
     static constexpr int kStartWidth = 5760;
     static constexpr int kAdvancedHeight = 4665;
     static constexpr int kSimpleHeight = 2395;
@@ -138,7 +138,7 @@ public:
     // The zero rule: an input box whose text reads as zero holds exactly "0".
     void ApplyZeroRule(TextBox& box);
 
-private:
+  private:
     void DescribeStore();
     void DescribeLook();
 

@@ -7,9 +7,10 @@ using platform::Place;
 FrmCalcAbout::FrmCalcAbout(platform::Application& app)
     : Form(app, "frmCalc_About", "About", {0, 0, 5370, 2400},
            platform::BorderStyle::FixedToolWindow),
-      imgLogo(Add<platform::Image>("imgLogo", Place{120, 120, 5115, 1395},
-                                   ":/quarnel/about-logo.png")),
-      lblTitle(Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255}, "Quarnel version 1.9")),
+      imgLogo(
+          Add<platform::Image>("imgLogo", Place{120, 120, 5115, 1395}, ":/quarnel/about-logo.png")),
+      lblTitle(
+          Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255}, "Quarnel version 1.9")),
       lblDesc2(Add<platform::Label>("lblDesc2", Place{2040, 1610, 3015, 735},
                                     "Two chained equations, a memory and a store.")),
       cmdClose(Add<platform::CommandButton>("cmdClose", Place{120, 1920, 1730, 375}, "OK")) {

@@ -9,7 +9,7 @@ namespace info {
 
 // "About": the logo, the product's name and version and one line about it; "OK" closes it.
 class FrmCalcAbout : public platform::Form {
-public:
+  public:
     explicit FrmCalcAbout(platform::Application& app);
 
     platform::Image& imgLogo;

@@ -23,17 +23,21 @@ const Text kSteps[] = {
     {"lblHelp1", {360, 840, 4335, 255}, "Enter a value in the 'First Value' text box"},
     {"lblHelp2", {360, 1200, 4335, 495}, "Select a function ( + - * / )"},
     {"lblHelp3", {360, 1560, 4335, 495}, "Input another value in the 'Second Value' text box"},
-    {"lblHelp4", {360, 1920, 4335, 975},
+    {"lblHelp4",
+     {360, 1920, 4335, 975},
      "The result of the equation is displayed in the 'Answer' box."},
-    {"lblHelp5", {360, 2280, 4335, 615},
+    {"lblHelp5",
+     {360, 2280, 4335, 615},
      "Press the M+ or M- buttons to store or subtract from memory, or click 'Sto' to store the "
      "equation in the three equation memory at the bottom left of the window"},
-    {"lblHelp6", {360, 3000, 4335, 1215},
+    {"lblHelp6",
+     {360, 3000, 4335, 1215},
      "To do something with that result, select another function        ( + - * / ) below and "
      "enter a value in the 'Third Value' text box. The solution to this second equation is "
      "displayed in the second 'Answer' box. Click 'Upload to eq1' and this second equation now "
      "becomes the first equation, so you can repeat the process."},
-    {"lblHelp7", {120, 4320, 4575, 975},
+    {"lblHelp7",
+     {120, 4320, 4575, 975},
      "If you want a smaller calculator window, select 'Simple' in the 'Mode' menu. The "
      "calculator window will contract and the Advanced functions described in steps 5 and 6 "
      "will disappear."},
@@ -42,8 +46,7 @@ const Text kSteps[] = {
 }  // namespace
 
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
-    : Form(app, "frmCalc_Help", "Help", {0, 0, 4755, 5490},
-           platform::BorderStyle::FixedToolWindow),
+    : Form(app, "frmCalc_Help", "Help", {0, 0, 4755, 5490}, platform::BorderStyle::FixedToolWindow),
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255}, "How to use Quarnel:")),
       Label1(Add<platform::Label>(
           "Label1", Place{120, 360, 4575, 615},

@@ -8,7 +8,7 @@ namespace info {
 
 // "How to use": six numbered steps and a note on Simple mode; "OK" closes it.
 class FrmCalcHelp : public platform::Form {
-public:
+  public:
     explicit FrmCalcHelp(platform::Application& app);
 
     platform::Label& lblTitle;

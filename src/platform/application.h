@@ -8,7 +8,7 @@ class Form;
 
 // What draws the windows. The runtime works without one (tests, fuzzing); the Qt renderer is one.
 class FormHost {
-public:
+  public:
     virtual ~FormHost() = default;
     virtual void ShowWindow(Form& form) = 0;  // open it, or bring it forward when open
     virtual void CloseWindow(Form& form) = 0;
@@ -17,7 +17,7 @@ public:
 
 // The process: which windows are loaded, and whether the last one has been unloaded.
 class Application {
-public:
+  public:
     void SetHost(FormHost* host) { host_ = host; }
     FormHost* Host() const { return host_; }
 
@@ -27,7 +27,7 @@ public:
     void FormLoaded(Form& form);
     void FormUnloaded(Form& form);
 
-private:
+  private:
     FormHost* host_ = nullptr;
     std::vector<Form*> loaded_;
     bool ended_ = false;

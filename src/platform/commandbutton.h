@@ -8,7 +8,7 @@
 namespace platform {
 
 class CommandButton : public Control {
-public:
+  public:
     CommandButton(Form& owner, std::string name, Place place, std::string caption,
                   Frame* container = nullptr);
 
@@ -17,7 +17,7 @@ public:
 
     Event Click;
 
-private:
+  private:
     std::string caption_;
 };
 

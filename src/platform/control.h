@@ -32,7 +32,7 @@ struct Look {
 };
 
 class Control {
-public:
+  public:
     Control(Form& owner, Kind kind, std::string name, Place place, Frame* container);
     virtual ~Control() = default;
     Control(const Control&) = delete;
@@ -57,7 +57,7 @@ public:
 
     Look look;
 
-private:
+  private:
     Form& owner_;
     Kind kind_;
     std::string name_;

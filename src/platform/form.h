@@ -21,7 +21,7 @@ enum class BorderStyle { Sizable, FixedToolWindow };
 // The size a handler sets is the size of the window in its normal state; while the window is
 // minimized or maximized it is kept for the restore and the current size is left alone.
 class Form {
-public:
+  public:
     Form(Application& app, std::string name, std::string caption, Place clientDesign,
          BorderStyle border);
     virtual ~Form() = default;
@@ -69,7 +69,7 @@ public:
     std::vector<std::string> icon;   // resource paths of the icon's images; empty: none
     std::vector<Control*> tabOrder;  // the controls that take focus; the first has it at start
 
-private:
+  private:
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
 

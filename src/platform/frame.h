@@ -6,7 +6,7 @@ namespace platform {
 
 // A borderless container; the option buttons inside one frame form one group.
 class Frame : public Control {
-public:
+  public:
     Frame(Form& owner, std::string name, Place place, Frame* container = nullptr)
         : Control(owner, Kind::Frame, std::move(name), place, container) {}
 };

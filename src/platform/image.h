@@ -8,7 +8,7 @@ namespace platform {
 
 // A fixed picture, named by its resource path.
 class Image : public Control {
-public:
+  public:
     Image(Form& owner, std::string name, Place place, std::string picture,
           Frame* container = nullptr)
         : Control(owner, Kind::Image, std::move(name), place, container),
@@ -16,7 +16,7 @@ public:
 
     const std::string& Picture() const { return picture_; }
 
-private:
+  private:
     std::string picture_;
 };
 

@@ -9,7 +9,7 @@ namespace platform {
 
 // A caption the program writes; every assignment raises Change, even of the same caption.
 class Label : public Control {
-public:
+  public:
     Label(Form& owner, std::string name, Place place, std::string caption,
           Frame* container = nullptr);
 
@@ -18,7 +18,7 @@ public:
 
     Event Change;
 
-private:
+  private:
     std::string caption_;
 };
 

@@ -10,7 +10,7 @@ namespace platform {
 
 // A menu of the menu bar, or an item in one. Its check changes only by assignment.
 class MenuItem {
-public:
+  public:
     MenuItem(std::string name, std::string caption);
 
     const std::string& Name() const { return name_; }
@@ -26,7 +26,7 @@ public:
     Event Click;
     bool checkable = false;  // drawn with room for a check
 
-private:
+  private:
     std::string name_;
     std::string caption_;
     bool checked_ = false;

@@ -10,7 +10,7 @@ namespace platform {
 // A graphical option button: a push button that stays down while selected. The buttons that
 // share a container (a frame, or the window itself) form one group.
 class OptionButton : public Control {
-public:
+  public:
     OptionButton(Form& owner, std::string name, Place place, std::string caption,
                  Frame* container = nullptr);
 
@@ -23,7 +23,7 @@ public:
 
     Event Click;
 
-private:
+  private:
     std::string caption_;
     bool value_ = false;
 };

@@ -10,8 +10,9 @@ namespace platform {
 // A single-line input box. Typing and assignment are the same thing to it: Change is raised
 // only when the stored text really changes, which is what ends a handler's rewrite loop.
 class TextBox : public Control {
-public:
-    TextBox(Form& owner, std::string name, Place place, std::string text, Frame* container = nullptr);
+  public:
+    TextBox(Form& owner, std::string name, Place place, std::string text,
+            Frame* container = nullptr);
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -21,7 +22,7 @@ public:
     Event Change;
     Event Click;
 
-private:
+  private:
     std::string text_;
 };
 

@@ -18,13 +18,19 @@ TEST(Memory, PlusAndMinusFeedTheRegister) {
     RunScenarios({
         {"M+ twice",
          After42({"click cmdMemPlus1", "click cmdMemPlus1"}),
-         {{"dblMemory", "84"}, {"lblMemShow", "84"}, {"lblMemShowDesc.Visible", "1"},
-          {"lblMemShow.Visible", "1"}, {"cmdMemClr.Visible", "1"}}},
+         {{"dblMemory", "84"},
+          {"lblMemShow", "84"},
+          {"lblMemShowDesc.Visible", "1"},
+          {"lblMemShow.Visible", "1"},
+          {"cmdMemClr.Visible", "1"}}},
         {"M+ twice then M- twice",
          After42({"click cmdMemPlus1", "click cmdMemPlus1", "click cmdMemMinus1",
                   "click cmdMemMinus1"}),
-         {{"dblMemory", "0"}, {"lblMemShow", "0"}, {"lblMemShowDesc.Visible", "0"},
-          {"lblMemShow.Visible", "0"}, {"cmdMemClr.Visible", "0"}}},
+         {{"dblMemory", "0"},
+          {"lblMemShow", "0"},
+          {"lblMemShowDesc.Visible", "0"},
+          {"lblMemShow.Visible", "0"},
+          {"cmdMemClr.Visible", "0"}}},
         {"M- of the second answer",
          After42({"click optAdd2", "txtInput3=8", "click cmdMemMinus2"}),
          {{"dblMemory", "-50"}, {"lblMemShow", "-50"}}},
@@ -39,8 +45,11 @@ TEST(Memory, PlusAndMinusFeedTheRegister) {
          {{"dblMemory", "1E+308"}, {"lblMemShow", "1E+308"}}},
         {"memory Clr",
          After42({"click cmdMemPlus1", "click txtInput1", "click cmdMemClr"}),
-         {{"dblMemory", "0"}, {"lblMemShow", "0"}, {"cmdMemClr.Visible", "0"},
-          {"lblMemShowDesc.Visible", "0"}, {"cmdMemRcl1.Visible", "0"}}},
+         {{"dblMemory", "0"},
+          {"lblMemShow", "0"},
+          {"cmdMemClr.Visible", "0"},
+          {"lblMemShowDesc.Visible", "0"},
+          {"cmdMemRcl1.Visible", "0"}}},
     });
 }
 
@@ -60,11 +69,11 @@ TEST(Memory, ClickingIntoABoxOffersOnlyItsRecallButton) {
 }
 
 TEST(Memory, OtherCommandsHideTheRecallButtons) {
-    for (const char* command : {"click optAdd", "click optDivide2", "click cmdMemPlus1",
-                                "click cmdMemMinus2", "click cmdEnter", "click cmdEnter2",
-                                "click cmdUpload", "click cmdReset", "pick mnuSimple",
-                                "pick mnuAdvanced", "pick mnuHow", "pick mnuAbout",
-                                "click cmdMemClr"}) {
+    for (const char* command :
+         {"click optAdd", "click optDivide2", "click cmdMemPlus1", "click cmdMemMinus2",
+          "click cmdEnter", "click cmdEnter2", "click cmdUpload", "click cmdReset",
+          "pick mnuSimple", "pick mnuAdvanced", "pick mnuHow", "pick mnuAbout",
+          "click cmdMemClr"}) {
         RunScenarios({{command,
                        After42({"click cmdMemPlus1", "click txtInput2", command}),
                        {{"cmdMemRcl2.Visible", "0"}}}});
@@ -76,7 +85,9 @@ TEST(Memory, RecallPastesIntoItsBoxAndRecomputes) {
         {"MR into Second Value",
          {"txtInput1=5", "click optAdd", "click cmdMemPlus1", "txtInput1=2", "click optMultiply",
           "click optAdd2", "txtInput3=1", "click txtInput2", "click cmdMemRcl2"},
-         {{"txtInput2", "5"}, {"lblOutput", "10"}, {"lblOutput2", "11"},
+         {{"txtInput2", "5"},
+          {"lblOutput", "10"},
+          {"lblOutput2", "11"},
           {"cmdMemRcl2.Visible", "1"}}},
         {"MR into Third Value shows upload",
          After42({"click cmdMemPlus1", "click txtInput3", "click cmdMemRcl3"}),

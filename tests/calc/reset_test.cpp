@@ -7,15 +7,33 @@ namespace {
 using testing_support::RunScenarios;
 
 const std::vector<std::pair<std::string, std::string>> kStartValues = {
-    {"txtInput1", "0"},         {"txtInput2", "0"},          {"txtInput3", "0"},
-    {"lblOutput", "0"},         {"lblOutputb", "0"},         {"lblOutput2", "0"},
-    {"dblMemory", "0"},         {"lblMemShow", "0"},         {"lblMemShow.Visible", "0"},
-    {"lblMemShowDesc.Visible", "0"}, {"cmdMemClr.Visible", "0"}, {"cmdUpload.Visible", "0"},
-    {"cmdMemPlus1.Visible", "0"}, {"cmdMemMinus2.Visible", "0"}, {"cmdMemRcl1.Visible", "0"},
-    {"optAdd.Value", "0"},      {"optMultiply.Value", "0"},  {"optDivide2.Value", "0"},
-    {"cmdEqnClr.Visible", "0"}, {"lblDescMem", " "},         {"lblMem1a", " "},
-    {"lblMem5a", " "},          {"lblMem3c", " "},           {"Width", "5760"},
-    {"lblOutput.Width", "1095"}, {"lblOutput2.Width", "1095"}, {"lblMemShow.Width", "1215"},
+    {"txtInput1", "0"},
+    {"txtInput2", "0"},
+    {"txtInput3", "0"},
+    {"lblOutput", "0"},
+    {"lblOutputb", "0"},
+    {"lblOutput2", "0"},
+    {"dblMemory", "0"},
+    {"lblMemShow", "0"},
+    {"lblMemShow.Visible", "0"},
+    {"lblMemShowDesc.Visible", "0"},
+    {"cmdMemClr.Visible", "0"},
+    {"cmdUpload.Visible", "0"},
+    {"cmdMemPlus1.Visible", "0"},
+    {"cmdMemMinus2.Visible", "0"},
+    {"cmdMemRcl1.Visible", "0"},
+    {"optAdd.Value", "0"},
+    {"optMultiply.Value", "0"},
+    {"optDivide2.Value", "0"},
+    {"cmdEqnClr.Visible", "0"},
+    {"lblDescMem", " "},
+    {"lblMem1a", " "},
+    {"lblMem5a", " "},
+    {"lblMem3c", " "},
+    {"Width", "5760"},
+    {"lblOutput.Width", "1095"},
+    {"lblOutput2.Width", "1095"},
+    {"lblMemShow.Width", "1215"},
 };
 
 std::vector<std::pair<std::string, std::string>> StartValuesAnd(
@@ -27,9 +45,9 @@ std::vector<std::pair<std::string, std::string>> StartValuesAnd(
 
 TEST(Reset, ReturnsToStartUpInTheCurrentMode) {
     const std::vector<std::string> inUse = {
-        "txtInput1=2000000", "click optMultiply", "txtInput2=3", "click optDivide2",
-        "txtInput3=7",       "click cmdMemPlus1", "click cmdEnter", "click cmdEnter2",
-        "click txtInput1"};
+        "txtInput1=2000000", "click optMultiply", "txtInput2=3",
+        "click optDivide2",  "txtInput3=7",       "click cmdMemPlus1",
+        "click cmdEnter",    "click cmdEnter2",   "click txtInput1"};
     auto with = [&](std::initializer_list<std::string> more) {
         std::vector<std::string> actions = inUse;
         actions.insert(actions.end(), more);
@@ -37,11 +55,15 @@ TEST(Reset, ReturnsToStartUpInTheCurrentMode) {
     };
     RunScenarios({
         {"Advanced", with({"click cmdReset"}),
-         StartValuesAnd({{"Height", "4665"}, {"mnuAdvanced.Checked", "1"},
-                         {"cmdMemPlus1.Top", "1200"}, {"cmdMemRcl2.Top", "1260"}})},
+         StartValuesAnd({{"Height", "4665"},
+                         {"mnuAdvanced.Checked", "1"},
+                         {"cmdMemPlus1.Top", "1200"},
+                         {"cmdMemRcl2.Top", "1260"}})},
         {"Simple", with({"pick mnuSimple", "click cmdReset"}),
-         StartValuesAnd({{"Height", "2395"}, {"mnuSimple.Checked", "1"},
-                         {"mnuAdvanced.Checked", "0"}, {"cmdMemPlus1.Top", "4200"},
+         StartValuesAnd({{"Height", "2395"},
+                         {"mnuSimple.Checked", "1"},
+                         {"mnuAdvanced.Checked", "0"},
+                         {"cmdMemPlus1.Top", "4200"},
                          {"cmdMemRcl1.Top", "4200"}})},
         {"after the user widened the window",
          {"size 9000 4665", "click cmdReset"},

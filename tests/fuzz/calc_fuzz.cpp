@@ -12,7 +12,7 @@ namespace {
 
 // Hands out the input's bytes; past the end it gives zeros.
 class Bytes {
-public:
+  public:
     Bytes(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
     bool Empty() const { return pos_ >= size_; }
     unsigned Next() { return pos_ < size_ ? data_[pos_++] : 0; }
@@ -23,7 +23,7 @@ public:
         return taken;
     }
 
-private:
+  private:
     const std::uint8_t* data_;
     std::size_t size_;
     std::size_t pos_ = 0;

@@ -2,10 +2,10 @@
 // NumberText.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -44,8 +44,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(back.has_value() && *back == calc::LenientValue(shown));
         if (std::isfinite(value)) {
             // Rounded to 15 significant digits: within half a unit of the 15th digit.
-            Require(std::fabs(*back - value) <=
-                    std::max(std::fabs(value) * 5.1e-15, std::numeric_limits<double>::denorm_min()));
+            Require(
+                std::fabs(*back - value) <=
+                std::max(std::fabs(value) * 5.1e-15, std::numeric_limits<double>::denorm_min()));
         }
     }
     return 0;

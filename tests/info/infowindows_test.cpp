@@ -30,9 +30,11 @@ TEST(InfoWindows, SecondPickOpensNoSecondCopy) {
 
 TEST(InfoWindows, ProcessEndsWhenTheLastWindowCloses) {
     RunScenarios({
-        {"Exit with Help open", {"pick mnuHow", "click cmdExit"},
+        {"Exit with Help open",
+         {"pick mnuHow", "click cmdExit"},
          {{"frmCalc.Loaded", "0"}, {"Ended", "0"}, {"frmCalc_Help.Loaded", "1"}}},
-        {"then OK", {"pick mnuHow", "pick mnuAbout", "click cmdExit", "click cmdOkay"},
+        {"then OK",
+         {"pick mnuHow", "pick mnuAbout", "click cmdExit", "click cmdOkay"},
          {{"Ended", "0"}}},
         {"then both OK",
          {"pick mnuHow", "pick mnuAbout", "click cmdExit", "click cmdOkay", "click cmdClose"},

@@ -15,7 +15,7 @@ namespace {
 // A window with a text box, a label, one framed group and one group on the window, whose
 // handlers write what they see into a log.
 class Controls : public ::testing::Test {
-protected:
+  protected:
     Application app;
     Form form{app, "frmTest", "Test", {0, 0, 3000, 3000}, BorderStyle::Sizable};
     TextBox& box = form.Add<TextBox>("txtBox", Place{}, "0");
@@ -89,10 +89,10 @@ TEST_F(Controls, OptionButtonsFormOneGroupPerContainer) {
     };
     const Step steps[] = {
         {&a, true, true, {"optA"}, true, false, false, false},
-        {&c, true, false, {"optC"}, true, false, true, false},   // the other group is untouched
-        {&b, true, true, {"optB"}, false, true, true, false},    // deselects a in the frame
-        {&b, true, true, {"optB"}, false, true, true, false},    // clicking a down button keeps it
-        {&b, false, false, {}, false, false, true, false},       // deselecting raises nothing
+        {&c, true, false, {"optC"}, true, false, true, false},  // the other group is untouched
+        {&b, true, true, {"optB"}, false, true, true, false},   // deselects a in the frame
+        {&b, true, true, {"optB"}, false, true, true, false},   // clicking a down button keeps it
+        {&b, false, false, {}, false, false, true, false},      // deselecting raises nothing
         {&d, true, false, {"optD"}, false, false, false, true},
     };
     for (const Step& step : steps) {

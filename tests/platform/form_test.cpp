@@ -1,16 +1,16 @@
+#include "form.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "form.h"
 
 namespace platform {
 namespace {
 
 // Records what the runtime asks of its windowing system.
 class RecordingHost : public FormHost {
-public:
+  public:
     void ShowWindow(Form& form) override { calls.push_back("show " + form.Name()); }
     void CloseWindow(Form& form) override { calls.push_back("close " + form.Name()); }
     void Quit() override { calls.push_back("quit"); }
@@ -18,7 +18,7 @@ public:
 };
 
 class Forms : public ::testing::Test {
-protected:
+  protected:
     Forms() {
         app.SetHost(&host);
         main.Load = [&] {
@@ -98,9 +98,8 @@ TEST_F(Forms, ProcessEndsWhenTheLastWindowIsUnloaded) {
     tool.Show();  // an open window only comes forward
     tool.Unload();
     EXPECT_TRUE(app.Ended());
-    EXPECT_EQ(host.calls,
-              (std::vector<std::string>{"show frmMain", "show frmTool", "close frmMain",
-                                        "show frmTool", "close frmTool", "quit"}));
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"show frmMain", "show frmTool", "close frmMain",
+                                                    "show frmTool", "close frmTool", "quit"}));
 }
 
 TEST_F(Forms, UnloadedWindowLoadsAgainWhenShown) {

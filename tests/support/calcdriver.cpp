@@ -38,7 +38,8 @@ CalcDriver::CalcDriver(bool show) {
 
 void CalcDriver::Do(const std::string& action) {
     if (const auto equals = action.find('='); equals != std::string::npos) {
-        auto* box = dynamic_cast<platform::TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
+        auto* box =
+            dynamic_cast<platform::TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
         if (box == nullptr) throw std::invalid_argument("no text box in: " + action);
         box->SetText(action.substr(equals + 1));
         return;
@@ -51,8 +52,10 @@ void CalcDriver::Do(const std::string& action) {
         if (control == nullptr) control = FindControl(help, rest);
         if (control == nullptr) control = FindControl(about, rest);
         if (auto* box = dynamic_cast<platform::TextBox*>(control)) return box->UserClick();
-        if (auto* button = dynamic_cast<platform::CommandButton*>(control)) return button->UserClick();
-        if (auto* option = dynamic_cast<platform::OptionButton*>(control)) return option->UserClick();
+        if (auto* button = dynamic_cast<platform::CommandButton*>(control))
+            return button->UserClick();
+        if (auto* option = dynamic_cast<platform::OptionButton*>(control))
+            return option->UserClick();
     } else if (verb == "pick") {
         if (MenuItem* item = FindMenuItem(frmCalc, rest)) return item->UserClick();
     } else if (verb == "size") {
@@ -78,9 +81,9 @@ std::string CalcDriver::Read(const std::string& key) const {
     const std::string name = key.substr(0, dot);
     const std::string property = dot == std::string::npos ? "" : key.substr(dot + 1);
     if (property == "Loaded") {
-        for (const Form* form : {static_cast<const Form*>(&frmCalc),
-                                 static_cast<const Form*>(&help),
-                                 static_cast<const Form*>(&about)}) {
+        for (const Form* form :
+             {static_cast<const Form*>(&frmCalc), static_cast<const Form*>(&help),
+              static_cast<const Form*>(&about)}) {
             if (form->Name() == name) return Flag(form->Loaded());
         }
     }

@@ -20,7 +20,7 @@ namespace testing_support {
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded"
 class CalcDriver {
-public:
+  public:
     // show: start the calculator at once; a test with a renderer starts it after attaching.
     explicit CalcDriver(bool show = true);
 

@@ -41,7 +41,8 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
         }
         if (!calc::StrictValue(a.answer.Caption())) return a.answer.Name() + ": not a number";
     }
-    if (f.cmdUpload.Visible() != (LenientValue(f.txtInput3.Text()) != 0)) return "upload visibility";
+    if (f.cmdUpload.Visible() != (LenientValue(f.txtInput3.Text()) != 0))
+        return "upload visibility";
     const bool memory = f.modVariablesCalc.dblMemory != 0;
     if (f.lblMemShowDesc.Visible() != memory || f.lblMemShow.Visible() != memory ||
         f.cmdMemClr.Visible() != memory) {
@@ -49,7 +50,8 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     }
     if (!std::isfinite(f.modVariablesCalc.dblMemory)) return "memory not finite";
     for (const platform::TextBox* box : {&f.txtInput1, &f.txtInput2, &f.txtInput3}) {
-        if (LenientValue(box->Text()) == 0 && box->Text() != "0") return box->Name() + ": zero rule";
+        if (LenientValue(box->Text()) == 0 && box->Text() != "0")
+            return box->Name() + ": zero rule";
     }
 
     const auto first = ExpectedAnswer(f.firstGroup, LenientValue(f.txtInput1.Text()),
@@ -68,7 +70,8 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     if (f.mnuAdvanced.Checked() && !advancedPlaces) return "Advanced layout";
     if (!advancedPlaces && !simplePlaces) return "memory buttons out of both layouts";
     const int width = f.Width();
-    if (f.GetWindowState() == platform::WindowState::Normal && width >= calc::FrmCalc::kStartWidth &&
+    if (f.GetWindowState() == platform::WindowState::Normal &&
+        width >= calc::FrmCalc::kStartWidth &&
         (f.lblOutput.Width() != width - 4665 || f.lblOutput2.Width() != width - 4665 ||
          f.lblMemShow.Width() != width - 4545 || f.cmdMemPlus1.Left() != width - 960 ||
          f.cmdMemMinus2.Left() != width - 600)) {

@@ -27,11 +27,11 @@ QString ToQString(const std::string& text) { return QString::fromStdString(text)
 
 // Raises a text box's Click when the user clicks into it.
 class ClickFilter : public QObject {
-public:
+  public:
     ClickFilter(QObject* parent, std::function<void()> onClick)
         : QObject(parent), onClick_(std::move(onClick)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
@@ -40,7 +40,7 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
-private:
+  private:
     std::function<void()> onClick_;
 };
 
@@ -63,10 +63,11 @@ QWidget* ControlView::Create(QWidget* parent) {
             auto& box = static_cast<TextBox&>(control_);
             auto* edit = new QLineEdit(parent);
             edit->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
-            QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &box](const QString& typed) {
-                text_ = typed.toStdString();
-                dispatch_([&box, text = text_] { box.SetText(text); });
-            });
+            QObject::connect(edit, &QLineEdit::textEdited, edit,
+                             [this, &box](const QString& typed) {
+                                 text_ = typed.toStdString();
+                                 dispatch_([&box, text = text_] { box.SetText(text); });
+                             });
             edit->installEventFilter(
                 new ClickFilter(edit, [this, &box] { dispatch_([&box] { box.UserClick(); }); }));
             return edit;
@@ -162,8 +163,7 @@ void ControlView::FitFont() {
 }
 
 void ControlView::Sync() {
-    const bool resized =
-        control_.Width() != place_.width || control_.Height() != place_.height;
+    const bool resized = control_.Width() != place_.width || control_.Height() != place_.height;
     if (control_.Bounds() != place_) {
         place_ = control_.Bounds();
         widget_->setGeometry(ToPixels(place_));

@@ -14,7 +14,7 @@ using Dispatch = std::function<void(const std::function<void()>&)>;
 // The widget that shows one control, and what it last showed of it: Sync() touches the widget
 // only where the control changed since.
 class ControlView {
-public:
+  public:
     // parent: the window's client area, or the view of the control's frame.
     ControlView(Control& control, QWidget* parent, const QFont& windowFont, Dispatch dispatch);
 
@@ -27,7 +27,7 @@ public:
         FitFont();
     }
 
-private:
+  private:
     QWidget* Create(QWidget* parent);
     void Describe();
     const std::string& Shown() const;  // the text or caption the control holds now

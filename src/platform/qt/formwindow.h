@@ -16,7 +16,7 @@ namespace platform::qt {
 // The real window of one form: its menu bar, a client area with a widget per control, and
 // the translation of the user's resizing, state changes and closing into the form's terms.
 class FormWindow : public QMainWindow {
-public:
+  public:
     FormWindow(Form& form, Dispatch dispatch);
 
     Form& Model() const { return form_; }
@@ -28,12 +28,12 @@ public:
     // Outer size in pixels: frame, title bar and menu bar included.
     QSize OuterSize() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildControls();
     void SyncSize();

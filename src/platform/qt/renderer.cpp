@@ -22,9 +22,8 @@ Renderer::~Renderer() {
 void Renderer::ShowWindow(Form& form) {
     QPointer<FormWindow>& window = windows_[&form];
     if (window == nullptr) {
-        window = new FormWindow(form, [this](const std::function<void()>& action) {
-            Dispatch(action);
-        });
+        window =
+            new FormWindow(form, [this](const std::function<void()>& action) { Dispatch(action); });
     }
     window->Sync();
     window->show();

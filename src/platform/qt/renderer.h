@@ -13,7 +13,7 @@ namespace platform::qt {
 // Draws the forms of an application with Qt widgets. Everything the user does reaches the
 // forms through Dispatch, which afterwards copies the forms' state back to the widgets.
 class Renderer : public FormHost {
-public:
+  public:
     explicit Renderer(Application& app);
     ~Renderer() override;
 
@@ -24,7 +24,7 @@ public:
     void Dispatch(const std::function<void()>& action);
     FormWindow* WindowOf(const Form& form) const;
 
-private:
+  private:
     void SyncAll();
 
     Application& app_;

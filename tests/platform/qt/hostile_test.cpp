@@ -71,11 +71,11 @@ TEST(Hostile, NumbersAtTheEdgesOfADouble) {
         const char* second;
         const char* answer;
     } cases[] = {
-        {"1e308", "*", "10", "0"},                    // overflow: the answer keeps "0"
-        {"1e308", "+", "1e308", "1E+308"},            // the answer before the overflow stays
+        {"1e308", "*", "10", "0"},          // overflow: the answer keeps "0"
+        {"1e308", "+", "1e308", "1E+308"},  // the answer before the overflow stays
         {"1e308", "/", "1e-320", "0"},
         {"1e-320", "*", "1", "9.99988867182683E-321"},
-        {"1e999", "-", "1", "0"},                     // typed beyond a double
+        {"1e999", "-", "1", "0"},  // typed beyond a double
         {"1e308", "-", "1e308", "0"},
         {"1.7976931348623157e308", "+", "0", "1.79769313486231E+308"},
     };
@@ -122,18 +122,17 @@ TEST(Hostile, EveryCommandThenExit) {
     Paste(calc.Edit(f.txtInput1), "6");
     Paste(calc.Edit(f.txtInput2), "7");
     Paste(calc.Edit(f.txtInput3), "2");
-    for (platform::Control* control :
-         std::initializer_list<platform::Control*>{
+    for (platform::Control* control : std::initializer_list<platform::Control*>{
              &f.optMultiply, &f.optDivide2, &f.cmdMemPlus1, &f.cmdMemMinus2, &f.cmdMemPlus2,
-             &f.cmdMemMinus1, &f.cmdMemPlus1, &f.cmdEnter, &f.cmdEnter2, &f.cmdEqnClr,
-             &f.cmdEnter, &f.optAdd, &f.optSubtract, &f.optAdd2, &f.optSubtract2,
-             &f.optMultiply2, &f.cmdUpload, &f.cmdResize}) {
+             &f.cmdMemMinus1, &f.cmdMemPlus1, &f.cmdEnter, &f.cmdEnter2, &f.cmdEqnClr, &f.cmdEnter,
+             &f.optAdd, &f.optSubtract, &f.optAdd2, &f.optSubtract2, &f.optMultiply2, &f.cmdUpload,
+             &f.cmdResize}) {
         QTest::mouseClick(calc.Window().WidgetOf(*control), Qt::LeftButton, {}, QPoint(3, 3));
         ExpectPromisesKept(calc);
     }
-    for (auto [box, recall] : {std::pair{&f.txtInput1, &f.cmdMemRcl1},
-                               std::pair{&f.txtInput2, &f.cmdMemRcl2},
-                               std::pair{&f.txtInput3, &f.cmdMemRcl3}}) {
+    for (auto [box, recall] :
+         {std::pair{&f.txtInput1, &f.cmdMemRcl1}, std::pair{&f.txtInput2, &f.cmdMemRcl2},
+          std::pair{&f.txtInput3, &f.cmdMemRcl3}}) {
         QTest::mouseClick(calc.Edit(*box), Qt::LeftButton);
         QTest::mouseClick(calc.Button(*recall), Qt::LeftButton);
     }
@@ -147,8 +146,9 @@ TEST(Hostile, EveryCommandThenExit) {
     ExpectPromisesKept(calc);
     QTest::mouseClick(calc.Button(f.cmdExit), Qt::LeftButton);
     calc.renderer.WindowOf(calc.driver.help)->close();
-    QTest::mouseClick(calc.renderer.WindowOf(calc.driver.about)->WidgetOf(calc.driver.about.cmdClose),
-                      Qt::LeftButton);
+    QTest::mouseClick(
+        calc.renderer.WindowOf(calc.driver.about)->WidgetOf(calc.driver.about.cmdClose),
+        Qt::LeftButton);
     EXPECT_TRUE(calc.driver.app.Ended());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -10,7 +10,9 @@
 
 // The calculator on real widgets, started as the program starts it.
 struct QtCalc {
-    QtCalc() { renderer.Dispatch([this] { driver.frmCalc.Show(); }); }
+    QtCalc() {
+        renderer.Dispatch([this] { driver.frmCalc.Show(); });
+    }
 
     platform::qt::FormWindow& Window() const { return *renderer.WindowOf(driver.frmCalc); }
     template <class W = QWidget>
@@ -18,7 +20,9 @@ struct QtCalc {
         return qobject_cast<W*>(Window().WidgetOf(control));
     }
     QLineEdit* Edit(const platform::Control& box) const { return Widget<QLineEdit>(box); }
-    QPushButton* Button(const platform::Control& button) const { return Widget<QPushButton>(button); }
+    QPushButton* Button(const platform::Control& button) const {
+        return Widget<QPushButton>(button);
+    }
     QLabel* Label(const platform::Control& label) const { return Widget<QLabel>(label); }
     QAction* Action(const platform::MenuItem& item) const { return Window().ActionOf(item); }
 

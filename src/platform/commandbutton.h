@@ -13,7 +13,7 @@ class CommandButton : public Control {
                   Frame* container = nullptr);
 
     const std::string& Caption() const { return caption_; }
-    void UserClick() { Raise(Click); }
+    void UserClick() override { Raise(Click); }
 
     Event Click;
 

@@ -52,6 +52,9 @@ class Control {
     void SetTop(int twips) { place_.top = twips; }
     void SetWidth(int twips) { place_.width = twips; }
 
+    // The user clicked it; only text boxes and buttons raise an event for that.
+    virtual void UserClick() {}
+
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
 

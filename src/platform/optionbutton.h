@@ -19,7 +19,7 @@ class OptionButton : public Control {
     // Selecting deselects the rest of the group and raises Click (also when already selected);
     // deselecting raises nothing, so a group may have none selected.
     void SetValue(bool selected);
-    void UserClick() { SetValue(true); }
+    void UserClick() override { SetValue(true); }
 
     Event Click;
 

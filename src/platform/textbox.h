@@ -17,7 +17,7 @@ class TextBox : public Control {
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
 
-    void UserClick() { Raise(Click); }
+    void UserClick() override { Raise(Click); }
 
     Event Change;
     Event Click;

@@ -43,12 +43,6 @@ bool InsideWindow(const calc::FrmCalc& form, const platform::Control& control) {
     return left < form.Width() - kFrameWidth && top < form.Height() - kFrameHeight;
 }
 
-void Click(platform::Control& control) {
-    if (auto* box = dynamic_cast<platform::TextBox*>(&control)) box->UserClick();
-    if (auto* button = dynamic_cast<platform::CommandButton*>(&control)) button->UserClick();
-    if (auto* option = dynamic_cast<platform::OptionButton*>(&control)) option->UserClick();
-}
-
 void Act(testing_support::CalcDriver& calc, Bytes& in) {
     calc::FrmCalc& f = calc.frmCalc;
     platform::TextBox* const boxes[] = {&f.txtInput1, &f.txtInput2, &f.txtInput3};
@@ -80,7 +74,7 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
         case 6: {
             const auto& controls = f.Controls();
             platform::Control& control = *controls[in.Below(controls.size())];
-            if (!minimized && control.Visible() && InsideWindow(f, control)) Click(control);
+            if (!minimized && control.Visible() && InsideWindow(f, control)) control.UserClick();
             return;
         }
         case 7: {

@@ -51,11 +51,7 @@ void CalcDriver::Do(const std::string& action) {
         Control* control = FindControl(frmCalc, rest);
         if (control == nullptr) control = FindControl(help, rest);
         if (control == nullptr) control = FindControl(about, rest);
-        if (auto* box = dynamic_cast<platform::TextBox*>(control)) return box->UserClick();
-        if (auto* button = dynamic_cast<platform::CommandButton*>(control))
-            return button->UserClick();
-        if (auto* option = dynamic_cast<platform::OptionButton*>(control))
-            return option->UserClick();
+        if (control != nullptr) return control->UserClick();
     } else if (verb == "pick") {
         if (MenuItem* item = FindMenuItem(frmCalc, rest)) return item->UserClick();
     } else if (verb == "size") {

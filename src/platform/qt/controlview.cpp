@@ -69,7 +69,7 @@ QWidget* ControlView::Create(QWidget* parent) {
                                  dispatch_([&box, text = text_] { box.SetText(text); });
                              });
             edit->installEventFilter(
-                new ClickFilter(edit, [this, &box] { dispatch_([&box] { box.UserClick(); }); }));
+                new ClickFilter(edit, [this] { dispatch_([this] { control_.UserClick(); }); }));
             return edit;
         }
         case Kind::Label: {
@@ -79,23 +79,15 @@ QWidget* ControlView::Create(QWidget* parent) {
             label->setTextFormat(Qt::PlainText);
             return label;
         }
-        case Kind::CommandButton: {
-            auto& model = static_cast<CommandButton&>(control_);
-            auto* button = new QPushButton(parent);
-            button->setAutoDefault(false);
-            QObject::connect(button, &QPushButton::clicked, button,
-                             [this, &model] { dispatch_([&model] { model.UserClick(); }); });
-            return button;
-        }
+        case Kind::CommandButton:
         case Kind::OptionButton: {
-            auto& model = static_cast<OptionButton&>(control_);
             auto* button = new QPushButton(parent);
             button->setAutoDefault(false);
-            // Qt toggles the button itself; the sync after the click puts back the control's value,
-            // so a click on a button that is down leaves it down.
-            button->setCheckable(true);
+            // An option button is drawn down while selected. Qt toggles it on a click; the sync
+            // after the click puts back the control's value, so a button that is down stays down.
+            button->setCheckable(control_.GetKind() == Kind::OptionButton);
             QObject::connect(button, &QPushButton::clicked, button,
-                             [this, &model] { dispatch_([&model] { model.UserClick(); }); });
+                             [this] { dispatch_([this] { control_.UserClick(); }); });
             return button;
         }
         case Kind::Frame:

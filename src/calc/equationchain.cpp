@@ -24,7 +24,7 @@ std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op
     return result;
 }
 
-// One equation: a, the group's operator and the divisor box's value, into answer. A divisor
+// One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" and never divided by.
 void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
     const OptionButton* op = group.Selected();

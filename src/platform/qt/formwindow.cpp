@@ -4,6 +4,8 @@
 #include <QCloseEvent>
 #include <QIcon>
 #include <QMenuBar>
+#include <QMoveEvent>
+#include <QTimer>
 
 #include "fonts.h"
 #include "frame.h"
@@ -158,10 +160,11 @@ QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
 void FormWindow::SyncSize() {
     if (form_.Border() != BorderStyle::Sizable) return;
     if (ToWindowState(windowState()) != WindowState::Normal) return;
-    const QSize outer(ToPixels(form_.Width()), ToPixels(form_.Height()));
-    if (OuterSize() == outer) return;
+    appliedMargins_ = FrameMargins();
+    const QSize client = QSize(ToPixels(form_.Width()), ToPixels(form_.Height())) - appliedMargins_;
+    if (size() == client) return;
     syncing_ = true;
-    resize(outer - FrameMargins());
+    resize(client);
     syncing_ = false;
 }
 
@@ -175,12 +178,34 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     dispatch_([this, outer] { form_.UserResize(ToTwips(outer.width()), ToTwips(outer.height())); });
 }
 
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QMainWindow::moveEvent(event);
+    FitFrame();
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitFrameSoon();
+}
+
+// The window manager's frame arrives after the window is shown or restored, and differs
+// between states; the outer size includes it, so the client is sized again when it changes.
+void FormWindow::FitFrame() {
+    if (FrameMargins() != appliedMargins_) SyncSize();
+}
+
+void FormWindow::FitFrameSoon() {
+    constexpr int kFrameDelayMs = 150;
+    QTimer::singleShot(kFrameDelayMs, this, &FormWindow::FitFrame);
+}
+
 void FormWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !form_.Loaded()) return;
     const WindowState state = ToWindowState(windowState());
     if (state == form_.GetWindowState()) return;
     dispatch_([this, state] { form_.UserSetWindowState(state); });
+    FitFrameSoon();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -30,6 +30,8 @@ class FormWindow : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
@@ -37,6 +39,8 @@ class FormWindow : public QMainWindow {
     void BuildMenus();
     void BuildControls();
     void SyncSize();
+    void FitFrame();
+    void FitFrameSoon();
     QSize FrameMargins() const;
 
     Form& form_;
@@ -44,6 +48,7 @@ class FormWindow : public QMainWindow {
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const MenuItem*, QAction*> actions_;
     bool syncing_ = false;
+    QSize appliedMargins_;  // the frame the last applied size allowed for
 };
 
 }  // namespace platform::qt

@@ -6,42 +6,7 @@ namespace {
 
 using testing_support::RunScenarios;
 
-const std::vector<std::pair<std::string, std::string>> kStartValues = {
-    {"txtInput1", "0"},
-    {"txtInput2", "0"},
-    {"txtInput3", "0"},
-    {"lblOutput", "0"},
-    {"lblOutputb", "0"},
-    {"lblOutput2", "0"},
-    {"dblMemory", "0"},
-    {"lblMemShow", "0"},
-    {"lblMemShow.Visible", "0"},
-    {"lblMemShowDesc.Visible", "0"},
-    {"cmdMemClr.Visible", "0"},
-    {"cmdUpload.Visible", "0"},
-    {"cmdMemPlus1.Visible", "0"},
-    {"cmdMemMinus2.Visible", "0"},
-    {"cmdMemRcl1.Visible", "0"},
-    {"optAdd.Value", "0"},
-    {"optMultiply.Value", "0"},
-    {"optDivide2.Value", "0"},
-    {"cmdEqnClr.Visible", "0"},
-    {"lblDescMem", " "},
-    {"lblMem1a", " "},
-    {"lblMem5a", " "},
-    {"lblMem3c", " "},
-    {"Width", "5760"},
-    {"lblOutput.Width", "1095"},
-    {"lblOutput2.Width", "1095"},
-    {"lblMemShow.Width", "1215"},
-};
-
-std::vector<std::pair<std::string, std::string>> StartValuesAnd(
-    std::initializer_list<std::pair<std::string, std::string>> more) {
-    auto expected = kStartValues;
-    expected.insert(expected.end(), more);
-    return expected;
-}
+using testing_support::StartValuesAnd;
 
 TEST(Reset, ReturnsToStartUpInTheCurrentMode) {
     const std::vector<std::string> inUse = {

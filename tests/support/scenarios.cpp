@@ -4,6 +4,35 @@
 
 namespace testing_support {
 
+Reads StartValuesAnd(const Reads& more) {
+    Reads reads = {{"Width", "5760"},
+                   {"lblOutput.Width", "1095"},
+                   {"lblOutput2.Width", "1095"},
+                   {"lblMemShow.Width", "1215"},
+                   {"dblMemory", "0"},
+                   {"lblDescMem", " "}};
+    for (const char* zero : {"txtInput1", "txtInput2", "txtInput3", "lblOutput", "lblOutputb",
+                             "lblOutput2", "lblMemShow"}) {
+        reads.emplace_back(zero, "0");
+    }
+    for (const char* hidden :
+         {"cmdMemPlus1", "cmdMemMinus1", "cmdMemPlus2", "cmdMemMinus2", "cmdMemRcl1", "cmdMemRcl2",
+          "cmdMemRcl3", "cmdUpload", "lblMemShowDesc", "lblMemShow", "cmdMemClr", "cmdEqnClr"}) {
+        reads.emplace_back(std::string(hidden) + ".Visible", "0");
+    }
+    for (const char* op : {"optAdd", "optSubtract", "optMultiply", "optDivide", "optAdd2",
+                           "optSubtract2", "optMultiply2", "optDivide2"}) {
+        reads.emplace_back(std::string(op) + ".Value", "0");
+    }
+    for (const char* row : {"a", "b", "c"}) {
+        for (int column = 1; column <= 5; ++column) {
+            reads.emplace_back("lblMem" + std::to_string(column) + row, " ");
+        }
+    }
+    reads.insert(reads.end(), more.begin(), more.end());
+    return reads;
+}
+
 void RunScenarios(std::initializer_list<Scenario> scenarios) {
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);

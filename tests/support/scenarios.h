@@ -9,12 +9,17 @@
 
 namespace testing_support {
 
+using Reads = std::vector<std::pair<std::string, std::string>>;
+
 // What the user does, and the reads that must follow (see CalcDriver for both).
 struct Scenario {
     std::string name;
     std::vector<std::string> actions;
-    std::vector<std::pair<std::string, std::string>> expected;
+    Reads expected;
 };
+
+// The values, operators, memory, store and width a started calculator shows, and more.
+Reads StartValuesAnd(const Reads& more);
 
 // Runs each scenario on a new calculator and checks every expected read.
 void RunScenarios(std::initializer_list<Scenario> scenarios);

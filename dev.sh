@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Quarnel on a Debian machine: installs what is missing, then
-#   ./dev.sh run   builds (Release) and starts the calculator;
-#   ./dev.sh test  builds and runs every test: plain, under AddressSanitizer and
-#                  UndefinedBehaviorSanitizer, and the fuzz targets for a minute each.
+#   ./dev.sh run      builds (Release) and starts the calculator;
+#   ./dev.sh test     builds and runs every test: plain, under AddressSanitizer and
+#                     UndefinedBehaviorSanitizer, the fuzz targets for a minute each, and the
+#                     Debian package through its validators, an install and a purge;
+#   ./dev.sh package  builds the Debian package into build-package/.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core fonts-liberation)
-test_packages=(clang libclang-rt-14-dev)
+package_packages=(dpkg-dev)
+test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream lintian man-db)
 
 install_missing() {
     local missing=()
@@ -50,6 +54,18 @@ fuzz() {
     grep -E 'stat::number_of_executed_units|stat::new_units_added' "$log" | sed "s/^/fuzz_$target /"
 }
 
+# With Debian's build flags, all hardening on, as a Debian package is built.
+package() {
+    local cppflags cxxflags ldflags
+    cppflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
+    cxxflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
+    ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+    build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+        "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
+    (cd build-package && cpack -G DEB >/dev/null)
+    ls build-package/quarnel_*.deb
+}
+
 case "${1:-}" in
     run)
         install_missing "${packages[@]}"
@@ -68,9 +84,16 @@ case "${1:-}" in
         run_tests build-fuzz
         fuzz numerictext
         fuzz calc -max_len=256
+        install_missing "${package_packages[@]}"
+        package
+        tools/check-package.sh
+        ;;
+    package)
+        install_missing "${packages[@]}" "${package_packages[@]}"
+        package
         ;;
     *)
-        echo "usage: $0 run|test" >&2
+        echo "usage: $0 run|test|package" >&2
         exit 2
         ;;
 esac

@@ -1,35 +1,30 @@
 #!/usr/bin/env bash
-# Draws Quarnel's pictures with ImageMagick: the window logo (127x35), the About logo (341x93)
-# and the window icon at 16x16 and 32x32 in 16 colours. Run it after changing a drawing; the
-# pictures it writes are committed next to it.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Draws Quarnel's pictures: the application icon as PNG at every size a launcher uses, from
+# the one drawing icon.svg (with rsvg-convert), and with ImageMagick the window logo (127x35)
+# and the About logo (341x93), each also at twice the size for high-DPI screens (Qt's @2x).
+# Run it after changing a drawing; the pictures it writes are committed next to it.
+# Needs: librsvg2-bin imagemagick fonts-dejavu-core.
 set -euo pipefail
 cd "$(dirname "$0")"
 font=DejaVu-Sans-Bold
 
-# A calculator key pad: a rounded body, a display strip and four operator keys.
-icon() {
-    local size=$1 s
-    s=$(awk "BEGIN{print $size/32}")
-    convert -size "${size}x${size}" xc:none \
-        -fill '#1f3f7f' -draw "roundrectangle $(awk "BEGIN{print 2*$s, 1*$s, 29*$s, 30*$s, 4*$s, 4*$s}")" \
-        -fill '#c0ffc0' -draw "rectangle $(awk "BEGIN{print 6*$s, 5*$s, 25*$s, 11*$s}")" \
-        -fill '#ffffff' -draw "rectangle $(awk "BEGIN{print 6*$s, 15*$s, 13*$s, 21*$s}")" \
-        -fill '#ffc000' -draw "rectangle $(awk "BEGIN{print 18*$s, 15*$s, 25*$s, 21*$s}")" \
-        -fill '#ffffff' -draw "rectangle $(awk "BEGIN{print 6*$s, 23*$s, 13*$s, 27*$s}")" \
-        -fill '#ff4040' -draw "rectangle $(awk "BEGIN{print 18*$s, 23*$s, 25*$s, 27*$s}")" \
-        -colors 16 "icon-$size.xpm"
-}
-icon 16
-icon 32
+for size in 16 24 32 48 64 128 256; do
+    rsvg-convert --width "$size" --height "$size" icon.svg --output "icons/$size.png"
+done
 
 # A blue band with the name; the About logo adds a small equation at the right.
-band() {
-    local width=$1 height=$2 point=$3
-    shift 3
+band() {  # scale, width, height, point size, further ImageMagick arguments
+    local scale=$1 width=$(($2 * $1)) height=$(($3 * $1)) point=$(($4 * $1))
+    shift 4
     convert -size "${width}x${height}" gradient:'#1f3f7f-#4f7fcf' \
         -font "$font" -fill white -pointsize "$point" -gravity west \
         -annotate +"$((height / 4))"+0 'Quarnel' "$@"
 }
-band 127 35 20 -type TrueColor PNG24:logo.png
-band 341 93 34 -font DejaVu-Sans -fill '#ffd040' -pointsize 20 -gravity east \
-    -annotate +18+0 '6 × 7 = 42' -type TrueColor PNG24:about-logo.png
+for scale in 1 2; do
+    suffix=$([ "$scale" = 1 ] || echo "@${scale}x")
+    band "$scale" 127 35 20 -type TrueColor "PNG24:logo$suffix.png"
+    band "$scale" 341 93 34 -font DejaVu-Sans -fill '#ffd040' -pointsize $((20 * scale)) \
+        -gravity east -annotate +$((18 * scale))+0 '6 × 7 = 42' -type TrueColor \
+        "PNG24:about-logo$suffix.png"
+done

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline of the start-up benchmark: an empty Qt window of the calculator's start-up
 // size (5760 x 4665 twips) with the same menu bar.
 #include <QApplication>

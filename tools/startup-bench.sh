@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compares the calculator's start-up with an empty Qt window of the same size and menu bar:
 # time until the window is mapped on a fresh Xvfb display, and peak memory (VmHWM) once it
 # shows. Needs a Release build in build/, and xvfb and xdotool.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two live equations, the answers' M+/M- buttons, the widen rule and "upload to eq1".
 #include <cmath>
 #include <optional>

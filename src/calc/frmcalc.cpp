@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmcalc.h"
 
 #include <string>
@@ -78,7 +79,9 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     mnuAdvanced.SetChecked(true);
     mnuSimple.checkable = true;
     mnuAdvanced.checkable = true;
-    icon = {":/quarnel/icon-16.xpm", ":/quarnel/icon-32.xpm"};
+    for (const char* size : {"16", "24", "32", "48", "64", "128", "256"}) {
+        icon.push_back(std::string(":/quarnel/icons/") + size + ".png");
+    }
     tabOrder = {&txtInput1,    &txtInput2,    &cmdEnter,    &txtInput3,    &optDivide2,
                 &optMultiply2, &optSubtract2, &optAdd2,     &cmdEnter2,    &cmdExit,
                 &cmdReset,     &cmdUpload,    &cmdMemPlus1, &cmdMemMinus1, &cmdMemPlus2,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The memory register: M+ and M- of both answers, its display and "Clr", and MR.
 #include <cmath>
 

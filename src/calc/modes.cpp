@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Simple and Advanced modes: the window's height and where equation one's memory buttons sit.
 #include "frmcalc.h"
 #include "numerictext.h"

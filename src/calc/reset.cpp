@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reset: back to the start-up state, in the current mode.
 #include "frmcalc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equation store: three rows of written-out equations, newest on top.
 #include <cmath>
 

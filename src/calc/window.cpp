@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the layout that follows the window's width, and the window's own commands.
 #include "frmcalc.h"
 
@@ -38,11 +39,11 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
 
     mnuHow.Click = [this, &help] {
         HideRecallButtons();
-        help.Show();
+        help.Show(this);
     };
     mnuAbout.Click = [this, &about] {
         HideRecallButtons();
-        about.Show();
+        about.Show(this);
     };
 }
 

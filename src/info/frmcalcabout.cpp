@@ -1,4 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmcalcabout.h"
+
+#include <string>
+
+#include "version.h"
 
 namespace info {
 
@@ -10,7 +15,7 @@ FrmCalcAbout::FrmCalcAbout(platform::Application& app)
       imgLogo(
           Add<platform::Image>("imgLogo", Place{120, 120, 5115, 1395}, ":/quarnel/about-logo.png")),
       lblTitle(
-          Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255}, "Quarnel version 1.9")),
+          Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255}, std::string("Quarnel version ") + kVersion)),
       lblDesc2(Add<platform::Label>("lblDesc2", Place{2040, 1610, 3015, 735},
                                     "Two chained equations, a memory and a store.")),
       cmdClose(Add<platform::CommandButton>("cmdClose", Place{120, 1920, 1730, 375}, "OK")) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
 namespace platform {
@@ -19,7 +20,8 @@ MenuItem& Form::AddMenu(std::string name, std::string caption) {
     return *menus_.back();
 }
 
-void Form::Show() {
+void Form::Show(Form* owner) {
+    owner_ = owner;
     if (!Loaded()) {
         app_.FormLoaded(*this);
         shown_ = false;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <memory>
@@ -55,7 +56,9 @@ class Form {
 
     bool Loaded() const { return app_.IsLoaded(*this); }
     // Loads the window (raising Load) if needed and shows it; an open window comes forward.
-    void Show();
+    // A window shown for an owner stays above it and out of the task bar.
+    void Show(Form* owner = nullptr);
+    Form* Owner() const { return owner_; }
     void Unload();
 
     // What the user does to the window, reported by the renderer.
@@ -86,6 +89,7 @@ class Form {
     int normalHeight_;
     WindowState state_ = WindowState::Normal;
     bool shown_ = false;
+    Form* owner_ = nullptr;
 };
 
 }  // namespace platform

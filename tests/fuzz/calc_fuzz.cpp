@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes decoded as a sequence of user actions on the calculator; after every action the
 // calculator's promises must hold.
 #include <cstdint>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes as a text through both readers, and any eight of them as a double through
 // NumberText.
 #include <algorithm>

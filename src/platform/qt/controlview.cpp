@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "controlview.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include "image.h"
 #include "label.h"
 #include "optionbutton.h"
+#include "pictures.h"
 #include "textbox.h"
 #include "twips.h"
 
@@ -94,7 +96,8 @@ QWidget* ControlView::Create(QWidget* parent) {
             return new QWidget(parent);
         case Kind::Image: {
             auto* picture = new QLabel(parent);
-            picture->setPixmap(QPixmap(ToQString(static_cast<Image&>(control_).Picture())));
+            picture->setPixmap(
+                Picture(static_cast<Image&>(control_).Picture(), parent->devicePixelRatioF()));
             picture->setScaledContents(true);
             return picture;
         }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "formwindow.h"
 
 #include <QAction>
@@ -9,6 +10,7 @@
 
 #include "fonts.h"
 #include "frame.h"
+#include "pictures.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -71,9 +73,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     } else {
         move(ToPixels(form.ClientDesign().left), ToPixels(form.ClientDesign().top));
     }
-    QIcon icon;
-    for (const std::string& picture : form.icon) icon.addFile(ToQString(picture));
-    setWindowIcon(icon);
+    setWindowIcon(WindowIcon(form.icon));
 
     setCentralWidget(new QWidget(this));
     BuildMenus();

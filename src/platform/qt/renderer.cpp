@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "renderer.h"
 
 #include <QApplication>
+#include <QWindow>
 
 #include "fonts.h"
 
@@ -26,6 +28,11 @@ void Renderer::ShowWindow(Form& form) {
             new FormWindow(form, [this](const std::function<void()>& action) { Dispatch(action); });
     }
     window->Sync();
+    // A transient window, not a child widget: the owner may be closed and deleted first.
+    if (FormWindow* owner = form.Owner() ? WindowOf(*form.Owner()) : nullptr) {
+        window->winId();
+        window->windowHandle()->setTransientParent(owner->windowHandle());
+    }
     window->show();
     window->raise();
     window->activateWindow();

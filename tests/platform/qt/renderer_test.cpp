@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
+#include <tuple>
 
 #include "qtcalc.h"
 
@@ -97,6 +100,41 @@ TEST(Renderer, ClosingTheLastWindowEndsTheProgram) {
     help->close();  // by the title bar
     EXPECT_FALSE(calc.driver.help.Loaded());
     EXPECT_TRUE(calc.driver.app.Ended());
+}
+
+// The window manager keeps Help and About above the calculator and out of the task bar.
+TEST(Renderer, InformationWindowsAreTransientForTheCalculator) {
+    QtCalc calc;
+    calc.Action(calc.form.mnuHow)->trigger();
+    calc.Action(calc.form.mnuAbout)->trigger();
+    QWindow* main = calc.Window().windowHandle();
+    ASSERT_NE(main, nullptr);
+    for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.driver.help),
+                                       static_cast<const platform::Form*>(&calc.driver.about)}) {
+        platform::qt::FormWindow* window = calc.renderer.WindowOf(*form);
+        ASSERT_NE(window, nullptr) << form->Name();
+        EXPECT_EQ(window->windowHandle()->transientParent(), main) << form->Name();
+        EXPECT_EQ(window->parentWidget(), nullptr) << "the calculator may be deleted first";
+    }
+    // The calculator goes first; the information windows stay usable.
+    QTest::mouseClick(calc.Button(calc.form.cmdExit), Qt::LeftButton);
+    EXPECT_TRUE(calc.renderer.WindowOf(calc.driver.about)->isVisible());
+}
+
+TEST(Renderer, PicturesAreDrawnForTheScreensScale) {
+    QtCalc calc;
+    calc.Action(calc.form.mnuAbout)->trigger();
+    const qreal ratio = calc.Window().devicePixelRatioF();
+    for (const auto& [window, logo, size] :
+         {std::tuple{&calc.Window(), &calc.form.imgLogo, QSize(127, 35)},
+          std::tuple{calc.renderer.WindowOf(calc.driver.about), &calc.driver.about.imgLogo,
+                     QSize(341, 93)}}) {
+        const QPixmap picture = qobject_cast<QLabel*>(window->WidgetOf(*logo))->pixmap();
+        EXPECT_EQ(picture.deviceIndependentSize().toSize(), size) << logo->Name();
+        EXPECT_GE(picture.width(), qRound(size.width() * ratio)) << "not a 1x picture scaled up";
+    }
+    EXPECT_FALSE(calc.Window().windowIcon().pixmap(QSize(256, 256)).isNull());
+    EXPECT_EQ(calc.Window().windowIcon().availableSizes().size(), 7);
 }
 
 TEST(Renderer, ControlsAreNamedForScreenReaders) {

@@ -89,6 +89,9 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                 &optDivide,    &optMultiply,  &optSubtract, &optAdd,       &cmdResize,
                 &cmdEqnClr};
 
+    DescribeReadingOrder();
+    mnuHow.shortcut = "F1";
+
     AttachWindow(help, about);
     AttachEquationChain();
     AttachMemory();
@@ -111,6 +114,21 @@ void FrmCalc::DescribeStore() {
     }
 }
 
+void FrmCalc::DescribeReadingOrder() {
+    readingOrder = {&imgLogo,      &cmdReset,    &cmdExit,      &cmdResize,    &lblEq1,
+                    &lblInput1,    &txtInput1,   &cmdMemRcl1,   &lblFunction,  &frame1,
+                    &lblInput2,    &txtInput2,   &cmdMemRcl2,   &cmdEnter,     &lblAns,
+                    &lblOutput,    &cmdMemPlus1, &cmdMemMinus1, &lblEq2,       &lblAnsb,
+                    &lblOutputb,   &Label1,      &optAdd2,      &optSubtract2, &optMultiply2,
+                    &optDivide2,   &lblInput3,   &txtInput3,    &cmdMemRcl3,   &cmdEnter2,
+                    &lblAns2,      &lblOutput2,  &cmdMemPlus2,  &cmdMemMinus2, &cmdUpload,
+                    &lblDescMem,   &cmdEqnClr};
+    for (auto& row : lblMem) readingOrder.insert(readingOrder.end(), std::begin(row), std::end(row));
+    readingOrder.insert(readingOrder.end(), {&lblMemShowDesc, &lblMemShow, &cmdMemClr});
+    frame1.look.accessibleName = "Function";
+    windowGroupName = "Second function";
+}
+
 void FrmCalc::DescribeLook() {
     struct Entry {
         platform::Control& control;
@@ -119,24 +137,26 @@ void FrmCalc::DescribeLook() {
         std::string accessibleName;
         std::string accessibleDescription;
         bool border;
+        const Label* copies = nullptr;
     };
     const Entry entries[] = {
         {cmdReset, nullptr, "Resets values and memories.", "", "", false},
         {cmdExit, nullptr, "Quits the application", "", "", false},
         {cmdResize, nullptr, "Restores window to original width", "", "", false},
-        {txtInput1, &kLarge, "", "First Value", "", false},
-        {txtInput2, &kLarge, "", "Second Value", "", false},
-        {txtInput3, &kLarge, "", "Third Value", "", false},
-        {optAdd, &kLarge, "", "Plus", "", false},
-        {optSubtract, &kLarge, "", "Minus", "", false},
-        {optMultiply, nullptr, "", "Times", "", false},
-        {optDivide, &kDivide, "", "Divided by", "", false},
-        {optAdd2, &kLarge, "", "Second plus", "", false},
-        {optSubtract2, &kLarge, "", "Second minus", "", false},
-        {optMultiply2, nullptr, "", "Second times", "", false},
-        {optDivide2, &kDivide, "", "Second divided by", "", false},
-        {cmdEnter, nullptr, kStoreTip, "Store equation one", "", false},
-        {cmdEnter2, nullptr, kStoreTip, "Store equation two", "", false},
+        {imgLogo, nullptr, "", "Quarnel", "", false},
+        {txtInput1, &kLarge, "", "First Value", "", false, &lblOutput},
+        {txtInput2, &kLarge, "", "Second Value", "", false, &lblOutput},
+        {txtInput3, &kLarge, "", "Third Value", "", false, &lblOutput2},
+        {optAdd, &kLarge, "", "Plus", "", false, &lblOutput},
+        {optSubtract, &kLarge, "", "Minus", "", false, &lblOutput},
+        {optMultiply, nullptr, "", "Times", "", false, &lblOutput},
+        {optDivide, &kDivide, "", "Divided by", "", false, &lblOutput},
+        {optAdd2, &kLarge, "", "Second plus", "", false, &lblOutput2},
+        {optSubtract2, &kLarge, "", "Second minus", "", false, &lblOutput2},
+        {optMultiply2, nullptr, "", "Second times", "", false, &lblOutput2},
+        {optDivide2, &kDivide, "", "Second divided by", "", false, &lblOutput2},
+        {cmdEnter, nullptr, kStoreTip, "Store equation one", "", false, &lblOutput},
+        {cmdEnter2, nullptr, kStoreTip, "Store equation two", "", false, &lblOutput2},
         {lblOutput, &kLarge, "", "", "Answer", true},
         {lblOutputb, &kLarge, "", "", "First Answer", true},
         {lblOutput2, &kLarge, "", "", "Second Answer", true},
@@ -148,7 +168,8 @@ void FrmCalc::DescribeLook() {
         {cmdMemRcl1, nullptr, kRecallTip, "Recall memory into First Value", "", false},
         {cmdMemRcl2, nullptr, kRecallTip, "Recall memory into Second Value", "", false},
         {cmdMemRcl3, nullptr, kRecallTip, "Recall memory into Third Value", "", false},
-        {cmdUpload, nullptr, "Moves the second equation to the first equation", "", "", false},
+        {cmdUpload, nullptr, "Moves the second equation to the first equation", "", "", false,
+         &lblOutput2},
         {cmdEqnClr, &kSmall, "Clears stored equations", "Clear saved equations", "", false},
         {cmdMemClr, nullptr, "Clears memory", "Clear memory", "", false},
     };
@@ -159,6 +180,16 @@ void FrmCalc::DescribeLook() {
         look.accessibleName = entry.accessibleName;
         look.accessibleDescription = entry.accessibleDescription;
         look.border = entry.border;
+        look.copies = entry.copies;
+    }
+    // The values: the answers and the memory display are spoken when they change (by their
+    // descriptions); "First Answer" only repeats the answer.
+    for (Label* value : {&lblOutput, &lblOutputb, &lblOutput2, &lblMemShow}) {
+        value->look.value = true;
+        value->look.announced = value != &lblOutputb;
+    }
+    for (auto& row : lblMem) {
+        for (Label* cell : row) cell->look.value = true;
     }
 }
 

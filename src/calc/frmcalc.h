@@ -142,6 +142,7 @@ class FrmCalc : public platform::Form {
   private:
     void DescribeStore();
     void DescribeLook();
+    void DescribeReadingOrder();
 
     // Handlers, attached by feature (one source file each).
     void AttachWindow(platform::Form& help, platform::Form& about);

@@ -8,8 +8,10 @@
 
 namespace platform {
 
+class Control;
 class Form;
 class Frame;
+class Label;
 
 enum class Kind { TextBox, Label, CommandButton, OptionButton, Frame, Image };
 
@@ -30,6 +32,13 @@ struct Look {
     std::string accessibleName;  // empty: the caption
     std::string accessibleDescription;
     bool border = false;
+    // A label that shows a value: on one line, shortened visibly when it must be, selectable
+    // and copied whole.
+    bool value = false;
+    // A value whose change is spoken to a screen reader, named by accessibleDescription.
+    bool announced = false;
+    // The value a keyboard user copies while this control has focus (an equation's answer).
+    const Label* copies = nullptr;
 };
 
 class Control {

@@ -26,6 +26,7 @@ class MenuItem {
 
     Event Click;
     bool checkable = false;  // drawn with room for a check
+    std::string shortcut;    // a key that picks the item from anywhere in the window, as "F1"
 
   private:
     std::string name_;

@@ -5,19 +5,22 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
-#include <QPushButton>
 #include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "accessibility.h"
 #include "commandbutton.h"
 #include "fonts.h"
 #include "image.h"
 #include "label.h"
+#include "operatorbutton.h"
 #include "optionbutton.h"
 #include "pictures.h"
+#include "pushbutton.h"
 #include "textbox.h"
 #include "twips.h"
+#include "valuelabel.h"
 
 namespace platform::qt {
 namespace {
@@ -27,7 +30,7 @@ constexpr qsizetype kLongestLabelText = 1000;
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-// Raises a text box's Click when the user clicks into it.
+// Raises a text box's Click when the user clicks into it, after the box has placed its caret.
 class ClickFilter : public QObject {
   public:
     ClickFilter(QObject* parent, std::function<void()> onClick)
@@ -37,7 +40,9 @@ class ClickFilter : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease &&
             static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            watched->event(event);
             onClick_();
+            return true;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -51,6 +56,7 @@ class ClickFilter : public QObject {
 ControlView::ControlView(Control& control, QWidget* parent, const QFont& windowFont,
                          Dispatch dispatch)
     : control_(control),
+      windowFont_(windowFont),
       font_(control.look.font ? ToQFont(*control.look.font) : windowFont),
       dispatch_(std::move(dispatch)),
       widget_(Create(parent)) {
@@ -61,39 +67,25 @@ ControlView::ControlView(Control& control, QWidget* parent, const QFont& windowF
 
 QWidget* ControlView::Create(QWidget* parent) {
     switch (control_.GetKind()) {
-        case Kind::TextBox: {
-            auto& box = static_cast<TextBox&>(control_);
-            auto* edit = new QLineEdit(parent);
-            edit->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
-            QObject::connect(edit, &QLineEdit::textEdited, edit,
-                             [this, &box](const QString& typed) {
-                                 text_ = typed.toStdString();
-                                 dispatch_([&box, text = text_] { box.SetText(text); });
-                             });
-            edit->installEventFilter(
-                new ClickFilter(edit, [this] { dispatch_([this] { control_.UserClick(); }); }));
-            return edit;
-        }
-        case Kind::Label: {
-            auto* label = new QLabel(parent);
-            label->setWordWrap(true);
-            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            label->setTextFormat(Qt::PlainText);
-            return label;
-        }
+        case Kind::TextBox:
+            return CreateTextBox(parent);
+        case Kind::Label:
+            if (control_.look.value) return new ValueLabel(parent, windowFont_.pixelSize());
+            return CreateCaption(parent);
         case Kind::CommandButton:
         case Kind::OptionButton: {
-            auto* button = new QPushButton(parent);
-            button->setAutoDefault(false);
-            // An option button is drawn down while selected. Qt toggles it on a click; the sync
-            // after the click puts back the control's value, so a button that is down stays down.
-            button->setCheckable(control_.GetKind() == Kind::OptionButton);
+            auto* button = control_.GetKind() == Kind::OptionButton ? new OperatorButton(parent)
+                                                                     : new PushButton(parent);
+            // A press by mouse, Space, Enter, arrow key or assistive technology.
             QObject::connect(button, &QPushButton::clicked, button,
                              [this] { dispatch_([this] { control_.UserClick(); }); });
             return button;
         }
-        case Kind::Frame:
-            return new QWidget(parent);
+        case Kind::Frame: {
+            auto* frame = new QWidget(parent);
+            MarkAsGroup(frame);
+            return frame;
+        }
         case Kind::Image: {
             auto* picture = new QLabel(parent);
             picture->setPixmap(
@@ -103,6 +95,33 @@ QWidget* ControlView::Create(QWidget* parent) {
         }
     }
     return new QWidget(parent);
+}
+
+QWidget* ControlView::CreateTextBox(QWidget* parent) {
+    auto& box = static_cast<TextBox&>(control_);
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
+    // Every change of the widget's text that the renderer did not make itself: typing, paste,
+    // drag and drop, undo, an input method, assistive technology. The control decides; the
+    // sync afterwards shows what it holds, so a refused change is put back.
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [this, &box](const QString& now) {
+        if (syncing_) return;
+        text_ = now.toStdString();
+        if (text_ != box.Text()) dispatch_([&box, text = text_] { box.SetText(text); });
+    });
+    edit->installEventFilter(new ClickFilter(edit, [this, edit] {
+        dispatch_([this] { control_.UserClick(); });
+        SelectLoneZero(edit);
+    }));
+    return edit;
+}
+
+QWidget* ControlView::CreateCaption(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 void ControlView::Describe() {
@@ -136,7 +155,15 @@ const std::string& ControlView::Shown() const {
 
 void ControlView::ShowText(const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget_)) {
-        edit->setText(ToQString(text));  // the caret goes to the end, after a rewritten "0"
+        syncing_ = true;
+        edit->setText(ToQString(text));
+        syncing_ = false;
+        SelectLoneZero(edit);
+    } else if (auto* value = dynamic_cast<ValueLabel*>(widget_)) {
+        const QString caption = ToQString(text);
+        ShowValue();
+        // An empty store cell has no name; a value is its own name.
+        if (control_.look.accessibleName.empty()) value->setAccessibleName(caption.trimmed());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(ToQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget_); label && label->pixmap().isNull()) {
@@ -146,7 +173,24 @@ void ControlView::ShowText(const std::string& text) {
     }
 }
 
+void ControlView::SetTextWidth(int twips) {
+    textWidth_ = twips;
+    if (dynamic_cast<ValueLabel*>(widget_) != nullptr) ShowValue();
+}
+
+void ControlView::ShowValue() {
+    auto* value = static_cast<ValueLabel*>(widget_);
+    const int room = textWidth_ < 0 ? -1 : ToPixels(textWidth_);
+    value->Show(ToQString(text_), font_, ToQString(control_.look.toolTip), room);
+}
+
+// A "0" that the user meets in a box is selected, so that typing replaces it.
+void ControlView::SelectLoneZero(QLineEdit* edit) {
+    if (edit->text() == "0") edit->selectAll();
+}
+
 void ControlView::FitFont() {
+    if (dynamic_cast<ValueLabel*>(widget_) != nullptr) return;  // fits itself
     QSize box = ToPixels(control_.Bounds()).size();
     if (textHeight_ >= 0) box.setHeight(std::min(box.height(), ToPixels(textHeight_)));
     if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
@@ -161,7 +205,7 @@ void ControlView::Sync() {
     const bool resized = control_.Width() != place_.width || control_.Height() != place_.height;
     if (control_.Bounds() != place_) {
         place_ = control_.Bounds();
-        widget_->setGeometry(ToPixels(place_));
+        widget_->setGeometry(ToPixels(place_).translated(-origin_));
     }
     const bool retitled = Shown() != text_;
     if (retitled) {

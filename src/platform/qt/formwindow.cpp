@@ -3,13 +3,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QTimer>
 
 #include "fonts.h"
+#include "accessibility.h"
 #include "frame.h"
+#include "keyboard.h"
 #include "pictures.h"
 #include "twips.h"
 
@@ -58,10 +61,27 @@ int UncoveredHeight(const Control& label, const Form& form) {
     return height;
 }
 
+// How much of a label's width its text may use on the lines it shows (`height` from its top)
+// before a neighbour begins, as the "=" of a store row within the cell before it; -1 where no
+// neighbour does, so the text follows the label's width.
+int UncoveredWidth(const Control& label, int height, const Form& form) {
+    int width = -1;
+    for (const auto& other : form.Controls()) {
+        if (other.get() == &label || other->Container() != label.Container()) continue;
+        const bool band = other->Top() < label.Top() + height &&
+                          other->Top() + other->Height() > label.Top();
+        const int right = width < 0 ? label.Left() + label.Width() : label.Left() + width;
+        if (band && other->Left() > label.Left() && other->Left() < right) {
+            width = other->Left() - label.Left();
+        }
+    }
+    return width;
+}
+
 }  // namespace
 
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
-    : form_(form), dispatch_(std::move(dispatch)) {
+    : form_(form), dispatch_(std::move(dispatch)), announcer_(form) {
     setObjectName(ToQString(form.Name()));
     setWindowTitle(ToQString(form.Caption()));
     setFont(ToQFont(form.font));
@@ -78,16 +98,23 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     setCentralWidget(new QWidget(this));
     BuildMenus();
     BuildControls();
+    InstallWindowKeys(*this);
     Sync();
 }
 
 void FormWindow::BuildMenus() {
+    QString menuKeys;
     for (const auto& menu : form_.Menus()) {
-        QMenu* shown = menuBar()->addMenu(ToQString(menu->Caption()));
+        QMenu* shown = menuBar()->addMenu(WithMnemonic(ToQString(menu->Caption()), menuKeys));
+        QString itemKeys;
         for (const auto& item : menu->Items()) {
-            QAction* action = shown->addAction(ToQString(item->Caption()));
+            QAction* action = shown->addAction(WithMnemonic(ToQString(item->Caption()), itemKeys));
             action->setObjectName(ToQString(item->Name()));
             action->setCheckable(item->checkable);
+            if (!item->shortcut.empty()) {
+                action->setShortcut(QKeySequence(ToQString(item->shortcut)));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
             MenuItem* model = item.get();
             connect(action, &QAction::triggered, this,
                     [this, model] { dispatch_([model] { model->UserClick(); }); });
@@ -99,19 +126,20 @@ void FormWindow::BuildMenus() {
 void FormWindow::BuildControls() {
     std::map<const Control*, QWidget*> containers;
     for (const auto& control : form_.Controls()) {
-        QWidget* parent =
-            control->Container() ? containers.at(control->Container()) : centralWidget();
+        QWidget* parent = control->Container() ? containers.at(control->Container())
+                                               : ParentOnClient(*control);
         views_.push_back(std::make_unique<ControlView>(*control, parent, font(), dispatch_));
+        if (parent == windowGroup_) views_.back()->SetOrigin(windowGroup_->pos());
         if (control->GetKind() == Kind::Label) {
-            views_.back()->SetTextHeight(UncoveredHeight(*control, form_));
+            const int height = UncoveredHeight(*control, form_);
+            views_.back()->SetTextHeight(height);
+            if (control->look.value) {
+                views_.back()->SetTextWidth(UncoveredWidth(*control, height, form_));
+            }
         }
         containers[control.get()] = views_.back()->Widget();
     }
-    for (int layer = 0; layer < 3; ++layer) {
-        for (const auto& view : views_) {
-            if (Layer(view->Model().GetKind()) == layer) view->Widget()->raise();
-        }
-    }
+    Stack();
     QWidget* previous = nullptr;
     for (const Control* control : form_.tabOrder) {
         QWidget* widget = WidgetOf(*control);
@@ -130,9 +158,53 @@ void FormWindow::BuildControls() {
     if (!form_.tabOrder.empty()) WidgetOf(*form_.tabOrder.front())->setFocus();
 }
 
+// The option buttons on the window itself form a group; to assistive technology they are one,
+// so they share a container over the place they take. (None of them moves.)
+QWidget* FormWindow::ParentOnClient(const Control& control) {
+    if (control.GetKind() != Kind::OptionButton) return centralWidget();
+    if (windowGroup_ == nullptr) {
+        QRect area;
+        for (const auto& other : form_.Controls()) {
+            if (other->GetKind() == Kind::OptionButton && other->Container() == nullptr) {
+                area |= ToPixels(other->Bounds());
+            }
+        }
+        windowGroup_ = new QWidget(centralWidget());
+        windowGroup_->setGeometry(area);
+        windowGroup_->setAccessibleName(ToQString(form_.windowGroupName));
+        MarkAsGroup(windowGroup_);
+    }
+    return windowGroup_;
+}
+
+// Stacks the client's widgets bottom to top in reading order, which is also the order in which
+// assistive technology reads them. Without one, buttons lie above boxes, which lie above labels.
+void FormWindow::Stack() {
+    if (form_.readingOrder.empty()) {
+        for (int layer = 0; layer < 3; ++layer) {
+            for (const auto& view : views_) {
+                if (Layer(view->Model().GetKind()) == layer) view->Widget()->raise();
+            }
+        }
+        return;
+    }
+    for (const Control* control : form_.readingOrder) {
+        QWidget* widget = WidgetOf(*control);
+        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        widget->raise();
+    }
+}
+
 QWidget* FormWindow::WidgetOf(const Control& control) const {
     for (const auto& view : views_) {
         if (&view->Model() == &control) return view->Widget();
+    }
+    return nullptr;
+}
+
+const Control* FormWindow::ControlOf(const QWidget* widget) const {
+    for (const auto& view : views_) {
+        if (view->Widget() == widget) return &view->Model();
     }
     return nullptr;
 }
@@ -148,11 +220,21 @@ void FormWindow::Sync() {
         if (action->isChecked() != item->Checked()) action->setChecked(item->Checked());
     }
     SyncSize();
+    UpdateFocusReach(*this);
+    announcer_.Update(focusWidget());
 }
 
+// The frame counts as it is where it scales with the window: Qt's own decorations (Wayland)
+// or a window manager's frame at 1x. A frame drawn in device pixels at another scale, or none
+// known (not yet shown, or a compositor that decorates the window itself and says nothing),
+// would give the client more or less room than the design: a nominal frame stands in.
 QSize FormWindow::FrameMargins() const {
-    if (!isVisible()) return {0, 0};
-    return frameGeometry().size() - geometry().size();
+    static const QSize kNominalFrame(2, 25);  // a common window manager's frame at 1x
+    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
+    const bool known = frame.width() > 0 || frame.height() > 0;
+    const bool scales =
+        devicePixelRatioF() == 1.0 || QGuiApplication::platformName().startsWith("wayland");
+    return known && scales ? frame : kNominalFrame;
 }
 
 QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
@@ -170,6 +252,7 @@ void FormWindow::SyncSize() {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    UpdateFocusReach(*this);
     if (syncing_ || form_.Border() != BorderStyle::Sizable || !form_.Loaded()) return;
     // The form keeps the exact twips that a handler set: only a size that differs from it in
     // pixels is the user's.

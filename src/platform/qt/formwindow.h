@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "announcer.h"
 #include "controlview.h"
 #include "form.h"
 
@@ -22,6 +23,7 @@ class FormWindow : public QMainWindow {
 
     Form& Model() const { return form_; }
     QWidget* WidgetOf(const Control& control) const;
+    const Control* ControlOf(const QWidget* widget) const;  // null: no control's widget
     QAction* ActionOf(const MenuItem& item) const;
 
     // Brings every widget, menu check and the window's size in step with the form.
@@ -39,6 +41,8 @@ class FormWindow : public QMainWindow {
   private:
     void BuildMenus();
     void BuildControls();
+    QWidget* ParentOnClient(const Control& control);
+    void Stack();
     void SyncSize();
     void FitFrame();
     void FitFrameSoon();
@@ -48,6 +52,8 @@ class FormWindow : public QMainWindow {
     Dispatch dispatch_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const MenuItem*, QAction*> actions_;
+    QWidget* windowGroup_ = nullptr;
+    Announcer announcer_;  // holds the option buttons on the window itself
     bool syncing_ = false;
     QSize appliedMargins_;  // the frame the last applied size allowed for
 };

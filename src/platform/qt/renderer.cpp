@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QWindow>
 
+#include "accessibility.h"
 #include "fonts.h"
 
 namespace platform::qt {
@@ -12,6 +13,7 @@ Renderer::Renderer(Application& app) : app_(app) {
     // The process ends with the runtime's last window, tool windows included, not by Qt's rule.
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
+    InstallAccessibility();
     app_.SetHost(this);
 }
 

@@ -88,7 +88,7 @@ TEST(Hostile, NumbersAtTheEdgesOfADouble) {
             if (op->Caption() == c.op) QTest::mouseClick(calc.Button(*op), Qt::LeftButton);
         }
         Paste(calc.Edit(calc.form.txtInput2), c.second);
-        EXPECT_EQ(calc.Label(calc.form.lblOutput)->text(), c.answer) << c.first << c.op << c.second;
+        EXPECT_EQ(calc.Value(calc.form.lblOutput), c.answer) << c.first << c.op << c.second;
         QTest::mouseClick(calc.Button(calc.form.cmdMemPlus1), Qt::LeftButton);
         QTest::mouseClick(calc.Button(calc.form.cmdMemPlus1), Qt::LeftButton);
         ExpectPromisesKept(calc);

@@ -8,6 +8,7 @@
 
 #include "calcdriver.h"
 #include "renderer.h"
+#include "valuelabel.h"
 
 // The calculator on real widgets, started as the program starts it.
 struct QtCalc {
@@ -25,6 +26,11 @@ struct QtCalc {
         return Widget<QPushButton>(button);
     }
     QLabel* Label(const platform::Control& label) const { return Widget<QLabel>(label); }
+    // A value label: what it shows may be shortened; Value() is the whole of it.
+    platform::qt::ValueLabel* ValueBox(const platform::Control& label) const {
+        return dynamic_cast<platform::qt::ValueLabel*>(Window().WidgetOf(label));
+    }
+    QString Value(const platform::Control& label) const { return ValueBox(label)->Value(); }
     QAction* Action(const platform::MenuItem& item) const { return Window().ActionOf(item); }
 
     testing_support::CalcDriver driver{false};

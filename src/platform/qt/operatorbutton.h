@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "pushbutton.h"
+
+namespace platform::qt {
+
+// A graphical option button. It is checked only by the renderer's sync, never by Qt itself, so
+// a click reaches the control whatever the state. Drawn down in the highlight colour while
+// selected; the arrow keys move to the previous or next button of its group (the operator
+// buttons of its parent widget, in their order) and select it, as a click does.
+class OperatorButton : public PushButton {
+  public:
+    explicit OperatorButton(QWidget* parent);
+
+  protected:
+    void nextCheckState() override {}
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,51 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "selectionmark.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform::qt {
+namespace {
+
+constexpr double kMarkContrast = 3.0;  // for a graphical state (WCAG 1.4.11)
+constexpr double kTextContrast = 4.5;
+
+double Luminance(const QColor& colour) {
+    auto linear = [](double channel) {
+        return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = colour.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) +
+           0.0722 * linear(rgb.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& first, const QColor& second) {
+    const double a = Luminance(first), b = Luminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor SelectedFill(const QPalette& palette) {
+    const QColor button = palette.color(QPalette::Button);
+    const QColor target = Luminance(button) > 0.18 ? Qt::black : Qt::white;  // away from it
+    const QColor highlight = palette.color(QPalette::Highlight).toRgb();
+    for (int step = 0; step <= 20; ++step) {
+        const double t = step / 20.0;
+        const QColor fill = QColor::fromRgbF(
+            float(highlight.redF() + (target.redF() - highlight.redF()) * t),
+            float(highlight.greenF() + (target.greenF() - highlight.greenF()) * t),
+            float(highlight.blueF() + (target.blueF() - highlight.blueF()) * t));
+        if (ContrastRatio(fill, button) >= kMarkContrast) return fill;
+    }
+    return target;
+}
+
+QColor SelectedText(const QPalette& palette) {
+    const QColor fill = SelectedFill(palette);
+    const QColor text = palette.color(QPalette::HighlightedText);
+    if (ContrastRatio(text, fill) >= kTextContrast) return text;
+    return ContrastRatio(Qt::black, fill) > ContrastRatio(Qt::white, fill) ? Qt::black : Qt::white;
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+
+namespace platform::qt {
+
+// A value as it is drawn in a box: its font and its text, which is the whole value or, where
+// even the smallest font cannot hold it, the value shortened in the middle.
+struct FittedValue {
+    QFont font;
+    QString text;
+    bool shortened = false;
+};
+
+// Fits a value on one line of `width` pixels: in `font` while it fits, else in the largest
+// smaller font that does, down to `floorPixels`; else at that size, shortened.
+FittedValue FitValue(const QString& value, QFont font, int floorPixels, int width);
+
+// The value with its middle replaced by "…": the sign and the first digits stay, and so does
+// the whole exponent part ("-1.5241…E+22"). As many leading digits as fit in `width` stay, and
+// at least one, so the result is wider than `width` only when no shortened form fits.
+QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width);
+
+}  // namespace platform::qt

@@ -1,0 +1,92 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "valuelabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include "textfit.h"
+
+namespace platform::qt {
+namespace {
+
+constexpr int kIndent = 3;  // pixels between the frame and the text, at each side
+
+}  // namespace
+
+ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
+    : QLabel(parent), floorPixels_(floorPixels) {
+    setWordWrap(false);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setIndent(kIndent);
+    // Selectable by the mouse and focused by a click, so Ctrl+C works; Tab passes it by.
+    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    setFocusPolicy(Qt::ClickFocus);
+}
+
+void ValueLabel::Show(const QString& value, const QFont& font, const QString& toolTip, int room) {
+    if (value == value_ && font == font_ && toolTip == toolTip_ && room == room_) return;
+    value_ = value;
+    font_ = font;
+    toolTip_ = toolTip;
+    room_ = room;
+    Fit();
+}
+
+int ValueLabel::TextWidth() const {
+    const int room = room_ < 0 ? width() : std::min(room_, width());
+    return room - 2 * frameWidth() - 2 * kIndent;
+}
+
+void ValueLabel::Fit() {
+    const FittedValue fitted = FitValue(value_, font_, floorPixels_, TextWidth());
+    setFont(fitted.font);
+    setText(fitted.text);
+    if (!fitted.shortened) {
+        setToolTip(toolTip_);
+    } else {
+        setToolTip(toolTip_.isEmpty() ? value_ : value_ + "\n" + toolTip_);
+    }
+}
+
+void ValueLabel::resizeEvent(QResizeEvent* event) {
+    QLabel::resizeEvent(event);
+    Fit();
+}
+
+QString ValueLabel::CopiedText() const {
+    if (!Shortened() && hasSelectedText() && selectedText() != text()) return selectedText();
+    return value_.trimmed();
+}
+
+void ValueLabel::Copy() const {
+    const QString copied = CopiedText();
+    if (!copied.isEmpty()) QApplication::clipboard()->setText(copied);
+}
+
+void ValueLabel::CopyWhole() const {
+    if (!value_.trimmed().isEmpty()) QApplication::clipboard()->setText(value_.trimmed());
+}
+
+void ValueLabel::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Copy)) {
+        Copy();
+        event->accept();
+        return;
+    }
+    QLabel::keyPressEvent(event);
+}
+
+void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu menu(this);
+    QAction* copy = menu.addAction(tr("&Copy"), this, &ValueLabel::Copy);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setEnabled(!value_.trimmed().isEmpty());
+    menu.addAction(tr("Select All"), this, [this] { setSelection(0, int(text().size())); });
+    menu.exec(event->globalPos());
+}
+
+}  // namespace platform::qt

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+
+namespace platform::qt {
+
+// A label that shows a value, such as an answer: on one line, in its font while the value
+// fits, else smaller down to a floor, else shortened in the middle. The whole value is what
+// the tooltip shows, what a screen reader reads and what is copied (Ctrl+C, or "Copy" in the
+// context menu); the mouse selects in it.
+class ValueLabel : public QLabel {
+  public:
+    ValueLabel(QWidget* parent, int floorPixels);
+
+    // room: pixels from the left edge that the text may use, as where a neighbour begins
+    // within the label; -1 for all of it.
+    void Show(const QString& value, const QFont& font, const QString& toolTip, int room = -1);
+    const QString& Value() const { return value_; }
+    bool Shortened() const { return text() != value_; }
+    int TextWidth() const;  // pixels the text may take: the room less frame and indent
+    // The selection where a part of a whole value is selected, else the whole value.
+    QString CopiedText() const;
+    void Copy() const;
+    void CopyWhole() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+  private:
+    void Fit();
+
+    int floorPixels_;
+    QString value_;
+    QFont font_;
+    QString toolTip_;
+    int room_ = -1;
+};
+
+}  // namespace platform::qt

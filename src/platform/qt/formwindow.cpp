@@ -227,14 +227,16 @@ void FormWindow::Sync() {
 // The frame counts as it is where it scales with the window: Qt's own decorations (Wayland)
 // or a window manager's frame at 1x. A frame drawn in device pixels at another scale, or none
 // known (not yet shown, or a compositor that decorates the window itself and says nothing),
-// would give the client more or less room than the design: a nominal frame stands in.
+// would give the client more or less room than the design: a nominal frame stands in. A frame
+// smaller than that one (no title bar) would show more than the design too, so it counts as
+// at least the nominal frame.
 QSize FormWindow::FrameMargins() const {
     static const QSize kNominalFrame(2, 25);  // a common window manager's frame at 1x
     const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
     const bool known = frame.width() > 0 || frame.height() > 0;
     const bool scales =
         devicePixelRatioF() == 1.0 || QGuiApplication::platformName().startsWith("wayland");
-    return known && scales ? frame : kNominalFrame;
+    return known && scales ? frame.expandedTo(kNominalFrame) : kNominalFrame;
 }
 
 QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }

@@ -29,6 +29,11 @@ double ContrastRatio(const QColor& first, const QColor& second) {
 QColor SelectedFill(const QPalette& palette) {
     const QColor button = palette.color(QPalette::Button);
     const QColor target = Luminance(button) > 0.18 ? Qt::black : Qt::white;  // away from it
+    // Styles shade a button's face a little lighter or darker than the palette's colour.
+    auto contrast = [&](const QColor& fill) {
+        return std::min({ContrastRatio(fill, button), ContrastRatio(fill, button.lighter(125)),
+                         ContrastRatio(fill, button.darker(125))});
+    };
     const QColor highlight = palette.color(QPalette::Highlight).toRgb();
     for (int step = 0; step <= 20; ++step) {
         const double t = step / 20.0;
@@ -36,7 +41,7 @@ QColor SelectedFill(const QPalette& palette) {
             float(highlight.redF() + (target.redF() - highlight.redF()) * t),
             float(highlight.greenF() + (target.greenF() - highlight.greenF()) * t),
             float(highlight.blueF() + (target.blueF() - highlight.blueF()) * t));
-        if (ContrastRatio(fill, button) >= kMarkContrast) return fill;
+        if (contrast(fill) >= kMarkContrast) return fill;
     }
     return target;
 }

@@ -40,7 +40,12 @@ QString ShortenValue(const QString& value, const QFontMetrics& metrics, int widt
             high = middle - 1;
         }
     }
-    const QString result = shortened(std::max(low, fewest));
+    QString result = shortened(std::max(low, fewest));
+    // In a box too narrow even for that, the digits give way before the sign and exponent.
+    if (!Fits(result, metrics, width) && fewest > sign) {
+        const QString bare = value.left(sign) + kEllipsis + tail;
+        if (Fits(bare, metrics, width)) result = bare;
+    }
     return result.size() < value.size() ? result : value;
 }
 
@@ -49,7 +54,14 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
         font.setPixelSize(font.pixelSize() - 1);
     }
     if (Fits(value, QFontMetrics(font), width)) return {font, value, false};
-    QString text = ShortenValue(value, QFontMetrics(font), width);
+    // The narrowest store columns cannot hold "-1…E+22" at the window font; a pixel less
+    // between the letters can, before any digit has to give way.
+    QString text;
+    for (const qreal spacing : {0.0, -0.5, -1.0}) {
+        font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+        text = ShortenValue(value, QFontMetrics(font), width);
+        if (Fits(text, QFontMetrics(font), width)) break;
+    }
     const bool shortened = text != value;
     return {font, std::move(text), shortened};
 }

@@ -16,12 +16,14 @@ struct FittedValue {
 };
 
 // Fits a value on one line of `width` pixels: in `font` while it fits, else in the largest
-// smaller font that does, down to `floorPixels`; else at that size, shortened.
+// smaller font that does, down to `floorPixels`; else at that size, shortened, with the letters
+// drawn up to a pixel closer where that is what keeps the first digit.
 FittedValue FitValue(const QString& value, QFont font, int floorPixels, int width);
 
 // The value with its middle replaced by "…": the sign and the first digits stay, and so does
 // the whole exponent part ("-1.5241…E+22"). As many leading digits as fit in `width` stay, and
-// at least one, so the result is wider than `width` only when no shortened form fits.
+// at least one where it fits ("-…E+22" in a box narrower than "-1…E+22"); the result is wider
+// than `width` only when no shortened form fits.
 QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width);
 
 }  // namespace platform::qt

@@ -12,7 +12,7 @@
 namespace platform::qt {
 namespace {
 
-constexpr int kIndent = 3;  // pixels between the frame and the text, at each side
+constexpr int kIndent = 3;  // pixels between a frame and the text, at each side
 
 }  // namespace
 
@@ -21,7 +21,6 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setIndent(kIndent);
     // Selectable by the mouse and focused by a click, so Ctrl+C works; Tab passes it by.
     setTextInteractionFlags(Qt::TextSelectableByMouse);
     setFocusPolicy(Qt::ClickFocus);
@@ -38,10 +37,11 @@ void ValueLabel::Show(const QString& value, const QFont& font, const QString& to
 
 int ValueLabel::TextWidth() const {
     const int room = room_ < 0 ? width() : std::min(room_, width());
-    return room - 2 * frameWidth() - 2 * kIndent;
+    return room - 2 * frameWidth() - 2 * std::max(indent(), 0);
 }
 
 void ValueLabel::Fit() {
+    setIndent(frameWidth() > 0 ? kIndent : 0);
     const FittedValue fitted = FitValue(value_, font_, floorPixels_, TextWidth());
     setFont(fitted.font);
     setText(fitted.text);

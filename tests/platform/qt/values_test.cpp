@@ -1,0 +1,264 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every value on the window is drawn whole or visibly shortened, on one line, inside its box,
+// never below the window font; its whole text is in the tooltip, the accessible text and the
+// clipboard; and the display never touches the control's caption.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
+#include <QTimer>
+#include <string>
+#include <vector>
+
+#include "invariants.h"
+#include "qtcalc.h"
+#include "selectionmark.h"
+
+namespace {
+
+constexpr int kWindowFontPixels = 11;  // 8.25 points
+
+// An equation whose answer is the value.
+struct Case {
+    const char* first;
+    const char* op;  // a caption of the first group
+    const char* second;
+    const char* value;
+};
+
+const Case kCases[] = {
+    {"0", "+", "0", "0"},
+    {"42", "+", "0", "42"},
+    {"1", "/", "3", "0.333333333333333"},
+    {"123456", "*", "1000", "123456000"},
+    {"-123456789012", "*", "123456789012", "-1.52415787531535E+22"},
+    {"1E-300", "+", "0", "1E-300"},
+    {"123456789012345", "+", "0", "123456789012345"},
+    {"-999999999999999", "+", "0", "-999999999999999"},
+};
+
+void Act(QtCalc& calc, const std::string& action) {
+    calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+}
+
+void Compute(QtCalc& calc, const Case& c) {
+    Act(calc, std::string("txtInput1=") + c.first);
+    for (platform::OptionButton* op : {&calc.form.optAdd, &calc.form.optSubtract,
+                                       &calc.form.optMultiply, &calc.form.optDivide}) {
+        if (op->Caption() == c.op) Act(calc, "click " + op->Name());
+    }
+    Act(calc, std::string("txtInput2=") + c.second);
+    Act(calc, "click optAdd2");  // the second answer: the first plus 0
+    Act(calc, "click cmdMemPlus1");
+}
+
+// What the box draws is the value, or the value with its middle cut out: the sign and first
+// digit stay, and so does the whole exponent part.
+void ExpectWholeOrShortened(const QString& drawn, const QString& value, const QFontMetrics& metrics,
+                            int width, const std::string& where) {
+    if (drawn == value) return;
+    const qsizetype cut = drawn.indexOf(QChar(0x2026));
+    ASSERT_GT(cut, 0) << where << ": " << drawn.toStdString() << " for " << value.toStdString();
+    const QString head = drawn.left(cut), tail = drawn.mid(cut + 1);
+    EXPECT_TRUE(value.startsWith(head)) << where;
+    const qsizetype sign = value.startsWith('-') ? 1 : 0;
+    static const QRegularExpression exponent("[eE][+-]?[0-9]+$");
+    const QRegularExpressionMatch match = exponent.match(value);
+    EXPECT_EQ(tail, match.hasMatch() ? match.captured() : QString()) << where;
+    EXPECT_EQ(head.left(sign), value.left(sign)) << where << ": the sign stays";
+    // The first digit stays, unless the box is too narrow even for it.
+    const QString fewest = value.left(sign + 1) + QChar(0x2026) + tail;
+    if (head.size() == sign) EXPECT_GT(metrics.horizontalAdvance(fewest), width) << where;
+}
+
+void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const std::string& at) {
+    const std::string where = control.Name() + " " + at;
+    platform::qt::ValueLabel* box = calc.ValueBox(control);
+    ASSERT_NE(box, nullptr) << where;
+    const QString value = QString::fromStdString(control.Caption());
+    EXPECT_EQ(box->Value(), value) << where << ": the caption as the calculator holds it";
+    ExpectWholeOrShortened(box->text(), value, QFontMetrics(box->font()), box->TextWidth(), where);
+    EXPECT_FALSE(box->wordWrap()) << where;
+    EXPECT_FALSE(box->text().contains('\n')) << where;
+    EXPECT_GE(box->font().pixelSize(), kWindowFontPixels) << where;
+    // Inside the frame and the indent, and left of a neighbour that begins within the box.
+    const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
+    EXPECT_LE(drawn, box->contentsRect().width() - box->indent()) << where;
+    EXPECT_LE(drawn, box->TextWidth()) << where;
+    if (box->Shortened()) EXPECT_TRUE(box->toolTip().contains(value)) << where;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->text(QAccessible::Name), value.trimmed()) << where;
+    ASSERT_NE(accessible->textInterface(), nullptr) << where;
+    EXPECT_EQ(accessible->textInterface()->text(0, int(value.size())), value) << where;
+}
+
+TEST(Values, AnswersMemoryAndFirstAnswerAtBothWidths) {
+    for (const Case& c : kCases) {
+        QtCalc calc;
+        Compute(calc, c);
+        ASSERT_EQ(calc.form.lblOutput.Caption(), c.value) << c.first << c.op << c.second;
+        for (int pass = 0; pass < 2; ++pass) {
+            const std::string at = "at width " + std::to_string(calc.form.Width());
+            for (const platform::Label* box : {&calc.form.lblOutput, &calc.form.lblOutputb,
+                                               &calc.form.lblOutput2, &calc.form.lblMemShow}) {
+                ExpectValueShown(calc, *box, at);
+            }
+            // The other width: the design width, or a window widened as for a large value.
+            if (calc.form.Width() > calc::FrmCalc::kStartWidth) {
+                Act(calc, "click cmdResize");
+            } else {
+                calc.renderer.Dispatch([&] { calc.form.SetWidth(7460); });
+            }
+        }
+    }
+}
+
+TEST(Values, StoreCellsStayInsideTheirColumns) {
+    QtCalc calc;
+    for (const Case& c : kCases) {
+        for (auto& row : calc.form.lblMem) {
+            // Numbers in columns 1, 3 and 5; an operator and "=" between them.
+            const char* captions[5] = {c.value, "/", c.value, "=", c.value};
+            for (int column = 0; column < 5; ++column) {
+                calc.renderer.Dispatch([&] { row[column]->SetCaption(captions[column]); });
+            }
+            for (platform::Label* cell : row) ExpectValueShown(calc, *cell, c.value);
+        }
+        // Column 3 of rows a and c reaches into the "=" column: its text stops before it.
+        for (auto& row : calc.form.lblMem) {
+            platform::qt::ValueLabel* third = calc.ValueBox(*row[2]);
+            const int right = third->x() + third->indent() +
+                              QFontMetrics(third->font()).horizontalAdvance(third->text());
+            EXPECT_LE(right, calc.ValueBox(*row[3])->x()) << row[2]->Name() << " " << c.value;
+        }
+    }
+}
+
+// A pasted megabyte in a store cell (column 3 keeps Third Value as typed) draws at once.
+TEST(Values, AHugeCaptionIsShortenedCheaply) {
+    QtCalc calc;
+    const std::string digits(1'000'000, '7');
+    calc.renderer.Dispatch([&] { calc.form.lblMem[0][2]->SetCaption(digits); });
+    platform::qt::ValueLabel* cell = calc.ValueBox(*calc.form.lblMem[0][2]);
+    EXPECT_TRUE(cell->Shortened());
+    EXPECT_EQ(cell->Value().size(), 1'000'000);
+    EXPECT_LT(cell->text().size(), 20);
+}
+
+QString CopyWithKeys(QWidget* widget, QKeyCombination keys) {
+    QApplication::clipboard()->setText("before");
+    widget->setFocus();
+    QTest::keyClick(widget, keys.key(), keys.keyboardModifiers());
+    return QApplication::clipboard()->text();
+}
+
+TEST(Values, CopyTakesTheWholeValue) {
+    QtCalc calc;
+    Compute(calc, kCases[4]);  // -1.52415787531535E+22, shortened at the design width
+    Act(calc, "click cmdEnter");
+    Act(calc, "click cmdResize");
+    const std::string before = testing_support::BrokenInvariant(calc.form);
+    for (const platform::Label* box :
+         {&calc.form.lblOutput, &calc.form.lblOutputb, &calc.form.lblOutput2,
+          &calc.form.lblMemShow, calc.form.lblMem[0][0], calc.form.lblMem[0][4]}) {
+        const QString value = QString::fromStdString(box->Caption());
+        EXPECT_EQ(CopyWithKeys(calc.ValueBox(*box), Qt::CTRL | Qt::Key_C), value) << box->Name();
+    }
+    EXPECT_TRUE(calc.ValueBox(calc.form.lblOutput)->Shortened());
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "-1.52415787531535E+22") << "copying changed it";
+    EXPECT_EQ(testing_support::BrokenInvariant(calc.form), before);
+}
+
+TEST(Values, ContextMenuCopiesTheWholeValue) {
+    QtCalc calc;
+    Compute(calc, kCases[2]);
+    platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput2);
+    QApplication::clipboard()->setText("before");
+    QStringList items;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions()) items << action->text();
+        menu->actions().first()->trigger();
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(answer, &event);
+    EXPECT_EQ(items.value(0), "&Copy");
+    EXPECT_TRUE(answer->Shortened());
+    EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");
+}
+
+// Ctrl+Shift+C copies the answer of the equation that has focus, from a box or an operator.
+TEST(Values, KeyboardCopiesTheAnswerOfTheFocusedEquation) {
+    QtCalc calc;
+    Compute(calc, kCases[4]);
+    Act(calc, "txtInput3=2");
+    const QKeyCombination keys = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    EXPECT_EQ(CopyWithKeys(calc.Edit(calc.form.txtInput2), keys), "-1.52415787531535E+22");
+    EXPECT_EQ(CopyWithKeys(calc.Button(calc.form.optMultiply), keys), "-1.52415787531535E+22");
+    EXPECT_EQ(CopyWithKeys(calc.Edit(calc.form.txtInput3), keys),
+              QString::fromStdString(calc.form.lblOutput2.Caption()));
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->text(), "123456789012") << "nothing typed";
+}
+
+// The selected operator stands out at least 3:1 from the others, in a light and a dark palette.
+TEST(Values, TheSelectedOperatorIsUnmistakable) {
+    QtCalc calc;
+    Act(calc, "click optMultiply");
+    QPalette dark;
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    for (const QPalette& palette : {QPalette(QApplication::style()->standardPalette()), dark}) {
+        for (QPushButton* button : {calc.Button(calc.form.optMultiply), calc.Button(calc.form.optAdd)}) {
+            button->setPalette(palette);
+        }
+        EXPECT_GE(platform::qt::ContrastRatio(platform::qt::SelectedFill(palette),
+                                              palette.color(QPalette::Button)), 3.0);
+        // As drawn: a pixel of the face, away from the caption and the edge.
+        const QImage down = calc.Button(calc.form.optMultiply)->grab().toImage();
+        const QImage up = calc.Button(calc.form.optAdd)->grab().toImage();
+        const QColor downFace = down.pixelColor(down.width() / 5, down.height() * 4 / 5);
+        const QColor upFace = up.pixelColor(up.width() / 5, up.height() * 4 / 5);
+        EXPECT_GE(platform::qt::ContrastRatio(downFace, upFace), 3.0)
+            << downFace.name().toStdString() << " against " << upFace.name().toStdString();
+    }
+}
+
+// Whatever frame the desktop reports (offscreen: none), the client shows what the design
+// shows: in Simple mode nothing of equation two, in Advanced mode everything down to the store.
+TEST(Values, ModesShowTheirControlsAtEveryScale) {
+    QtCalc calc;
+    QWidget* client = calc.Window().centralWidget();
+    auto seen = [&](const platform::Control& control) {
+        QWidget* widget = calc.Window().WidgetOf(control);
+        const QRect area(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        return area.intersected(client->rect());
+    };
+    Act(calc, "pick mnuSimple");
+    for (const auto& control : calc.form.Controls()) {
+        if (control->Container() == nullptr && control->Top() >= 1800) {
+            EXPECT_TRUE(seen(*control).isEmpty()) << control->Name() << " shows in Simple mode";
+        }
+    }
+    Act(calc, "pick mnuAdvanced");
+    for (const auto& control : calc.form.Controls()) {
+        if (control->Container() == nullptr && control->Left() + control->Width() <= 5640) {
+            EXPECT_EQ(seen(*control).size(), calc.Window().WidgetOf(*control)->size())
+                << control->Name() << " is cut in Advanced mode";
+        }
+    }
+}
+
+}  // namespace

@@ -115,15 +115,16 @@ void FrmCalc::DescribeStore() {
 }
 
 void FrmCalc::DescribeReadingOrder() {
-    readingOrder = {&imgLogo,      &cmdReset,    &cmdExit,      &cmdResize,    &lblEq1,
-                    &lblInput1,    &txtInput1,   &cmdMemRcl1,   &lblFunction,  &frame1,
-                    &lblInput2,    &txtInput2,   &cmdMemRcl2,   &cmdEnter,     &lblAns,
-                    &lblOutput,    &cmdMemPlus1, &cmdMemMinus1, &lblEq2,       &lblAnsb,
-                    &lblOutputb,   &Label1,      &optAdd2,      &optSubtract2, &optMultiply2,
-                    &optDivide2,   &lblInput3,   &txtInput3,    &cmdMemRcl3,   &cmdEnter2,
-                    &lblAns2,      &lblOutput2,  &cmdMemPlus2,  &cmdMemMinus2, &cmdUpload,
-                    &lblDescMem,   &cmdEqnClr};
-    for (auto& row : lblMem) readingOrder.insert(readingOrder.end(), std::begin(row), std::end(row));
+    readingOrder = {&imgLogo,    &cmdReset,    &cmdExit,      &cmdResize,    &lblEq1,
+                    &lblInput1,  &txtInput1,   &cmdMemRcl1,   &lblFunction,  &frame1,
+                    &lblInput2,  &txtInput2,   &cmdMemRcl2,   &cmdEnter,     &lblAns,
+                    &lblOutput,  &cmdMemPlus1, &cmdMemMinus1, &lblEq2,       &lblAnsb,
+                    &lblOutputb, &Label1,      &optAdd2,      &optSubtract2, &optMultiply2,
+                    &optDivide2, &lblInput3,   &txtInput3,    &cmdMemRcl3,   &cmdEnter2,
+                    &lblAns2,    &lblOutput2,  &cmdMemPlus2,  &cmdMemMinus2, &cmdUpload,
+                    &lblDescMem, &cmdEqnClr};
+    for (auto& row : lblMem)
+        readingOrder.insert(readingOrder.end(), std::begin(row), std::end(row));
     readingOrder.insert(readingOrder.end(), {&lblMemShowDesc, &lblMemShow, &cmdMemClr});
     frame1.look.accessibleName = "Function";
     windowGroupName = "Second function";

@@ -14,12 +14,13 @@ FrmCalcAbout::FrmCalcAbout(platform::Application& app)
            platform::BorderStyle::FixedToolWindow),
       imgLogo(
           Add<platform::Image>("imgLogo", Place{120, 120, 5115, 1395}, ":/quarnel/about-logo.png")),
-      lblTitle(
-          Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255}, std::string("Quarnel version ") + kVersion)),
+      lblTitle(Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255},
+                                    std::string("Quarnel version ") + kVersion)),
       lblDesc2(Add<platform::Label>("lblDesc2", Place{2040, 1610, 3015, 735},
                                     "Two chained equations, a memory and a store.")),
       cmdClose(Add<platform::CommandButton>("cmdClose", Place{120, 1920, 1730, 375}, "OK")) {
     const platform::Font arial{"Arial", 8.25};
+    imgLogo.look.accessibleName = "Quarnel";
     lblTitle.look.font = arial;
     lblDesc2.look.font = arial;
     tabOrder = {&cmdClose};

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmcalchelp.h"
 
+#include <iterator>
+
 namespace info {
 namespace {
 
@@ -55,10 +57,14 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
           "calculator that's different from all the others. ")),
       cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 5040, 1815, 375}, "OK")) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
-    for (const Text& number : kNumbers) {
-        Add<platform::Label>(number.name, number.place, number.caption).look.font = kNumberFont;
+    // Each number before its step, so that a screen reader reads them together.
+    for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+        if (step < std::size(kNumbers)) {
+            const Text& number = kNumbers[step];
+            Add<platform::Label>(number.name, number.place, number.caption).look.font = kNumberFont;
+        }
+        Add<platform::Label>(kSteps[step].name, kSteps[step].place, kSteps[step].caption);
     }
-    for (const Text& step : kSteps) Add<platform::Label>(step.name, step.place, step.caption);
     tabOrder = {&cmdOkay};
     cmdOkay.Click = [this] { Unload(); };
 }

@@ -15,7 +15,8 @@ const char* const kGroupProperty = "quarnelGroup";
 
 class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
-    explicit ValueAccessible(ValueLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+    explicit ValueAccessible(ValueLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
@@ -52,8 +53,8 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 class ButtonAccessible : public QAccessibleWidget {
   public:
     explicit ButtonAccessible(PushButton* button)
-        : QAccessibleWidget(button, button->isCheckable() ? QAccessible::RadioButton
-                                                          : QAccessible::Button) {}
+        : QAccessibleWidget(
+              button, button->isCheckable() ? QAccessible::RadioButton : QAccessible::Button) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {

@@ -12,7 +12,7 @@ namespace platform::qt {
 Announcer::Announcer(const Form& form) : form_(form) {
     for (const auto& control : form.Controls()) {
         if (control->look.announced) {
-            heard_[control.get()] = static_cast<const Label&>(*control).Caption();
+            heard_.emplace_back(control.get(), static_cast<const Label&>(*control).Caption());
         }
     }
 }
@@ -38,6 +38,7 @@ void Announcer::Update(QWidget* focused) {
             Qt::SingleShotConnection);
     }
     focused->setAccessibleDescription(news.join(", "));
+    if (listener) listener(focused, news.join(", "));
 }
 
 void Announcer::Restore() {

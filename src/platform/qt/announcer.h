@@ -4,8 +4,10 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
-#include <map>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "form.h"
 
@@ -23,11 +25,14 @@ class Announcer {
     // After each event: compares the announced values with the last event's.
     void Update(QWidget* focused);
 
+    // Told of each announcement as it is made (for tests: offscreen, no screen reader listens).
+    std::function<void(QWidget* focused, const QString& news)> listener;
+
   private:
     void Restore();
 
     const Form& form_;
-    std::map<const Control*, std::string> heard_;
+    std::vector<std::pair<const Control*, std::string>> heard_;  // in description order
     QPointer<QWidget> speaker_;
     QString ownDescription_;
     QMetaObject::Connection focusWatch_;

@@ -75,7 +75,7 @@ QWidget* ControlView::Create(QWidget* parent) {
         case Kind::CommandButton:
         case Kind::OptionButton: {
             auto* button = control_.GetKind() == Kind::OptionButton ? new OperatorButton(parent)
-                                                                     : new PushButton(parent);
+                                                                    : new PushButton(parent);
             // A press by mouse, Space, Enter, arrow key or assistive technology.
             QObject::connect(button, &QPushButton::clicked, button,
                              [this] { dispatch_([this] { control_.UserClick(); }); });

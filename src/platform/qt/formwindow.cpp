@@ -9,8 +9,8 @@
 #include <QMoveEvent>
 #include <QTimer>
 
-#include "fonts.h"
 #include "accessibility.h"
+#include "fonts.h"
 #include "frame.h"
 #include "keyboard.h"
 #include "pictures.h"
@@ -68,8 +68,8 @@ int UncoveredWidth(const Control& label, int height, const Form& form) {
     int width = -1;
     for (const auto& other : form.Controls()) {
         if (other.get() == &label || other->Container() != label.Container()) continue;
-        const bool band = other->Top() < label.Top() + height &&
-                          other->Top() + other->Height() > label.Top();
+        const bool band =
+            other->Top() < label.Top() + height && other->Top() + other->Height() > label.Top();
         const int right = width < 0 ? label.Left() + label.Width() : label.Left() + width;
         if (band && other->Left() > label.Left() && other->Left() < right) {
             width = other->Left() - label.Left();
@@ -126,8 +126,8 @@ void FormWindow::BuildMenus() {
 void FormWindow::BuildControls() {
     std::map<const Control*, QWidget*> containers;
     for (const auto& control : form_.Controls()) {
-        QWidget* parent = control->Container() ? containers.at(control->Container())
-                                               : ParentOnClient(*control);
+        QWidget* parent =
+            control->Container() ? containers.at(control->Container()) : ParentOnClient(*control);
         views_.push_back(std::make_unique<ControlView>(*control, parent, font(), dispatch_));
         if (parent == windowGroup_) views_.back()->SetOrigin(windowGroup_->pos());
         if (control->GetKind() == Kind::Label) {
@@ -170,9 +170,9 @@ QWidget* FormWindow::ParentOnClient(const Control& control) {
             }
         }
         windowGroup_ = new QWidget(centralWidget());
+        MarkAsGroup(windowGroup_);
         windowGroup_->setGeometry(area);
         windowGroup_->setAccessibleName(ToQString(form_.windowGroupName));
-        MarkAsGroup(windowGroup_);
     }
     return windowGroup_;
 }

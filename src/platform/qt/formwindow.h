@@ -30,6 +30,7 @@ class FormWindow : public QMainWindow {
     void Sync();
     // Outer size in pixels: frame, title bar and menu bar included.
     QSize OuterSize() const;
+    Announcer& AnswerAnnouncer() { return announcer_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -22,8 +22,8 @@ QIcon WindowIcon(const std::vector<std::string>& bundled) {
     // themes live: then the common hicolor theme in the XDG data folders is used.
     if (QIcon::themeName().isEmpty()) QIcon::setThemeName("hicolor");
     QStringList paths = QIcon::themeSearchPaths();
-    for (const QString& folder : QStandardPaths::locateAll(QStandardPaths::GenericDataLocation,
-                                                           "icons", QStandardPaths::LocateDirectory)) {
+    for (const QString& folder : QStandardPaths::locateAll(
+             QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory)) {
         if (!paths.contains(folder)) paths.append(folder);
     }
     QIcon::setThemeSearchPaths(paths);

@@ -37,10 +37,10 @@ QColor SelectedFill(const QPalette& palette) {
     const QColor highlight = palette.color(QPalette::Highlight).toRgb();
     for (int step = 0; step <= 20; ++step) {
         const double t = step / 20.0;
-        const QColor fill = QColor::fromRgbF(
-            float(highlight.redF() + (target.redF() - highlight.redF()) * t),
-            float(highlight.greenF() + (target.greenF() - highlight.greenF()) * t),
-            float(highlight.blueF() + (target.blueF() - highlight.blueF()) * t));
+        const QColor fill =
+            QColor::fromRgbF(float(highlight.redF() + (target.redF() - highlight.redF()) * t),
+                             float(highlight.greenF() + (target.greenF() - highlight.greenF()) * t),
+                             float(highlight.blueF() + (target.blueF() - highlight.blueF()) * t));
         if (contrast(fill) >= kMarkContrast) return fill;
     }
     return target;

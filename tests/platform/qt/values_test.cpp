@@ -165,8 +165,8 @@ TEST(Values, CopyTakesTheWholeValue) {
     Act(calc, "click cmdResize");
     const std::string before = testing_support::BrokenInvariant(calc.form);
     for (const platform::Label* box :
-         {&calc.form.lblOutput, &calc.form.lblOutputb, &calc.form.lblOutput2,
-          &calc.form.lblMemShow, calc.form.lblMem[0][0], calc.form.lblMem[0][4]}) {
+         {&calc.form.lblOutput, &calc.form.lblOutputb, &calc.form.lblOutput2, &calc.form.lblMemShow,
+          calc.form.lblMem[0][0], calc.form.lblMem[0][4]}) {
         const QString value = QString::fromStdString(box->Caption());
         EXPECT_EQ(CopyWithKeys(calc.ValueBox(*box), Qt::CTRL | Qt::Key_C), value) << box->Name();
     }
@@ -188,7 +188,8 @@ TEST(Values, ContextMenuCopiesTheWholeValue) {
         menu->actions().first()->trigger();
         menu->close();
     });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), answer->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            answer->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(answer, &event);
     EXPECT_EQ(items.value(0), "&Copy");
     EXPECT_TRUE(answer->Shortened());
@@ -221,11 +222,13 @@ TEST(Values, TheSelectedOperatorIsUnmistakable) {
     dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
     dark.setColor(QPalette::HighlightedText, Qt::white);
     for (const QPalette& palette : {QPalette(QApplication::style()->standardPalette()), dark}) {
-        for (QPushButton* button : {calc.Button(calc.form.optMultiply), calc.Button(calc.form.optAdd)}) {
+        for (QPushButton* button :
+             {calc.Button(calc.form.optMultiply), calc.Button(calc.form.optAdd)}) {
             button->setPalette(palette);
         }
         EXPECT_GE(platform::qt::ContrastRatio(platform::qt::SelectedFill(palette),
-                                              palette.color(QPalette::Button)), 3.0);
+                                              palette.color(QPalette::Button)),
+                  3.0);
         // As drawn: a pixel of the face, away from the caption and the edge.
         const QImage down = calc.Button(calc.form.optMultiply)->grab().toImage();
         const QImage up = calc.Button(calc.form.optAdd)->grab().toImage();

@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What assistive technology does reaches the calculator as a user's typing or click does, the
+// widgets then show what the calculator holds, and a screen reader hears every new answer.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "agreement.h"
+#include "invariants.h"
+#include "qtcalc.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(const QtCalc& calc, const platform::Control& control) {
+    return QAccessible::queryAccessibleInterface(calc.Window().WidgetOf(control));
+}
+
+const platform::Control& Find(const platform::Form& form, const std::string& name) {
+    for (const auto& control : form.Controls()) {
+        if (control->Name() == name) return *control;
+    }
+    throw std::invalid_argument(name);
+}
+
+// "set txtInput1 6", "insert txtInput2 1 0", "delete txtInput2 0 2", "press cmdEnter",
+// "toggle optMultiply": through the accessible interfaces only.
+void DoAccessibly(const QtCalc& calc, const std::string& action) {
+    std::istringstream words(action);
+    std::string verb, name;
+    words >> verb >> name;
+    QAccessibleInterface* accessible = Accessible(calc, Find(calc.form, name));
+    if (verb == "press" || verb == "toggle") {
+        const QString what = verb == "press" ? QAccessibleActionInterface::pressAction()
+                                             : QAccessibleActionInterface::toggleAction();
+        ASSERT_TRUE(accessible->actionInterface()->actionNames().contains(what)) << action;
+        accessible->actionInterface()->doAction(what);
+        return;
+    }
+    QAccessibleEditableTextInterface* editable = accessible->editableTextInterface();
+    ASSERT_NE(editable, nullptr) << action;
+    const int length = accessible->textInterface()->characterCount();
+    if (verb == "set") {
+        std::string text;
+        std::getline(words >> std::ws, text);
+        editable->replaceText(0, length, QString::fromStdString(text));
+    } else if (verb == "insert") {
+        int at = 0;
+        std::string text;
+        words >> at >> text;
+        editable->insertText(at, QString::fromStdString(text));
+    } else if (verb == "delete") {
+        int from = 0, to = 0;
+        words >> from >> to;
+        editable->deleteText(from, to);
+    }
+}
+
+struct Scenario {
+    const char* what;
+    std::vector<std::string> actions;
+    std::vector<std::pair<std::string, std::string>> expected;  // driver reads after the actions
+};
+
+TEST(Accessibility, ChangesMadeThroughAssistiveTechnologyReachTheCalculator) {
+    const Scenario scenarios[] = {
+        {"six times seven",
+         {"set txtInput1 6", "toggle optMultiply", "set txtInput2 7"},
+         {{"lblOutput", "42"},
+          {"lblOutputb", "42"},
+          {"optMultiply.Value", "1"},
+          {"cmdMemPlus1.Visible", "1"}}},
+        {"insert and delete digits",
+         {"press optAdd", "set txtInput1 5", "insert txtInput1 1 20", "delete txtInput1 0 1"},
+         {{"txtInput1", "20"}, {"lblOutput", "20"}}},
+        {"deleting everything leaves the zero",
+         {"set txtInput2 12", "delete txtInput2 0 2"},
+         {{"txtInput2", "0"}}},
+        {"a zero divisor is refused",
+         {"set txtInput1 8", "set txtInput2 2", "press optDivide", "set txtInput2 0"},
+         {{"lblOutput", "4"}, {"txtInput2", "0"}, {"optDivide.Value", "1"}}},
+        {"dividing by a zero already there is refused",
+         {"set txtInput1 8", "press optAdd", "toggle optDivide"},
+         {{"lblOutput", "8"}, {"txtInput2", "0"}, {"optDivide.Value", "1"}}},
+        {"a selected operator stays selected when toggled",
+         {"toggle optSubtract", "toggle optSubtract"},
+         {{"optSubtract.Value", "1"}}},
+        {"the second equation and upload",
+         {"set txtInput1 10", "press optAdd", "set txtInput3 5", "toggle optAdd2",
+          "press cmdUpload"},
+         {{"txtInput1", "10"},
+          {"txtInput2", "5"},
+          {"lblOutput", "15"},
+          {"txtInput3", "0"},
+          {"optAdd2.Value", "0"},
+          {"cmdUpload.Visible", "0"}}},
+        {"store, then reset",
+         {"set txtInput1 6", "set txtInput2 7", "press optMultiply", "press cmdEnter"},
+         {{"lblMem1a", "6"}, {"lblMem2a", "*"}, {"lblMem5a", "42"}}},
+        {"reset puts the boxes back",
+         {"set txtInput1 6", "set txtInput2 7", "press optMultiply", "press cmdReset"},
+         {{"txtInput1", "0"}, {"txtInput2", "0"}, {"lblOutput", "0"}, {"optMultiply.Value", "0"}}},
+    };
+    for (const Scenario& scenario : scenarios) {
+        QtCalc calc;
+        for (const std::string& action : scenario.actions) {
+            DoAccessibly(calc, action);
+            EXPECT_EQ(Disagreement(calc), "") << scenario.what << ", after " << action;
+        }
+        for (const auto& [key, value] : scenario.expected) {
+            EXPECT_EQ(calc.driver.Read(key), value) << scenario.what << ": " << key;
+        }
+        EXPECT_EQ(testing_support::BrokenInvariant(calc.form), "") << scenario.what;
+    }
+}
+
+TEST(Accessibility, OperatorsAreGroupedRadioButtons) {
+    QtCalc calc;
+    calc.renderer.Dispatch([&] { calc.form.optMultiply2.UserClick(); });
+    for (const platform::OptionButton* option :
+         {&calc.form.optAdd, &calc.form.optMultiply2, &calc.form.optDivide2}) {
+        QAccessibleInterface* accessible = Accessible(calc, *option);
+        EXPECT_EQ(accessible->role(), QAccessible::RadioButton) << option->Name();
+        EXPECT_TRUE(accessible->state().checkable);
+        EXPECT_EQ(accessible->state().checked, option->Value()) << option->Name();
+        EXPECT_EQ(accessible->parent()->role(), QAccessible::Grouping) << option->Name();
+        EXPECT_EQ(accessible->parent()->childCount(), 4) << option->Name();
+    }
+    EXPECT_EQ(Accessible(calc, calc.form.optAdd)->parent()->text(QAccessible::Name), "Function");
+    EXPECT_EQ(Accessible(calc, calc.form.optAdd2)->parent()->text(QAccessible::Name),
+              "Second function");
+    EXPECT_EQ(Accessible(calc, calc.form.cmdEnter)->role(), QAccessible::Button);
+}
+
+TEST(Accessibility, NamesOfPicturesValuesAndStoreCells) {
+    QtCalc calc;
+    EXPECT_EQ(Accessible(calc, calc.form.imgLogo)->text(QAccessible::Name), "Quarnel");
+    EXPECT_EQ(Accessible(calc, *calc.form.lblMem[1][2])->text(QAccessible::Name), "")
+        << "an empty cell has no name";
+    calc.renderer.Dispatch([&] {
+        calc.form.txtInput1.SetText("4");
+        calc.form.cmdEnter.UserClick();
+    });
+    EXPECT_EQ(Accessible(calc, *calc.form.lblMem[0][0])->text(QAccessible::Name), "4");
+    EXPECT_EQ(Accessible(calc, *calc.form.lblMem[0][3])->text(QAccessible::Name), "=");
+    QAccessibleInterface* answer = Accessible(calc, calc.form.lblOutput);
+    EXPECT_EQ(answer->text(QAccessible::Name), "0");
+    EXPECT_EQ(answer->text(QAccessible::Description), "Answer");
+    ASSERT_NE(answer->textInterface(), nullptr);
+    EXPECT_EQ(answer->textInterface()->text(0, 1), "0");
+}
+
+// The client area's children in the order assistive technology reads them, groups opened.
+std::vector<std::string> ReadingOrder(const platform::qt::FormWindow& window) {
+    std::vector<std::string> names;
+    std::function<void(QAccessibleInterface*)> read = [&](QAccessibleInterface* parent) {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QAccessibleInterface* child = parent->child(i);
+            const platform::Control* control =
+                window.ControlOf(qobject_cast<QWidget*>(child->object()));
+            if (control != nullptr && control->GetKind() != platform::Kind::Frame) {
+                names.push_back(control->Name());
+            } else {
+                read(child);
+            }
+        }
+    };
+    read(QAccessible::queryAccessibleInterface(window.centralWidget()));
+    return names;
+}
+
+void ExpectRightAfter(const std::vector<std::string>& order, const std::string& first,
+                      const std::string& second) {
+    const auto at = std::find(order.begin(), order.end(), first);
+    ASSERT_NE(at, order.end()) << first;
+    ASSERT_NE(at + 1, order.end()) << first;
+    EXPECT_EQ(*(at + 1), second) << "after " << first;
+}
+
+TEST(Accessibility, CaptionsAreReadWithWhatTheyName) {
+    QtCalc calc;
+    const std::vector<std::string> order = ReadingOrder(calc.Window());
+    for (const auto& [caption, box] :
+         std::vector<std::pair<std::string, std::string>>{{"lblInput1", "txtInput1"},
+                                                          {"lblFunction", "optAdd"},
+                                                          {"lblInput2", "txtInput2"},
+                                                          {"lblAns", "lblOutput"},
+                                                          {"lblAnsb", "lblOutputb"},
+                                                          {"Label1", "optAdd2"},
+                                                          {"lblInput3", "txtInput3"},
+                                                          {"lblAns2", "lblOutput2"},
+                                                          {"lblMemShowDesc", "lblMemShow"},
+                                                          {"lblMem5a", "lblMem1b"},
+                                                          {"lblMem1a", "lblMem2a"},
+                                                          {"lblMem5b", "lblMem1c"}}) {
+        ExpectRightAfter(order, caption, box);
+    }
+    calc.Action(calc.form.mnuHow)->trigger();
+    const std::vector<std::string> help = ReadingOrder(*calc.renderer.WindowOf(calc.driver.help));
+    for (int step = 1; step <= 6; ++step) {
+        ExpectRightAfter(help, "lblNumber" + std::to_string(step),
+                         "lblHelp" + std::to_string(step));
+    }
+}
+
+// One announcement per change of an answer, on the focused widget, with the new value.
+TEST(Accessibility, EveryNewAnswerIsAnnouncedOnceWhereFocusIs) {
+    QtCalc calc;
+    std::vector<std::pair<QWidget*, QString>> heard;
+    calc.Window().AnswerAnnouncer().listener = [&](QWidget* focused, const QString& news) {
+        heard.emplace_back(focused, news);
+    };
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    first->setFocus();
+    QTest::keyClicks(first, "6");
+    EXPECT_TRUE(heard.empty()) << "no operator: no answer changed";
+
+    QPushButton* times = calc.Button(calc.form.optMultiply);
+    times->setFocus();
+    QTest::keyClick(times, Qt::Key_Space);
+    EXPECT_TRUE(heard.empty()) << "6 * 0 is still 0";
+
+    second->setFocus();
+    QTest::keyClicks(second, "7");
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, second);
+    EXPECT_EQ(heard[0].second, "Answer 42");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(second)->text(QAccessible::Description),
+              "Answer 42");
+
+    QTest::keyClick(second, Qt::Key_Left);  // moves the caret, changes nothing
+    calc.renderer.Dispatch([] {});          // a sync without a change
+    EXPECT_EQ(heard.size(), 1u);
+
+    QTest::keyClicks(second, "0");  // "07" reads as 7 again: the answer is unchanged
+    EXPECT_EQ(heard.size(), 1u);
+    QTest::keyClick(second, Qt::Key_End);
+    QTest::keyClicks(second, "0");  // 70
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].second, "Answer 420");
+
+    calc.renderer.Dispatch([&] { calc.form.optAdd2.UserClick(); });  // both answers at once
+    QPushButton* reset = calc.Button(calc.form.cmdReset);
+    reset->setFocus();
+    heard.clear();
+    QTest::keyClick(reset, Qt::Key_Space);
+    ASSERT_EQ(heard.size(), 1u);
+    EXPECT_EQ(heard[0].first, reset);
+    EXPECT_EQ(heard[0].second, "Answer 0, Second Answer 0");
+}
+
+TEST(Accessibility, TheFocusedWidgetGetsItsOwnDescriptionBack) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    QPushButton* store = calc.Button(calc.form.cmdEnter);
+    calc.renderer.Dispatch([&] {
+        calc.form.optAdd.UserClick();
+        calc.form.txtInput1.SetText("3");
+    });
+    store->setFocus();
+    QTest::keyClick(store, Qt::Key_Space);
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    first->setFocus();
+    QTest::keyClicks(first, "1");  // 31, said on First Value
+    EXPECT_EQ(first->accessibleDescription(), "Answer 31");
+    store->setFocus();
+    QTest::qWait(10);
+    EXPECT_EQ(first->accessibleDescription(), "");
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(store)->text(QAccessible::Description),
+              "Stores the equation to the three equation memory");
+}
+
+}  // namespace

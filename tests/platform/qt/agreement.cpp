@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "agreement.h"
+
+#include "commandbutton.h"
+#include "label.h"
+#include "optionbutton.h"
+#include "textbox.h"
+#include "twips.h"
+
+std::string Disagreement(const QtCalc& calc) {
+    QWidget* client = calc.Window().centralWidget();
+    for (const auto& control : calc.form.Controls()) {
+        const std::string& name = control->Name();
+        QWidget* widget = calc.Window().WidgetOf(*control);
+        if (widget->isHidden() == control->Visible()) return name + ": visibility";
+        QWidget* parent =
+            control->Container() ? calc.Window().WidgetOf(*control->Container()) : client;
+        const QRect place(widget->mapTo(parent, QPoint(0, 0)), widget->size());
+        if (place != platform::qt::ToPixels(control->Bounds())) return name + ": place";
+        std::string shown, held;
+        if (auto* box = dynamic_cast<const platform::TextBox*>(control.get())) {
+            shown = calc.Edit(*box)->text().toStdString();
+            held = box->Text();
+        } else if (auto* label = dynamic_cast<const platform::Label*>(control.get())) {
+            if (auto* value = calc.ValueBox(*label))
+                shown = value->Value().toStdString();
+            else
+                shown = calc.Label(*label)->text().toStdString();
+            held = label->Caption().substr(0, 1000);
+        } else if (auto* option = dynamic_cast<const platform::OptionButton*>(control.get())) {
+            if (calc.Button(*option)->isChecked() != option->Value()) return name + ": selection";
+            shown = calc.Button(*option)->text().toStdString();
+            held = option->Caption();
+        } else if (auto* button = dynamic_cast<const platform::CommandButton*>(control.get())) {
+            shown = calc.Button(*button)->text().toStdString();
+            held = button->Caption();
+        }
+        if (shown != held)
+            return name + ": shows \"" + shown.substr(0, 40) + "\", holds \"" + held.substr(0, 40) +
+                   "\"";
+    }
+    for (const auto& menu : calc.form.Menus()) {
+        for (const auto& item : menu->Items()) {
+            if (calc.Action(*item)->isChecked() != item->Checked()) return item->Name() + ": check";
+        }
+    }
+    return {};
+}

@@ -1,0 +1,166 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The calculator with the keyboard alone: Tab, arrows, Enter and Space, menus and F keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "agreement.h"
+#include "qtcalc.h"
+
+namespace {
+
+struct ActiveCalc : QtCalc {
+    ActiveCalc() {
+        Window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
+    }
+    QWidget* Focused() const { return QApplication::focusWidget(); }
+    std::string FocusedName() const {
+        const platform::Control* control = Window().ControlOf(Focused());
+        return control != nullptr ? control->Name() : "(none)";
+    }
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(Focused(), key, modifiers);
+    }
+    // The controls Tab visits from the focused one until it comes back.
+    std::vector<std::string> TabCycle() {
+        const std::string start = FocusedName();
+        std::vector<std::string> visited{start};
+        for (int i = 0; i < 60; ++i) {
+            Key(Qt::Key_Tab);
+            if (FocusedName() == start) break;
+            visited.push_back(FocusedName());
+        }
+        return visited;
+    }
+};
+
+TEST(Keyboard, ArrowsMoveWithinAGroupAndSelect) {
+    ActiveCalc calc;
+    calc.renderer.Dispatch([&] {
+        calc.form.txtInput1.SetText("6");
+        calc.form.txtInput2.SetText("3");
+    });
+    calc.Button(calc.form.optAdd)->setFocus();
+    const struct {
+        Qt::Key key;
+        const char* focused;
+        const char* answer;
+    } steps[] = {
+        {Qt::Key_Right, "optSubtract", "3"}, {Qt::Key_Down, "optMultiply", "18"},
+        {Qt::Key_Right, "optDivide", "2"},   {Qt::Key_Right, "optAdd", "9"},
+        {Qt::Key_Left, "optDivide", "2"},    {Qt::Key_Up, "optMultiply", "18"},
+    };
+    for (const auto& step : steps) {
+        calc.Key(step.key);
+        EXPECT_EQ(calc.FocusedName(), step.focused);
+        EXPECT_EQ(calc.form.lblOutput.Caption(), step.answer) << step.focused;
+        EXPECT_EQ(calc.driver.Read(std::string(step.focused) + ".Value"), "1");
+        EXPECT_EQ(Disagreement(calc), "");
+    }
+    EXPECT_FALSE(calc.form.optAdd2.Value()) << "the other group is not touched";
+}
+
+TEST(Keyboard, EnterAndSpacePressAButtonButNotABox) {
+    ActiveCalc calc;
+    calc.Edit(calc.form.txtInput1)->setFocus();
+    calc.Key(Qt::Key_4);
+    calc.Key(Qt::Key_Return);
+    EXPECT_EQ(calc.form.lblMem[0][0]->Caption(), " ") << "Enter in a box presses nothing";
+    calc.Button(calc.form.cmdEnter)->setFocus();
+    calc.Key(Qt::Key_Return);
+    EXPECT_EQ(calc.form.lblMem[0][0]->Caption(), "4");
+    calc.Key(Qt::Key_Space);
+    EXPECT_EQ(calc.form.lblMem[1][0]->Caption(), "4") << "a second store shifted the first";
+    calc.Button(calc.form.optMultiply)->setFocus();
+    calc.Key(Qt::Key_Enter);
+    EXPECT_TRUE(calc.form.optMultiply.Value());
+}
+
+TEST(Keyboard, TabReachesOnlyWhatCanBeSeen) {
+    ActiveCalc calc;
+    calc.Edit(calc.form.txtInput1)->setFocus();
+    const std::vector<std::string> advanced = calc.TabCycle();
+    EXPECT_EQ(advanced, (std::vector<std::string>{
+                            "txtInput1", "txtInput2", "cmdEnter", "txtInput3", "optDivide2",
+                            "optMultiply2", "optSubtract2", "optAdd2", "cmdEnter2", "cmdExit",
+                            "cmdReset", "optDivide", "optMultiply", "optSubtract", "optAdd"}))
+        << "\"Contract window\" shows only a sliver at the right edge";
+
+    calc.Action(calc.form.mnuSimple)->trigger();
+    calc.Edit(calc.form.txtInput1)->setFocus();
+    EXPECT_EQ(calc.TabCycle(),
+              (std::vector<std::string>{"txtInput1", "txtInput2", "cmdEnter", "cmdExit", "cmdReset",
+                                        "optDivide", "optMultiply", "optSubtract", "optAdd"}));
+
+    // Focus on a control that goes out of sight moves on.
+    calc.Action(calc.form.mnuAdvanced)->trigger();
+    calc.Edit(calc.form.txtInput3)->setFocus();
+    calc.Action(calc.form.mnuSimple)->trigger();
+    EXPECT_NE(calc.FocusedName(), "txtInput3");
+
+    // A wider window brings "Contract window" within reach.
+    calc.renderer.Dispatch([&] { calc.form.SetWidth(7460); });
+    calc.Button(calc.form.optAdd)->setFocus();
+    calc.Key(Qt::Key_Tab);
+    EXPECT_EQ(calc.FocusedName(), "cmdResize");
+}
+
+TEST(Keyboard, MenusAndFunctionKeys) {
+    ActiveCalc calc;
+    calc.Key(Qt::Key_F1);
+    EXPECT_TRUE(calc.driver.help.Loaded()) << "F1 opens How to use";
+
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    QTest::keyClick(&calc.Window(), Qt::Key_M, Qt::AltModifier);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+M opens the Mode menu";
+    EXPECT_EQ(menu->title(), "&Mode");
+    QTest::keyClick(menu, Qt::Key_S);  // "&Simple"
+    EXPECT_TRUE(calc.form.mnuSimple.Checked());
+    EXPECT_EQ(calc.form.Height(), 2395);
+
+    QTest::keyClick(calc.Focused(), Qt::Key_F10);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "F10 opens the menu bar";
+    EXPECT_EQ(menu->title(), "&Mode");
+    menu->close();
+
+    QTest::keyClick(&calc.Window(), Qt::Key_H, Qt::AltModifier);
+    menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr) << "Alt+H opens the Help menu";
+    QTest::keyClick(menu, Qt::Key_A);  // "&About"
+    EXPECT_TRUE(calc.driver.about.Loaded());
+}
+
+// A lone "0" is selected when the user meets it, so typing replaces it.
+TEST(Keyboard, ALoneZeroGivesWay) {
+    ActiveCalc calc;
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    QTest::mouseClick(second, Qt::LeftButton, Qt::NoModifier, QPoint(40, 20));
+    EXPECT_EQ(second->selectedText(), "0");
+    QTest::keyClicks(second, "6");
+    EXPECT_EQ(second->text(), "6");
+
+    QTest::keyClick(second, Qt::Key_Backspace);  // the zero rule writes "0" back
+    EXPECT_EQ(second->text(), "0");
+    QTest::keyClicks(second, "7");
+    EXPECT_EQ(second->text(), "7");
+
+    calc.Edit(calc.form.txtInput1)->setFocus();
+    calc.Key(Qt::Key_Tab);  // into Second Value, which holds "7": nothing special
+    calc.Key(Qt::Key_Backspace);
+    EXPECT_EQ(second->text(), "0");
+    calc.Edit(calc.form.txtInput1)->setFocus();
+    calc.Key(Qt::Key_Tab);
+    EXPECT_EQ(second->selectedText(), "0");
+    QTest::keyClicks(second, "8");
+    EXPECT_EQ(second->text(), "8");
+}
+
+}  // namespace

@@ -12,6 +12,7 @@ namespace platform::qt {
 namespace {
 
 const char* const kGroupProperty = "quarnelGroup";
+const char* const kNoticeProperty = "quarnelNotice";
 
 class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
@@ -92,8 +93,13 @@ class ButtonAccessible : public QAccessibleWidget {
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* label = dynamic_cast<ValueLabel*>(object)) return new ValueAccessible(label);
     if (auto* button = dynamic_cast<PushButton*>(object)) return new ButtonAccessible(button);
-    if (object != nullptr && object->isWidgetType() && object->property(kGroupProperty).toBool()) {
-        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    if (object->property(kGroupProperty).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    }
+    if (object->property(kNoticeProperty).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Notification);
     }
     return nullptr;
 }
@@ -108,5 +114,7 @@ void InstallAccessibility() {
 }
 
 void MarkAsGroup(QWidget* container) { container->setProperty(kGroupProperty, true); }
+
+void MarkAsNotice(QWidget* notice) { notice->setProperty(kNoticeProperty, true); }
 
 }  // namespace platform::qt

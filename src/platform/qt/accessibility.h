@@ -14,4 +14,7 @@ void InstallAccessibility();
 // Marks a container as a group of option buttons to assistive technology.
 void MarkAsGroup(QWidget* container);
 
+// Marks a widget as a notification: a screen reader reads out its name when it shows.
+void MarkAsNotice(QWidget* notice);
+
 }  // namespace platform::qt

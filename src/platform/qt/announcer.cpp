@@ -1,23 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
-#include <QApplication>
 #include <QStringList>
-#include <QTimer>
 
+#include "accessibility.h"
 #include "label.h"
 
 namespace platform::qt {
 
-Announcer::Announcer(const Form& form) : form_(form) {
+Announcer::Announcer(const Form& form, QWidget* host) : notice_(new QWidget(host)) {
     for (const auto& control : form.Controls()) {
         if (control->look.announced) {
             heard_.emplace_back(control.get(), static_cast<const Label&>(*control).Caption());
         }
     }
+    MarkAsNotice(notice_);
+    notice_->setGeometry(0, 0, 1, 1);  // draws nothing; a screen reader reads it last
+    notice_->raise();
 }
 
-void Announcer::Update(QWidget* focused) {
+void Announcer::Update() {
     QStringList news;
     for (auto& [control, heard] : heard_) {
         const std::string& caption = static_cast<const Label&>(*control).Caption();
@@ -26,25 +28,11 @@ void Announcer::Update(QWidget* focused) {
         if (!control->Visible()) continue;  // a hidden memory display is no news
         news << QString::fromStdString(control->look.accessibleDescription + " " + caption);
     }
-    if (news.isEmpty() || focused == nullptr) return;
-    if (focused != speaker_) {
-        Restore();
-        speaker_ = focused;
-        ownDescription_ = focused->accessibleDescription();
-        // Once focus has moved on: the focus event reaches the screen reader first.
-        focusWatch_ = QObject::connect(
-            qApp, &QApplication::focusChanged, focused,
-            [this, focused] { QTimer::singleShot(0, focused, [this] { Restore(); }); },
-            Qt::SingleShotConnection);
-    }
-    focused->setAccessibleDescription(news.join(", "));
-    if (listener) listener(focused, news.join(", "));
-}
-
-void Announcer::Restore() {
-    QObject::disconnect(focusWatch_);
-    if (speaker_ != nullptr) speaker_->setAccessibleDescription(ownDescription_);
-    speaker_ = nullptr;
+    if (news.isEmpty() || !notice_->window()->isVisible()) return;
+    notice_->setAccessibleName(news.join(", "));
+    notice_->hide();
+    notice_->show();
+    if (listener) listener(notice_->accessibleName());
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -14,28 +13,24 @@
 namespace platform::qt {
 
 // Tells a screen reader the new answer when a user's action changed it, while focus stays
-// where it is: the focused widget's accessible description becomes the news ("Answer 42"),
-// which screen readers speak for the focused object, once per change. When focus moves on, the
-// widget gets its own description back (said of an object without focus, which nothing reads
-// out).
+// where it is: a notification object in the window shows anew, named with the news ("Answer
+// 42"), once per change. (Qt 6.4's AT-SPI bridge sends a description or name change without
+// the new text, which Orca cannot speak; a notification that shows is read out by name.)
 class Announcer {
   public:
-    explicit Announcer(const Form& form);
+    // host: the window's client area, which holds the notification object.
+    Announcer(const Form& form, QWidget* host);
 
     // After each event: compares the announced values with the last event's.
-    void Update(QWidget* focused);
+    void Update();
 
+    QWidget* Notice() const { return notice_; }
     // Told of each announcement as it is made (for tests: offscreen, no screen reader listens).
-    std::function<void(QWidget* focused, const QString& news)> listener;
+    std::function<void(const QString& news)> listener;
 
   private:
-    void Restore();
-
-    const Form& form_;
     std::vector<std::pair<const Control*, std::string>> heard_;  // in description order
-    QPointer<QWidget> speaker_;
-    QString ownDescription_;
-    QMetaObject::Connection focusWatch_;
+    QWidget* notice_;
 };
 
 }  // namespace platform::qt

@@ -81,7 +81,7 @@ int UncoveredWidth(const Control& label, int height, const Form& form) {
 }  // namespace
 
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
-    : form_(form), dispatch_(std::move(dispatch)), announcer_(form) {
+    : form_(form), dispatch_(std::move(dispatch)) {
     setObjectName(ToQString(form.Name()));
     setWindowTitle(ToQString(form.Caption()));
     setFont(ToQFont(form.font));
@@ -98,6 +98,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     setCentralWidget(new QWidget(this));
     BuildMenus();
     BuildControls();
+    announcer_ = std::make_unique<Announcer>(form_, centralWidget());
     InstallWindowKeys(*this);
     Sync();
 }
@@ -221,7 +222,7 @@ void FormWindow::Sync() {
     }
     SyncSize();
     UpdateFocusReach(*this);
-    announcer_.Update(focusWidget());
+    if (announcer_) announcer_->Update();
 }
 
 // The frame counts as it is where it scales with the window: Qt's own decorations (Wayland)

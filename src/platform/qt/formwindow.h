@@ -30,7 +30,7 @@ class FormWindow : public QMainWindow {
     void Sync();
     // Outer size in pixels: frame, title bar and menu bar included.
     QSize OuterSize() const;
-    Announcer& AnswerAnnouncer() { return announcer_; }
+    Announcer& AnswerAnnouncer() { return *announcer_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -53,8 +53,8 @@ class FormWindow : public QMainWindow {
     Dispatch dispatch_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const MenuItem*, QAction*> actions_;
-    QWidget* windowGroup_ = nullptr;
-    Announcer announcer_;  // holds the option buttons on the window itself
+    QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
+    std::unique_ptr<Announcer> announcer_;
     bool syncing_ = false;
     QSize appliedMargins_;  // the frame the last applied size allowed for
 };

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <functional>
 #include <string>
@@ -207,13 +208,13 @@ TEST(Accessibility, CaptionsAreReadWithWhatTheyName) {
     }
 }
 
-// One announcement per change of an answer, on the focused widget, with the new value.
-TEST(Accessibility, EveryNewAnswerIsAnnouncedOnceWhereFocusIs) {
+// One announcement per change of an answer, with the new value, while focus stays put.
+TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QtCalc calc;
-    std::vector<std::pair<QWidget*, QString>> heard;
-    calc.Window().AnswerAnnouncer().listener = [&](QWidget* focused, const QString& news) {
-        heard.emplace_back(focused, news);
-    };
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    std::vector<QString> heard;
+    calc.Window().AnswerAnnouncer().listener = [&](const QString& news) { heard.push_back(news); };
     QLineEdit* first = calc.Edit(calc.form.txtInput1);
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     first->setFocus();
@@ -228,10 +229,13 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnceWhereFocusIs) {
     second->setFocus();
     QTest::keyClicks(second, "7");
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].first, second);
-    EXPECT_EQ(heard[0].second, "Answer 42");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(second)->text(QAccessible::Description),
-              "Answer 42");
+    EXPECT_EQ(heard[0], "Answer 42");
+    EXPECT_EQ(QApplication::focusWidget(), second) << "focus stays in the box";
+    QAccessibleInterface* notice =
+        QAccessible::queryAccessibleInterface(calc.Window().AnswerAnnouncer().Notice());
+    EXPECT_EQ(notice->role(), QAccessible::Notification);
+    EXPECT_EQ(notice->text(QAccessible::Name), "Answer 42");
+    EXPECT_FALSE(notice->state().invisible);
 
     QTest::keyClick(second, Qt::Key_Left);  // moves the caret, changes nothing
     calc.renderer.Dispatch([] {});          // a sync without a change
@@ -242,38 +246,25 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnceWhereFocusIs) {
     QTest::keyClick(second, Qt::Key_End);
     QTest::keyClicks(second, "0");  // 70
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[1].second, "Answer 420");
+    EXPECT_EQ(heard[1], "Answer 420");
 
-    calc.renderer.Dispatch([&] { calc.form.optAdd2.UserClick(); });  // both answers at once
+    QTest::keyClick(times, Qt::Key_Right);  // "/" from the keyboard: 6 / 70
+    ASSERT_EQ(heard.size(), 3u);
+    EXPECT_EQ(heard[2], "Answer 0.0857142857142857");
+    EXPECT_EQ(QApplication::focusWidget(), calc.Button(calc.form.optDivide));
+
+    calc.renderer.Dispatch([&] { calc.form.optAdd2.UserClick(); });
+    QPushButton* plus = calc.Button(calc.form.cmdMemPlus1);
+    plus->setFocus();
+    QTest::keyClick(plus, Qt::Key_Space);
+    EXPECT_EQ(heard.back(), "Memory 0.0857142857142857") << "the memory display appears";
     QPushButton* reset = calc.Button(calc.form.cmdReset);
     reset->setFocus();
     heard.clear();
     QTest::keyClick(reset, Qt::Key_Space);
-    ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0].first, reset);
-    EXPECT_EQ(heard[0].second, "Answer 0, Second Answer 0");
-}
-
-TEST(Accessibility, TheFocusedWidgetGetsItsOwnDescriptionBack) {
-    QtCalc calc;
-    calc.Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
-    QPushButton* store = calc.Button(calc.form.cmdEnter);
-    calc.renderer.Dispatch([&] {
-        calc.form.optAdd.UserClick();
-        calc.form.txtInput1.SetText("3");
-    });
-    store->setFocus();
-    QTest::keyClick(store, Qt::Key_Space);
-    QLineEdit* first = calc.Edit(calc.form.txtInput1);
-    first->setFocus();
-    QTest::keyClicks(first, "1");  // 31, said on First Value
-    EXPECT_EQ(first->accessibleDescription(), "Answer 31");
-    store->setFocus();
-    QTest::qWait(10);
-    EXPECT_EQ(first->accessibleDescription(), "");
-    EXPECT_EQ(QAccessible::queryAccessibleInterface(store)->text(QAccessible::Description),
-              "Stores the equation to the three equation memory");
+    ASSERT_EQ(heard.size(), 1u) << "one announcement for all that changed";
+    EXPECT_EQ(heard[0], "Answer 0, Second Answer 0");
+    EXPECT_EQ(QApplication::focusWidget(), reset);
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ bool Fits(const QString& text, const QFontMetrics& metrics, int width) {
 
 }  // namespace
 
-QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width) {
+QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
+                     bool digitsMayGo) {
     static const QRegularExpression exponent(QStringLiteral("[eE][+-]?[0-9]+$"));
     const QRegularExpressionMatch match = exponent.match(value);
     const qsizetype headLength = match.hasMatch() ? match.capturedStart() : value.size();
@@ -42,7 +43,7 @@ QString ShortenValue(const QString& value, const QFontMetrics& metrics, int widt
     }
     QString result = shortened(std::max(low, fewest));
     // In a box too narrow even for that, the digits give way before the sign and exponent.
-    if (!Fits(result, metrics, width) && fewest > sign) {
+    if (digitsMayGo && !Fits(result, metrics, width) && fewest > sign) {
         const QString bare = value.left(sign) + kEllipsis + tail;
         if (Fits(bare, metrics, width)) result = bare;
     }
@@ -59,8 +60,11 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
     QString text;
     for (const qreal spacing : {0.0, -0.5, -1.0}) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
-        text = ShortenValue(value, QFontMetrics(font), width);
+        text = ShortenValue(value, QFontMetrics(font), width, false);
         if (Fits(text, QFontMetrics(font), width)) break;
+    }
+    if (!Fits(text, QFontMetrics(font), width)) {
+        text = ShortenValue(value, QFontMetrics(font), width, true);
     }
     const bool shortened = text != value;
     return {font, std::move(text), shortened};

@@ -22,8 +22,9 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
 
 // The value with its middle replaced by "…": the sign and the first digits stay, and so does
 // the whole exponent part ("-1.5241…E+22"). As many leading digits as fit in `width` stay, and
-// at least one where it fits ("-…E+22" in a box narrower than "-1…E+22"); the result is wider
-// than `width` only when no shortened form fits.
-QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width);
+// at least one, unless `digitsMayGo` and even one does not fit ("-…E+22" in a box narrower than
+// "-1…E+22"); the result is wider than `width` only when no shortened form fits.
+QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
+                     bool digitsMayGo);
 
 }  // namespace platform::qt

@@ -59,8 +59,8 @@ void Compute(QtCalc& calc, const Case& c) {
 
 // What the box draws is the value, or the value with its middle cut out: the sign and first
 // digit stay, and so does the whole exponent part.
-void ExpectWholeOrShortened(const QString& drawn, const QString& value, const QFontMetrics& metrics,
-                            int width, const std::string& where) {
+void ExpectWholeOrShortened(const QString& drawn, const QString& value, QFont font, int width,
+                            const std::string& where) {
     if (drawn == value) return;
     const qsizetype cut = drawn.indexOf(QChar(0x2026));
     ASSERT_GT(cut, 0) << where << ": " << drawn.toStdString() << " for " << value.toStdString();
@@ -71,9 +71,12 @@ void ExpectWholeOrShortened(const QString& drawn, const QString& value, const QF
     const QRegularExpressionMatch match = exponent.match(value);
     EXPECT_EQ(tail, match.hasMatch() ? match.captured() : QString()) << where;
     EXPECT_EQ(head.left(sign), value.left(sign)) << where << ": the sign stays";
-    // The first digit stays, unless the box is too narrow even for it.
+    // The first digit stays, unless the box is too narrow for it even with the letters a pixel
+    // closer together.
     const QString fewest = value.left(sign + 1) + QChar(0x2026) + tail;
-    if (head.size() == sign) EXPECT_GT(metrics.horizontalAdvance(fewest), width) << where;
+    font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
+    if (head.size() == sign)
+        EXPECT_GT(QFontMetrics(font).horizontalAdvance(fewest), width) << where;
 }
 
 void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const std::string& at) {
@@ -82,7 +85,7 @@ void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const 
     ASSERT_NE(box, nullptr) << where;
     const QString value = QString::fromStdString(control.Caption());
     EXPECT_EQ(box->Value(), value) << where << ": the caption as the calculator holds it";
-    ExpectWholeOrShortened(box->text(), value, QFontMetrics(box->font()), box->TextWidth(), where);
+    ExpectWholeOrShortened(box->text(), value, box->font(), box->TextWidth(), where);
     EXPECT_FALSE(box->wordWrap()) << where;
     EXPECT_FALSE(box->text().contains('\n')) << where;
     EXPECT_GE(box->font().pixelSize(), kWindowFontPixels) << where;

@@ -169,7 +169,9 @@ void ControlView::ShowText(const std::string& text) {
     } else if (auto* label = qobject_cast<QLabel*>(widget_); label && label->pixmap().isNull()) {
         const QString caption = ToQString(text).left(kLongestLabelText);
         label->setText(caption);
-        if (control_.look.accessibleName.empty()) label->setAccessibleName(caption);
+        // A blank caption (an unwritten heading) has no name.
+        const QString name = caption.trimmed().isEmpty() ? QString() : caption;
+        if (control_.look.accessibleName.empty()) label->setAccessibleName(name);
     }
 }
 

@@ -34,8 +34,12 @@ deb=$(ls build-package/quarnel_*.deb)
 # A first upload closes no bug report, so there is no "Closes:" for the changelog to carry.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-    "./$deb" >/dev/null
+install_deb() {
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+        "./$deb" >/dev/null
+}
+# Its dependencies come from the archive: with stale package lists, update them first.
+install_deb || { "${sudo[@]}" apt-get update -qq && install_deb; }
 version=$(quarnel --version)
 [ "$version" = "quarnel $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ] || fail "--version: $version"
 log=$(QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='quarnel.icon=true' timeout 3 quarnel 2>&1) ||

@@ -93,7 +93,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     } else {
         move(ToPixels(form.ClientDesign().left), ToPixels(form.ClientDesign().top));
     }
-    setWindowIcon(WindowIcon(form.icon));
+    setWindowIcon(BundledIcon(form.icon));
 
     setCentralWidget(new QWidget(this));
     BuildMenus();
@@ -272,6 +272,10 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitFrameSoon();
+    if (!themeIconAsked_ && !form_.icon.empty()) {
+        themeIconAsked_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon(form_.icon)); });
+    }
 }
 
 // The window manager's frame arrives after the window is shown or restored, and differs

@@ -56,7 +56,8 @@ class FormWindow : public QMainWindow {
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
     std::unique_ptr<Announcer> announcer_;
     bool syncing_ = false;
-    QSize appliedMargins_;  // the frame the last applied size allowed for
+    bool themeIconAsked_ = false;  // the desktop theme's icon is looked up once shown
+    QSize appliedMargins_;         // the frame the last applied size allowed for
 };
 
 }  // namespace platform::qt

@@ -13,9 +13,14 @@ Q_LOGGING_CATEGORY(lcIcon, "quarnel.icon")
 
 }  // namespace
 
+QIcon BundledIcon(const std::vector<std::string>& pictures) {
+    QIcon icon;
+    for (const std::string& picture : pictures) icon.addFile(QString::fromStdString(picture));
+    return icon;
+}
+
 QIcon WindowIcon(const std::vector<std::string>& bundled) {
-    QIcon pictures;
-    for (const std::string& picture : bundled) pictures.addFile(QString::fromStdString(picture));
+    const QIcon pictures = BundledIcon(bundled);
     const QString id = QGuiApplication::desktopFileName();
     if (bundled.empty() || id.isEmpty()) return pictures;
     // Without a desktop theme (as on the offscreen platform) Qt knows neither a theme nor where

@@ -45,6 +45,7 @@ void UpdateFocusReach(FormWindow& window) {
         const Qt::FocusPolicy policy = visible.contains(area) ? Qt::StrongFocus : Qt::NoFocus;
         if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
     }
+    if (!window.isVisible()) return;  // laid out only once shown
     QWidget* focused = window.focusWidget();
     if (focused != nullptr && focused->focusPolicy() == Qt::NoFocus &&
         window.ControlOf(focused) != nullptr) {

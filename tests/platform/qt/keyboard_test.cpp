@@ -39,6 +39,13 @@ struct ActiveCalc : QtCalc {
     }
 };
 
+TEST(Keyboard, FocusStartsInFirstValueWithItsZeroSelected) {
+    ActiveCalc calc;
+    EXPECT_EQ(calc.FocusedName(), "txtInput1");
+    QTest::keyClicks(calc.Focused(), "6");
+    EXPECT_EQ(calc.form.txtInput1.Text(), "6");
+}
+
 TEST(Keyboard, ArrowsMoveWithinAGroupAndSelect) {
     ActiveCalc calc;
     calc.renderer.Dispatch([&] {

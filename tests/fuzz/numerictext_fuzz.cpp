@@ -44,10 +44,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const auto back = calc::StrictValue(shown);
         Require(back.has_value() && *back == calc::LenientValue(shown));
         if (std::isfinite(value)) {
-            // Rounded to 15 significant digits: within half a unit of the 15th digit.
+            // Rounded to 15 significant digits: within half a unit of the 15th digit, plus the
+            // half ulp of reading the text back (an exact tie such as 1.000152587890625 is
+            // half a unit off before it is read).
             Require(
                 std::fabs(*back - value) <=
-                std::max(std::fabs(value) * 5.1e-15, std::numeric_limits<double>::denorm_min()));
+                std::max(std::fabs(value) * 5.3e-15, std::numeric_limits<double>::denorm_min()));
         }
     }
     return 0;

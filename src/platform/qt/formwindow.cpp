@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QTimer>
+#include <algorithm>
 
 #include "accessibility.h"
 #include "fonts.h"
@@ -98,7 +99,11 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     setCentralWidget(new QWidget(this));
     BuildMenus();
     BuildControls();
-    announcer_ = std::make_unique<Announcer>(form_, centralWidget());
+    const auto& controls = form_.Controls();
+    if (std::any_of(controls.begin(), controls.end(),
+                    [](const auto& control) { return control->look.announced; })) {
+        announcer_ = std::make_unique<Announcer>(form_, centralWidget());
+    }
     InstallWindowKeys(*this);
     Sync();
 }

@@ -54,7 +54,7 @@ class FormWindow : public QMainWindow {
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const MenuItem*, QAction*> actions_;
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
-    std::unique_ptr<Announcer> announcer_;
+    std::unique_ptr<Announcer> announcer_;  // where values are announced
     bool syncing_ = false;
     bool themeIconAsked_ = false;  // the desktop theme's icon is looked up once shown
     QSize appliedMargins_;         // the frame the last applied size allowed for

@@ -160,10 +160,10 @@ void ControlView::ShowText(const std::string& text) {
         syncing_ = false;
         SelectLoneZero(edit);
     } else if (auto* value = dynamic_cast<ValueLabel*>(widget_)) {
-        const QString caption = ToQString(text);
         ShowValue();
         // An empty store cell has no name; a value is its own name.
-        if (control_.look.accessibleName.empty()) value->setAccessibleName(caption.trimmed());
+        if (control_.look.accessibleName.empty())
+            value->setAccessibleName(value->Value().trimmed());
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget_)) {
         button->setText(ToQString(text));
     } else if (auto* label = qobject_cast<QLabel*>(widget_); label && label->pixmap().isNull()) {

@@ -126,7 +126,7 @@ void FrmCalc::DescribeReadingOrder() {
     for (auto& row : lblMem)
         readingOrder.insert(readingOrder.end(), std::begin(row), std::end(row));
     readingOrder.insert(readingOrder.end(), {&lblMemShowDesc, &lblMemShow, &cmdMemClr});
-    frame1.look.accessibleName = "Function";
+    frame1.meaning.accessibleName = "Function";
     windowGroupName = "Second function";
 }
 
@@ -178,19 +178,20 @@ void FrmCalc::DescribeLook() {
         platform::Look& look = entry.control.look;
         if (entry.font != nullptr) look.font = *entry.font;
         look.toolTip = entry.toolTip;
-        look.accessibleName = entry.accessibleName;
-        look.accessibleDescription = entry.accessibleDescription;
         look.border = entry.border;
-        look.copies = entry.copies;
+        platform::Meaning& meaning = entry.control.meaning;
+        meaning.accessibleName = entry.accessibleName;
+        meaning.accessibleDescription = entry.accessibleDescription;
+        meaning.answerToCopy = entry.copies;
     }
     // The values: the answers and the memory display are spoken when they change (by their
     // descriptions); "First Answer" only repeats the answer.
     for (Label* value : {&lblOutput, &lblOutputb, &lblOutput2, &lblMemShow}) {
-        value->look.value = true;
-        value->look.announced = value != &lblOutputb;
+        value->look.showsValue = true;
+        value->meaning.changesAreNews = value != &lblOutputb;
     }
     for (auto& row : lblMem) {
-        for (Label* cell : row) cell->look.value = true;
+        for (Label* cell : row) cell->look.showsValue = true;
     }
 }
 

@@ -20,7 +20,7 @@ FrmCalcAbout::FrmCalcAbout(platform::Application& app)
                                     "Two chained equations, a memory and a store.")),
       cmdClose(Add<platform::CommandButton>("cmdClose", Place{120, 1920, 1730, 375}, "OK")) {
     const platform::Font arial{"Arial", 8.25};
-    imgLogo.look.accessibleName = "Quarnel";
+    imgLogo.meaning.accessibleName = "Quarnel";
     lblTitle.look.font = arial;
     lblDesc2.look.font = arial;
     tabOrder = {&cmdClose};

@@ -25,20 +25,25 @@ struct Place {
     bool operator==(const Place&) const = default;
 };
 
-// What a control looks like; fixed once the window is described, so it raises no events.
+// How a control is drawn; fixed once the window is described, so it raises no events.
 struct Look {
     std::optional<Font> font;  // empty: the window's font
     std::string toolTip;
-    std::string accessibleName;  // empty: the caption
-    std::string accessibleDescription;
     bool border = false;
     // A label that shows a value: on one line, shortened visibly when it must be, selectable
     // and copied whole.
-    bool value = false;
-    // A value whose change is spoken to a screen reader, named by accessibleDescription.
-    bool announced = false;
-    // The value a keyboard user copies while this control has focus (an equation's answer).
-    const Label* copies = nullptr;
+    bool showsValue = false;
+};
+
+// What a control means beyond what it shows: to assistive technology, and to the keys that
+// act on the answer it belongs to. Fixed once the window is described.
+struct Meaning {
+    std::string accessibleName;  // empty: the caption
+    std::string accessibleDescription;
+    // Its changes are news, spoken to a screen reader and named by accessibleDescription.
+    bool changesAreNews = false;
+    // The answer a keyboard user copies while this control has focus (an equation's answer).
+    const Label* answerToCopy = nullptr;
 };
 
 class Control {
@@ -69,6 +74,7 @@ class Control {
     void SetVisible(bool visible) { visible_ = visible; }
 
     Look look;
+    Meaning meaning;
 
   private:
     Form& owner_;

@@ -72,8 +72,8 @@ class Form {
     std::vector<std::string> icon;   // resource paths of the icon's images; empty: none
     std::vector<Control*> tabOrder;  // the controls that take focus; the first has it at start
     // The controls of the client area (frames stand for their contents) as a screen reader
-    // reads them, each caption before what it names. Also their stacking, bottom to top, so
-    // each control that covers another comes after it. Empty: the order of description.
+    // reads them, each caption before what it names. Empty: the order of description. (What
+    // covers what is not this order but the controls' kinds and order of description.)
     std::vector<Control*> readingOrder;
     std::string windowGroupName;  // the group of option buttons on the window, to a screen reader
 

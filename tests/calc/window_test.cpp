@@ -72,7 +72,7 @@ TEST(Window, DescriptionGivesEveryControlItsPlaceAndLook) {
     EXPECT_EQ(form.lblMem[1][2]->Bounds(), (platform::Place{1200, 3360, 615, 255}));
     EXPECT_EQ(form.lblMem[2][4]->Bounds(), (platform::Place{2040, 3600, 1815, 255}));
     EXPECT_EQ(form.cmdReset.look.toolTip, "Resets values and memories.");
-    EXPECT_EQ(form.lblMemShow.look.accessibleDescription, "Memory");
+    EXPECT_EQ(form.lblMemShow.meaning.accessibleDescription, "Memory");
     EXPECT_TRUE(form.lblOutput2.look.border);
     EXPECT_EQ(form.optDivide.look.font->points, 9.75);
     EXPECT_EQ(form.tabOrder.front(), &form.txtInput1);

@@ -13,6 +13,15 @@ namespace {
 
 const char* const kGroupProperty = "quarnelGroup";
 const char* const kNoticeProperty = "quarnelNotice";
+const char* const kReadingOrderProperty = "quarnelReadingOrder";
+const char* const kOutOfReachProperty = "quarnelOutOfReach";
+
+// Out of reach reads as not showing (AT-SPI's SHOWING and VISIBLE follow these two).
+void MarkOutOfReach(const QWidget* widget, QAccessible::State& state) {
+    if (IsInReach(widget)) return;
+    state.invisible = true;
+    state.offscreen = true;
+}
 
 class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
@@ -26,6 +35,11 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name) return widget()->accessibleName();
         return QAccessibleWidget::text(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        MarkOutOfReach(widget(), state);
+        return state;
     }
 
     // The whole value, however the label has to draw it.
@@ -70,6 +84,7 @@ class ButtonAccessible : public QAccessibleWidget {
             state.checked = Button()->isChecked();
         }
         if (Button()->isDown()) state.pressed = true;
+        MarkOutOfReach(widget(), state);
         return state;
     }
     QStringList actionNames() const override {
@@ -79,7 +94,9 @@ class ButtonAccessible : public QAccessibleWidget {
     }
     void doAction(const QString& name) override {
         if (name == pressAction() || name == toggleAction()) {
-            if (Button()->isEnabled() && Button()->isVisible()) Button()->click();
+            if (Button()->isEnabled() && Button()->isVisible() && IsInReach(Button())) {
+                Button()->click();
+            }
             return;
         }
         QAccessibleWidget::doAction(name);
@@ -90,9 +107,49 @@ class ButtonAccessible : public QAccessibleWidget {
     PushButton* Button() const { return static_cast<PushButton*>(widget()); }
 };
 
+// A container whose children are read in an order of their own.
+class ReadingOrderAccessible : public QAccessibleWidget {
+  public:
+    explicit ReadingOrderAccessible(QWidget* container) : QAccessibleWidget(container) {}
+
+    int childCount() const override { return int(Children().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QWidgetList children = Children();
+        if (index < 0 || index >= children.size()) return nullptr;
+        return QAccessible::queryAccessibleInterface(children.at(index));
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        if (child == nullptr) return -1;
+        return int(Children().indexOf(qobject_cast<QWidget*>(child->object())));
+    }
+
+  private:
+    // What Qt would list (a container's widgets, in stacking order), in reading order.
+    QWidgetList Children() const {
+        QWidgetList stacked;
+        for (QObject* child : widget()->children()) {
+            auto* childWidget = qobject_cast<QWidget*>(child);
+            if (childWidget != nullptr && !childWidget->isWindow()) stacked.append(childWidget);
+        }
+        QWidgetList read;
+        const QVariantList order = widget()->property(kReadingOrderProperty).toList();
+        for (const QVariant& entry : order) {
+            // Compared, never followed: a listed widget may be gone.
+            const QObject* listed = entry.value<QObject*>();
+            for (QWidget* child : stacked) {
+                if (child == listed && !read.contains(child)) read.append(child);
+            }
+        }
+        for (QWidget* child : stacked) {
+            if (!read.contains(child)) read.append(child);
+        }
+        return read;
+    }
+};
+
 QAccessibleInterface* Factory(const QString&, QObject* object) {
-    if (auto* label = dynamic_cast<ValueLabel*>(object)) return new ValueAccessible(label);
-    if (auto* button = dynamic_cast<PushButton*>(object)) return new ButtonAccessible(button);
+    if (auto* label = qobject_cast<ValueLabel*>(object)) return new ValueAccessible(label);
+    if (auto* button = qobject_cast<PushButton*>(object)) return new ButtonAccessible(button);
     if (object == nullptr || !object->isWidgetType()) return nullptr;
     auto* widget = static_cast<QWidget*>(object);
     if (object->property(kGroupProperty).toBool()) {
@@ -100,6 +157,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     }
     if (object->property(kNoticeProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
+    }
+    if (object->property(kReadingOrderProperty).isValid()) {
+        return new ReadingOrderAccessible(widget);
     }
     return nullptr;
 }
@@ -116,5 +176,23 @@ void InstallAccessibility() {
 void MarkAsGroup(QWidget* container) { container->setProperty(kGroupProperty, true); }
 
 void MarkAsNotice(QWidget* notice) { notice->setProperty(kNoticeProperty, true); }
+
+void SetReadingOrder(QWidget* container, const QWidgetList& order) {
+    QVariantList entries;
+    for (QWidget* widget : order) entries.append(QVariant::fromValue<QObject*>(widget));
+    container->setProperty(kReadingOrderProperty, entries);
+}
+
+void MarkReach(QWidget* widget, bool inReach) {
+    widget->setProperty(kOutOfReachProperty, !inReach);
+    if (!widget->isVisible()) return;
+    QAccessible::State changed;
+    changed.invisible = true;
+    changed.offscreen = true;
+    QAccessibleStateChangeEvent event(widget, changed);
+    QAccessible::updateAccessibility(&event);
+}
+
+bool IsInReach(const QWidget* widget) { return !widget->property(kOutOfReachProperty).toBool(); }
 
 }  // namespace platform::qt

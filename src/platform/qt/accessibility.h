@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QWidgetList>
+
 class QWidget;
 
 namespace platform::qt {
@@ -16,5 +18,14 @@ void MarkAsGroup(QWidget* container);
 
 // Marks a widget as a notification: a screen reader reads out its name when it shows.
 void MarkAsNotice(QWidget* notice);
+
+// The order in which assistive technology reads a container's children, which need not be
+// the order they stack in; children not listed follow in stacking order.
+void SetReadingOrder(QWidget* container, const QWidgetList& order);
+
+// Marks a control's widget as in reach or not: out of reach, assistive technology is told
+// that it is not showing and its actions do nothing.
+void MarkReach(QWidget* widget, bool inReach);
+bool IsInReach(const QWidget* widget);
 
 }  // namespace platform::qt

@@ -5,13 +5,24 @@
 
 #include "accessibility.h"
 #include "label.h"
+#include "qtstrings.h"
+#include "textfit.h"
 
 namespace platform::qt {
+namespace {
 
-Announcer::Announcer(const Form& form, QWidget* host) : notice_(new QWidget(host)) {
+const std::string& CaptionOf(const Control& control) {
+    return static_cast<const Label&>(control).Caption();
+}
+
+}  // namespace
+
+Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach)
+    : inReach_(std::move(inReach)), notice_(new QWidget(host)) {
     for (const auto& control : form.Controls()) {
-        if (control->look.announced) {
-            heard_.emplace_back(control.get(), static_cast<const Label&>(*control).Caption());
+        // Only a label's caption is news; news of another kind of control would need its text.
+        if (control->meaning.changesAreNews && control->GetKind() == Kind::Label) {
+            heard_.emplace_back(control.get(), CaptionOf(*control));
         }
     }
     MarkAsNotice(notice_);
@@ -22,17 +33,18 @@ Announcer::Announcer(const Form& form, QWidget* host) : notice_(new QWidget(host
 void Announcer::Update() {
     QStringList news;
     for (auto& [control, heard] : heard_) {
-        const std::string& caption = static_cast<const Label&>(*control).Caption();
+        const std::string& caption = CaptionOf(*control);
         if (caption == heard) continue;
         heard = caption;
-        if (!control->Visible()) continue;  // a hidden memory display is no news
-        news << QString::fromStdString(control->look.accessibleDescription + " " + caption);
+        // A hidden memory display, or an answer out of the window, is no news.
+        if (!control->Visible() || !inReach_(*control)) continue;
+        news << ToQString(control->meaning.accessibleDescription) + " " +
+                    SpokenValue(ToQString(caption));
     }
     if (news.isEmpty() || !notice_->window()->isVisible()) return;
     notice_->setAccessibleName(news.join(", "));
     notice_->hide();
     notice_->show();
-    if (listener) listener(notice_->accessibleName());
 }
 
 }  // namespace platform::qt

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -18,18 +17,18 @@ namespace platform::qt {
 // the new text, which Orca cannot speak; a notification that shows is read out by name.)
 class Announcer {
   public:
-    // host: the window's client area, which holds the notification object.
-    Announcer(const Form& form, QWidget* host);
+    // host: the window's client area, which holds the notification object; inReach: whether
+    // a control is where the user can see it, as only such a change is news.
+    Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach);
 
     // After each event: compares the announced values with the last event's.
     void Update();
 
     QWidget* Notice() const { return notice_; }
-    // Told of each announcement as it is made (for tests: offscreen, no screen reader listens).
-    std::function<void(const QString& news)> listener;
 
   private:
     std::vector<std::pair<const Control*, std::string>> heard_;  // in description order
+    std::function<bool(const Control&)> inReach_;
     QWidget* notice_;
 };
 

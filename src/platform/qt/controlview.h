@@ -2,64 +2,65 @@
 #pragma once
 
 #include <QFont>
+#include <QPoint>
 #include <QWidget>
-
-class QLineEdit;
 #include <functional>
-#include <string>
 
 #include "control.h"
-#include "twips.h"
 
 namespace platform::qt {
 
 using Dispatch = std::function<void(const std::function<void()>&)>;
 
-// The widget that shows one control, and what it last showed of it: Sync() touches the widget
-// only where the control changed since.
+// What every view is made with besides its control.
+struct ViewContext {
+    QFont windowFont;  // also the smallest a value is drawn in
+    Dispatch dispatch;
+};
+
+// The widget that shows one control. This base keeps what every kind shares (place, font,
+// visibility, tooltip and description); each kind's view adds its content and how it fits.
+// Sync() touches the widget only where the control changed since the last sync.
 class ControlView {
   public:
-    // parent: the window's client area, or the view of the control's frame.
-    ControlView(Control& control, QWidget* parent, const QFont& windowFont, Dispatch dispatch);
+    ControlView(Control& control, QWidget* widget, const ViewContext& context);
+    virtual ~ControlView() = default;
+    ControlView(const ControlView&) = delete;
+    ControlView& operator=(const ControlView&) = delete;
 
     Control& Model() const { return control_; }
     QWidget* Widget() const { return widget_; }
     void Sync();
-    // A label's text must fit above the controls drawn over its lower part.
-    void SetTextHeight(int twips) {
-        textHeight_ = twips;
-        FitFont();
-    }
-    // A value may use only this width of its own, up to where a neighbour begins.
-    void SetTextWidth(int twips);
+    // The part of the control that its text may use, in twips from its top left corner, up to
+    // the controls drawn over it or beside it; -1: all of it.
+    virtual void SetTextRoom(int /*height*/, int /*width*/) {}
     // Where the parent lies in the client area, in pixels, when it is not the client itself.
-    void SetOrigin(QPoint origin) {
-        origin_ = origin;
-        widget_->setGeometry(ToPixels(place_).translated(-origin_));
-    }
+    void SetOrigin(QPoint origin);
+    // How much of the control lies in the visible client area. Only a control wholly in it is
+    // in reach; one wholly out of it is not shown at all, so nothing can find it.
+    enum class Sight { Whole, Partly, None };
+    void SetSight(Sight sight);
+    bool InReach() const { return sight_ == Sight::Whole; }
+
+  protected:
+    // Brings the content in step; true where it changed, so that it is fitted again.
+    virtual bool SyncContent() = 0;
+    // Fits the content to the control's size; after a change of either.
+    virtual void Fit() {}
+
+    const QFont& Font() const { return font_; }
+    const ViewContext& Context() const { return context_; }
 
   private:
-    QWidget* Create(QWidget* parent);
-    QWidget* CreateTextBox(QWidget* parent);
-    static QWidget* CreateCaption(QWidget* parent);
-    void ShowValue();
-    static void SelectLoneZero(QLineEdit* edit);
     void Describe();
-    const std::string& Shown() const;  // the text or caption the control holds now
-    void ShowText(const std::string& text);
-    void FitFont();
 
     Control& control_;
-    QFont windowFont_;  // also the smallest a value is drawn in
-    QFont font_;
-    Dispatch dispatch_;
     QWidget* widget_;
-    std::string text_;
-    Place place_{-1, -1, -1, -1};
-    int textHeight_ = -1;  // twips; -1: the control's own height
-    int textWidth_ = -1;   // twips; -1: the control's own width
-    bool syncing_ = false;
-    QPoint origin_;  // the renderer itself is setting the widget
+    ViewContext context_;
+    QFont font_;
+    Place place_{-1, -1, -1, -1};  // as last synced
+    QPoint origin_;
+    Sight sight_ = Sight::Whole;
 };
 
 }  // namespace platform::qt

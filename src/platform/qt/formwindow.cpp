@@ -11,72 +11,24 @@
 #include <algorithm>
 
 #include "accessibility.h"
+#include "coverage.h"
 #include "fonts.h"
 #include "frame.h"
 #include "keyboard.h"
 #include "pictures.h"
+#include "qtstrings.h"
+#include "reach.h"
 #include "twips.h"
+#include "viewfactory.h"
+#include "windowframe.h"
 
 namespace platform::qt {
 namespace {
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 WindowState ToWindowState(Qt::WindowStates states) {
     if (states & Qt::WindowMinimized) return WindowState::Minimized;
     if (states & (Qt::WindowMaximized | Qt::WindowFullScreen)) return WindowState::Maximized;
     return WindowState::Normal;
-}
-
-// Stacking from bottom to top: buttons are drawn above labels, MR buttons above input boxes.
-int Layer(Kind kind) {
-    switch (kind) {
-        case Kind::Label:
-        case Kind::Image:
-            return 0;
-        case Kind::TextBox:
-        case Kind::Frame:
-            return 1;
-        case Kind::CommandButton:
-        case Kind::OptionButton:
-            return 2;
-    }
-    return 0;
-}
-
-// How much of a label's height no control drawn above it covers from below: the controls of
-// higher layers, and labels described after it.
-int UncoveredHeight(const Control& label, const Form& form) {
-    int height = label.Height();
-    bool describedAfter = false;
-    for (const auto& other : form.Controls()) {
-        if (other.get() == &label) describedAfter = true;
-        const bool above = Layer(other->GetKind()) > 0 || (describedAfter && other.get() != &label);
-        if (!above || other->Container() != label.Container()) continue;
-        const bool beside = other->Left() >= label.Left() + label.Width() ||
-                            other->Left() + other->Width() <= label.Left();
-        if (!beside && other->Top() > label.Top() && other->Top() < label.Top() + height) {
-            height = other->Top() - label.Top();
-        }
-    }
-    return height;
-}
-
-// How much of a label's width its text may use on the lines it shows (`height` from its top)
-// before a neighbour begins, as the "=" of a store row within the cell before it; -1 where no
-// neighbour does, so the text follows the label's width.
-int UncoveredWidth(const Control& label, int height, const Form& form) {
-    int width = -1;
-    for (const auto& other : form.Controls()) {
-        if (other.get() == &label || other->Container() != label.Container()) continue;
-        const bool band =
-            other->Top() < label.Top() + height && other->Top() + other->Height() > label.Top();
-        const int right = width < 0 ? label.Left() + label.Width() : label.Left() + width;
-        if (band && other->Left() > label.Left() && other->Left() < right) {
-            width = other->Left() - label.Left();
-        }
-    }
-    return width;
 }
 
 }  // namespace
@@ -97,12 +49,16 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     setWindowIcon(BundledIcon(form.icon));
 
     setCentralWidget(new QWidget(this));
+    SetReadingOrder(centralWidget(), {});  // filled in once its controls are built
     BuildMenus();
     BuildControls();
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),
-                    [](const auto& control) { return control->look.announced; })) {
-        announcer_ = std::make_unique<Announcer>(form_, centralWidget());
+                    [](const auto& control) { return control->meaning.changesAreNews; })) {
+        announcer_ = std::make_unique<Announcer>(form_, centralWidget(), [this](const Control& c) {
+            const ControlView* view = ViewOf(c);
+            return view != nullptr && view->InReach();
+        });
     }
     InstallWindowKeys(*this);
     Sync();
@@ -131,21 +87,18 @@ void FormWindow::BuildMenus() {
 
 void FormWindow::BuildControls() {
     std::map<const Control*, QWidget*> containers;
+    const ViewContext context{font(), dispatch_};
     for (const auto& control : form_.Controls()) {
         QWidget* parent =
             control->Container() ? containers.at(control->Container()) : ParentOnClient(*control);
-        views_.push_back(std::make_unique<ControlView>(*control, parent, font(), dispatch_));
+        views_.push_back(MakeView(*control, parent, context));
         if (parent == windowGroup_) views_.back()->SetOrigin(windowGroup_->pos());
-        if (control->GetKind() == Kind::Label) {
-            const int height = UncoveredHeight(*control, form_);
-            views_.back()->SetTextHeight(height);
-            if (control->look.value) {
-                views_.back()->SetTextWidth(UncoveredWidth(*control, height, form_));
-            }
-        }
+        const int height = UncoveredHeight(*control, form_);
+        views_.back()->SetTextRoom(height, UncoveredWidth(*control, height, form_));
         containers[control.get()] = views_.back()->Widget();
     }
     Stack();
+    SetReadingOrder(centralWidget(), ReadingOrder());
     QWidget* previous = nullptr;
     for (const Control* control : form_.tabOrder) {
         QWidget* widget = WidgetOf(*control);
@@ -183,36 +136,88 @@ QWidget* FormWindow::ParentOnClient(const Control& control) {
     return windowGroup_;
 }
 
-// Stacks the client's widgets bottom to top in reading order, which is also the order in which
-// assistive technology reads them. Without one, buttons lie above boxes, which lie above labels.
+// Stacks the client's widgets bottom to top, each under every control drawn over it. The
+// group of the window's option buttons stands where its first button would.
 void FormWindow::Stack() {
-    if (form_.readingOrder.empty()) {
-        for (int layer = 0; layer < 3; ++layer) {
-            for (const auto& view : views_) {
-                if (Layer(view->Model().GetKind()) == layer) view->Widget()->raise();
-            }
-        }
-        return;
+    std::vector<const Control*> onClient;
+    for (const auto& control : form_.Controls()) {
+        if (control->Container() == nullptr) onClient.push_back(control.get());
     }
-    for (const Control* control : form_.readingOrder) {
+    std::stable_sort(onClient.begin(), onClient.end(), [this](const Control* a, const Control* b) {
+        return Layer(a->GetKind()) < Layer(b->GetKind());
+    });
+    for (const Control* control : onClient) {
         QWidget* widget = WidgetOf(*control);
-        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        if (widget->parentWidget() == windowGroup_) {
+            if (control != FirstOnWindowGroup()) continue;
+            widget = windowGroup_;
+        }
         widget->raise();
     }
 }
 
-QWidget* FormWindow::WidgetOf(const Control& control) const {
+const Control* FormWindow::FirstOnWindowGroup() const {
     for (const auto& view : views_) {
-        if (&view->Model() == &control) return view->Widget();
+        if (view->Widget()->parentWidget() == windowGroup_) return &view->Model();
     }
     return nullptr;
 }
 
-const Control* FormWindow::ControlOf(const QWidget* widget) const {
+// The client's widgets as a screen reader reads them: the form's reading order, where one is
+// given, else the order of description; the window's option buttons as their group.
+QWidgetList FormWindow::ReadingOrder() const {
+    std::vector<const Control*> order(form_.readingOrder.begin(), form_.readingOrder.end());
+    if (order.empty()) {
+        for (const auto& control : form_.Controls()) {
+            if (control->Container() == nullptr) order.push_back(control.get());
+        }
+    }
+    QWidgetList widgets;
+    for (const Control* control : order) {
+        QWidget* widget = WidgetOf(*control);
+        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        if (!widgets.contains(widget)) widgets.append(widget);
+    }
+    return widgets;
+}
+
+std::vector<ControlView*> FormWindow::Views() const {
+    std::vector<ControlView*> views;
+    for (const auto& view : views_) views.push_back(view.get());
+    return views;
+}
+
+ControlView* FormWindow::ViewOf(const Control& control) const {
     for (const auto& view : views_) {
-        if (view->Widget() == widget) return &view->Model();
+        if (&view->Model() == &control) return view.get();
     }
     return nullptr;
+}
+
+ControlView* FormWindow::ViewOf(const QWidget* widget) const {
+    for (const auto& view : views_) {
+        if (view->Widget() == widget) return view.get();
+    }
+    return nullptr;
+}
+
+void FormWindow::UpdateWindowGroup() {
+    if (windowGroup_ == nullptr) return;
+    const QObjectList& buttons = windowGroup_->children();
+    const bool shown = std::any_of(buttons.begin(), buttons.end(), [](const QObject* button) {
+        return button->isWidgetType() && !static_cast<const QWidget*>(button)->isHidden();
+    });
+    if (windowGroup_->isHidden() == shown) windowGroup_->setVisible(shown);
+}
+
+QWidget* FormWindow::WidgetOf(const Control& control) const {
+    const ControlView* view = ViewOf(control);
+    return view == nullptr ? nullptr : view->Widget();
+}
+
+const Control* FormWindow::ControlOf(const QWidget* widget) const {
+    const ControlView* view = ViewOf(widget);
+    return view == nullptr ? nullptr : &view->Model();
 }
 
 QAction* FormWindow::ActionOf(const MenuItem& item) const {
@@ -226,23 +231,15 @@ void FormWindow::Sync() {
         if (action->isChecked() != item->Checked()) action->setChecked(item->Checked());
     }
     SyncSize();
-    UpdateFocusReach(*this);
+    UpdateReach(*this);
     if (announcer_) announcer_->Update();
 }
 
-// The frame counts as it is where it scales with the window: Qt's own decorations (Wayland)
-// or a window manager's frame at 1x. A frame drawn in device pixels at another scale, or none
-// known (not yet shown, or a compositor that decorates the window itself and says nothing),
-// would give the client more or less room than the design: a nominal frame stands in. A frame
-// smaller than that one (no title bar) would show more than the design too, so it counts as
-// at least the nominal frame.
 QSize FormWindow::FrameMargins() const {
-    static const QSize kNominalFrame(2, 25);  // a common window manager's frame at 1x
-    const QSize frame = isVisible() ? frameGeometry().size() - geometry().size() : QSize(0, 0);
-    const bool known = frame.width() > 0 || frame.height() > 0;
-    const bool scales =
-        devicePixelRatioF() == 1.0 || QGuiApplication::platformName().startsWith("wayland");
-    return known && scales ? frame.expandedTo(kNominalFrame) : kNominalFrame;
+    std::optional<QSize> real;
+    if (isVisible()) real = frameGeometry().size() - geometry().size();
+    return CountedFrame(real, devicePixelRatioF(),
+                        QGuiApplication::platformName().startsWith("wayland"));
 }
 
 QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
@@ -260,7 +257,7 @@ void FormWindow::SyncSize() {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    UpdateFocusReach(*this);
+    UpdateReach(*this);
     if (syncing_ || form_.Border() != BorderStyle::Sizable || !form_.Loaded()) return;
     // The form keeps the exact twips that a handler set: only a size that differs from it in
     // pixels is the user's.

@@ -18,6 +18,8 @@ namespace platform::qt {
 // The real window of one form: its menu bar, a client area with a widget per control, and
 // the translation of the user's resizing, state changes and closing into the form's terms.
 class FormWindow : public QMainWindow {
+    Q_OBJECT
+
   public:
     FormWindow(Form& form, Dispatch dispatch);
 
@@ -25,6 +27,11 @@ class FormWindow : public QMainWindow {
     QWidget* WidgetOf(const Control& control) const;
     const Control* ControlOf(const QWidget* widget) const;  // null: no control's widget
     QAction* ActionOf(const MenuItem& item) const;
+    std::vector<ControlView*> Views() const;
+    ControlView* ViewOf(const Control& control) const;
+    ControlView* ViewOf(const QWidget* widget) const;
+    // The group of the window's option buttons shows while any of them does.
+    void UpdateWindowGroup();
 
     // Brings every widget, menu check and the window's size in step with the form.
     void Sync();
@@ -44,6 +51,8 @@ class FormWindow : public QMainWindow {
     void BuildControls();
     QWidget* ParentOnClient(const Control& control);
     void Stack();
+    const Control* FirstOnWindowGroup() const;
+    QWidgetList ReadingOrder() const;
     void SyncSize();
     void FitFrame();
     void FitFrameSoon();
@@ -53,7 +62,7 @@ class FormWindow : public QMainWindow {
     Dispatch dispatch_;
     std::vector<std::unique_ptr<ControlView>> views_;
     std::map<const MenuItem*, QAction*> actions_;
-    QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
+    QWidget* windowGroup_ = nullptr;        // holds the option buttons on the window itself
     std::unique_ptr<Announcer> announcer_;  // where values are announced
     bool syncing_ = false;
     bool themeIconAsked_ = false;  // the desktop theme's icon is looked up once shown

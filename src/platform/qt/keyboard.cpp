@@ -30,35 +30,11 @@ void InstallWindowKeys(FormWindow& window) {
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
     QObject::connect(copy, &QShortcut::activated, &window, [&window] {
         const Control* focused = window.ControlOf(window.focusWidget());
-        if (focused == nullptr || focused->look.copies == nullptr) return;
-        const auto* answer = dynamic_cast<ValueLabel*>(window.WidgetOf(*focused->look.copies));
+        if (focused == nullptr || focused->meaning.answerToCopy == nullptr) return;
+        const auto* answer =
+            qobject_cast<ValueLabel*>(window.WidgetOf(*focused->meaning.answerToCopy));
         if (answer != nullptr) answer->CopyWhole();
     });
-}
-
-void UpdateFocusReach(FormWindow& window) {
-    QWidget* client = window.centralWidget();
-    const QRect visible = client->rect();
-    for (const Control* control : window.Model().tabOrder) {
-        QWidget* widget = window.WidgetOf(*control);
-        const QRect area(widget->mapTo(client, QPoint(0, 0)), widget->size());
-        const Qt::FocusPolicy policy = visible.contains(area) ? Qt::StrongFocus : Qt::NoFocus;
-        if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
-    }
-    if (!window.isVisible()) return;  // laid out only once shown
-    QWidget* focused = window.focusWidget();
-    if (focused != nullptr && focused->focusPolicy() == Qt::NoFocus &&
-        window.ControlOf(focused) != nullptr) {
-        for (QWidget* next = focused->nextInFocusChain(); next != focused;
-             next = next->nextInFocusChain()) {
-            if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&window) &&
-                next->isEnabled() && window.isAncestorOf(next)) {
-                next->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        }
-        focused->clearFocus();
-    }
 }
 
 }  // namespace platform::qt

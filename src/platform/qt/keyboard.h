@@ -16,8 +16,4 @@ QString WithMnemonic(const QString& caption, QString& taken);
 // operators and its "Sto").
 void InstallWindowKeys(FormWindow& window);
 
-// A control whose area is not all inside the visible client area (below the window in Simple
-// mode, or beyond its right edge) takes no focus until it is; focus that stood on one moves on.
-void UpdateFocusReach(FormWindow& window);
-
 }  // namespace platform::qt

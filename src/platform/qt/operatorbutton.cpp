@@ -30,7 +30,7 @@ void OperatorButton::keyPressEvent(QKeyEvent* event) {
     }
     std::vector<OperatorButton*> group;
     for (QObject* child : parentWidget()->children()) {
-        auto* button = dynamic_cast<OperatorButton*>(child);
+        auto* button = qobject_cast<OperatorButton*>(child);
         if (button != nullptr && button->isVisible() && button->focusPolicy() != Qt::NoFocus) {
             group.push_back(button);
         }

@@ -10,6 +10,8 @@ namespace platform::qt {
 // selected; the arrow keys move to the previous or next button of its group (the operator
 // buttons of its parent widget, in their order) and select it, as a click does.
 class OperatorButton : public PushButton {
+    Q_OBJECT
+
   public:
     explicit OperatorButton(QWidget* parent);
 

@@ -8,6 +8,8 @@ namespace platform::qt {
 // A command button: Enter on it presses it as Space does (and as on most desktops), though it
 // is no default button.
 class PushButton : public QPushButton {
+    Q_OBJECT
+
   public:
     explicit PushButton(QWidget* parent);
 

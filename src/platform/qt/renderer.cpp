@@ -46,6 +46,7 @@ void Renderer::CloseWindow(Form& form) {
     if (FormWindow* window = found->second) {
         window->hide();
         window->deleteLater();  // this may run inside one of the window's own signals
+        std::erase_if(closed_, [](const QPointer<FormWindow>& gone) { return gone.isNull(); });
         closed_.push_back(window);
     }
     windows_.erase(found);

@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textfit.h"
 
+#include <QFontInfo>
+#include <QLocale>
 #include <QRegularExpression>
+#include <QTextBoundaryFinder>
 #include <algorithm>
+#include <climits>
 
 namespace platform::qt {
 namespace {
@@ -15,6 +19,54 @@ bool Fits(const QString& text, const QFontMetrics& metrics, int width) {
     return text.size() <= width && metrics.horizontalAdvance(text) <= width;
 }
 
+// The nearest place at or before `at` where a cut splits no character (grapheme cluster).
+// Only the text around the cut is examined.
+qsizetype CutAtOrBefore(const QString& text, qsizetype at) {
+    constexpr qsizetype kAround = 64;
+    if (at <= 0) return 0;
+    if (at >= text.size()) return text.size();
+    const qsizetype from = std::max<qsizetype>(0, at - kAround);
+    const QString around = text.mid(from, at - from + kAround);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+    finder.setPosition(int(at - from));
+    if (!finder.isAtBoundary()) finder.toPreviousBoundary();
+    qsizetype cut = from + std::max<qsizetype>(finder.position(), 0);
+    if (cut > 0 && text[cut].isLowSurrogate()) --cut;  // a cluster longer than we looked at
+    return cut;
+}
+
+// The end of the first character at or after `at`.
+qsizetype NextCut(const QString& text, qsizetype at) {
+    if (at >= text.size()) return text.size();
+    const QString around = text.mid(at, 64);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+    finder.setPosition(0);
+    const qsizetype next = finder.toNextBoundary();
+    return at + (next > 0 ? next : around.size());
+}
+
+// The largest n in [low, high] for which fits(n) holds, where it holds up to some n; low when
+// none does. Twenty measures for a megabyte.
+template <class Fits>
+qsizetype MostThatFits(qsizetype low, qsizetype high, Fits fits) {
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (fits(middle)) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return low;
+}
+
+constexpr int kSmallestPixelSize = 6;
+constexpr int kButtonPadding = 4;  // pixels left free at each side of a button's caption
+
+int PixelSizeOf(const QFont& font) {
+    return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+}
+
 }  // namespace
 
 QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
@@ -24,33 +76,49 @@ QString ShortenValue(const QString& value, const QFontMetrics& metrics, int widt
     const qsizetype headLength = match.hasMatch() ? match.capturedStart() : value.size();
     const QString tail = value.mid(headLength);
     const qsizetype sign = value.startsWith('-') || value.startsWith('+') ? 1 : 0;
-    const qsizetype fewest = std::min(headLength, sign + 1);
+    const qsizetype fewest = std::min(headLength, NextCut(value, sign));
+    auto fits = [&](const QString& text) { return Fits(text, metrics, width); };
 
-    auto shortened = [&](qsizetype kept) {
-        QString head = value.left(kept);
+    // 1. The middle digits give way.
+    auto headCut = [&](qsizetype kept) {
+        QString head = value.left(std::max(CutAtOrBefore(value, kept), fewest));
         if (head.size() > fewest && head.endsWith('.')) head.chop(1);  // "1.…" reads as "1…"
         return head + kEllipsis + tail;
     };
-    // The most leading characters that fit, by bisection; a megabyte takes twenty measures.
-    qsizetype low = fewest, high = std::min<qsizetype>(headLength - 1, width);
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (Fits(shortened(middle), metrics, width)) {
-            low = middle;
-        } else {
-            high = middle - 1;
+    const qsizetype kept = MostThatFits(fewest, std::min<qsizetype>(headLength - 1, width),
+                                        [&](qsizetype n) { return fits(headCut(n)); });
+    QString result = headCut(kept);
+    if (!fits(result) && digitsMayGo) {
+        // 2. The digits before the exponent part give way.
+        if (fewest > sign && fits(value.left(sign) + kEllipsis + tail)) {
+            result = value.left(sign) + kEllipsis + tail;
+        } else if (!tail.isEmpty()) {
+            // 3. The exponent's digits give way after its first.
+            const qsizetype markLength = tail.size() > 1 && !tail[1].isDigit() ? 2 : 1;
+            const QString start = value.left(fewest) + kEllipsis + tail.left(markLength);
+            const QString digits = tail.mid(markLength);
+            auto tailCut = [&](qsizetype n) { return start + digits.left(n) + kEllipsis; };
+            const qsizetype shown = MostThatFits(1, std::min<qsizetype>(digits.size() - 1, width),
+                                                 [&](qsizetype n) { return fits(tailCut(n)); });
+            if (digits.size() > 1) result = tailCut(shown);
         }
-    }
-    QString result = shortened(std::max(low, fewest));
-    // In a box too narrow even for that, the digits give way before the sign and exponent.
-    if (digitsMayGo && !Fits(result, metrics, width) && fewest > sign) {
-        const QString bare = value.left(sign) + kEllipsis + tail;
-        if (Fits(bare, metrics, width)) result = bare;
+        if (!fits(result)) {
+            // 4. All but the first characters, at last even those.
+            auto startCut = [&](qsizetype n) {
+                return value.left(CutAtOrBefore(value, n)) + kEllipsis;
+            };
+            const qsizetype shown = MostThatFits(0, std::min<qsizetype>(value.size() - 1, width),
+                                                 [&](qsizetype n) { return fits(startCut(n)); });
+            result = startCut(shown);
+        }
     }
     return result.size() < value.size() ? result : value;
 }
 
 FittedValue FitValue(const QString& value, QFont font, int floorPixels, int width) {
+    // A font given in points is fitted in the pixels it has on this screen.
+    floorPixels = std::max(floorPixels, 1);
+    if (font.pixelSize() <= 0) font.setPixelSize(std::max(PixelSizeOf(font), 1));
     while (!Fits(value, QFontMetrics(font), width) && font.pixelSize() > floorPixels) {
         font.setPixelSize(font.pixelSize() - 1);
     }
@@ -68,6 +136,39 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
     }
     const bool shortened = text != value;
     return {font, std::move(text), shortened};
+}
+
+QString SpokenValue(const QString& value) {
+    constexpr qsizetype kLongest = 64, kStart = 24, kEnd = 8;
+    const QString trimmed = value.trimmed();
+    if (trimmed.size() <= kLongest) return trimmed;
+    const qsizetype endCut = CutAtOrBefore(trimmed, trimmed.size() - kEnd);
+    const QString shown =
+        trimmed.left(CutAtOrBefore(trimmed, kStart)) + kEllipsis + trimmed.mid(endCut);
+    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9.]*([eE][-+]?[0-9]*)?$"));
+    const bool isNumber = number.match(trimmed).hasMatch();
+    const qsizetype count = isNumber ? std::count_if(trimmed.begin(), trimmed.end(),
+                                                     [](QChar c) { return c.isDigit(); })
+                                     : trimmed.size();
+    const QString length = QLocale(QLocale::English).toString(qlonglong(count));
+    return QStringLiteral("%1 (%2 %3)").arg(shown, length, isNumber ? "digits" : "characters");
+}
+
+QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps) {
+    const int width = wraps ? box.width() : box.width() - 2 * kButtonPadding;
+    auto fits = [&](const QFont& candidate) {
+        const QFontMetrics metrics(candidate);
+        if (!wraps) return metrics.horizontalAdvance(text) <= width;
+        const QRect needed = metrics.boundingRect(QRect(0, 0, width, INT_MAX),
+                                                  Qt::TextWordWrap | Qt::AlignLeft, text);
+        return needed.width() <= width && needed.height() <= box.height();
+    };
+    // A font given in points is fitted in the pixels it has on this screen.
+    if (font.pixelSize() <= 0) font.setPixelSize(std::max(PixelSizeOf(font), 1));
+    while (font.pixelSize() > kSmallestPixelSize && !fits(font)) {
+        font.setPixelSize(font.pixelSize() - 1);
+    }
+    return font;
 }
 
 }  // namespace platform::qt

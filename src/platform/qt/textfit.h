@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QSize>
 #include <QString>
 
 namespace platform::qt {
@@ -17,14 +18,27 @@ struct FittedValue {
 
 // Fits a value on one line of `width` pixels: in `font` while it fits, else in the largest
 // smaller font that does, down to `floorPixels`; else at that size, shortened, with the letters
-// drawn up to a pixel closer where that is what keeps the first digit.
+// drawn up to a pixel closer where that is what keeps the first digit. The text is never wider
+// than `width` unless not even "…" fits. Cheap for a value of any length.
 FittedValue FitValue(const QString& value, QFont font, int floorPixels, int width);
 
-// The value with its middle replaced by "…": the sign and the first digits stay, and so does
-// the whole exponent part ("-1.5241…E+22"). As many leading digits as fit in `width` stay, and
-// at least one, unless `digitsMayGo` and even one does not fit ("-…E+22" in a box narrower than
-// "-1…E+22"); the result is wider than `width` only when no shortened form fits.
+// The value with its middle replaced by "…", as wide as fits in `width`, in this order of
+// what gives way first:
+//  1. the middle digits: the sign, the first digits and the whole exponent part stay
+//     ("-1.5241…E+22");
+//  2. where `digitsMayGo`, all digits before the exponent part ("-…E+22");
+//  3. the exponent's digits too, after its first ("3…E+1…");
+//  4. all but the first characters ("ab…"), and at last all of it ("…").
+// The cut never splits a character: a surrogate pair or a letter with its marks stays whole.
 QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
                      bool digitsMayGo);
+
+// The font, made smaller where needed so that the text fits the box: on one line for a
+// button, wrapped at blanks for a label.
+QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps);
+
+// A value as a tooltip shows it and a screen reader says it: the whole value where it is
+// short, else its start and end with its length ("1E+1000…0001 (1,000,003 digits)").
+QString SpokenValue(const QString& value);
 
 }  // namespace platform::qt

@@ -48,9 +48,12 @@ void ValueLabel::Fit() {
     if (!fitted.shortened) {
         setToolTip(toolTip_);
     } else {
-        setToolTip(toolTip_.isEmpty() ? value_ : value_ + "\n" + toolTip_);
+        const QString spoken = SpokenValue();
+        setToolTip(toolTip_.isEmpty() ? spoken : spoken + "\n" + toolTip_);
     }
 }
+
+QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value_); }
 
 void ValueLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);
@@ -80,13 +83,17 @@ void ValueLabel::keyPressEvent(QKeyEvent* event) {
     QLabel::keyPressEvent(event);
 }
 
+// The menu pops up without a nested event loop, so the window may close while it is open:
+// as the label's child it goes with it, else it deletes itself once closed.
 void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
-    QMenu menu(this);
-    QAction* copy = menu.addAction(tr("&Copy"), this, &ValueLabel::Copy);
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    QAction* copy = menu->addAction(tr("&Copy"), this, &ValueLabel::Copy);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!value_.trimmed().isEmpty());
-    menu.addAction(tr("Select All"), this, [this] { setSelection(0, int(text().size())); });
-    menu.exec(event->globalPos());
+    menu->addAction(tr("Select All"), this, [this] { setSelection(0, int(text().size())); });
+    menu->popup(event->globalPos());
+    event->accept();
 }
 
 }  // namespace platform::qt

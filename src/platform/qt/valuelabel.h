@@ -9,9 +9,11 @@ namespace platform::qt {
 
 // A label that shows a value, such as an answer: on one line, in its font while the value
 // fits, else smaller down to a floor, else shortened in the middle. The whole value is what
-// the tooltip shows, what a screen reader reads and what is copied (Ctrl+C, or "Copy" in the
-// context menu); the mouse selects in it.
+// is copied (Ctrl+C, or "Copy" in the context menu); the tooltip and a screen reader give it
+// whole where it is short, else its start, end and length. The mouse selects in it.
 class ValueLabel : public QLabel {
+    Q_OBJECT
+
   public:
     ValueLabel(QWidget* parent, int floorPixels);
 
@@ -19,6 +21,7 @@ class ValueLabel : public QLabel {
     // within the label; -1 for all of it.
     void Show(const QString& value, const QFont& font, const QString& toolTip, int room = -1);
     const QString& Value() const { return value_; }
+    QString SpokenValue() const;  // the value as the tooltip and a screen reader give it
     bool Shortened() const { return text() != value_; }
     int TextWidth() const;  // pixels the text may take: the room less frame and indent
     // The selection where a part of a whole value is selected, else the whole value.

@@ -208,13 +208,32 @@ TEST(Accessibility, CaptionsAreReadWithWhatTheyName) {
     }
 }
 
+// What a screen reader hears: the notification object's name each time it shows.
+class NoticeListener : public QObject {
+  public:
+    NoticeListener(QWidget* notice, std::vector<QString>& heard) : heard_(heard) {
+        notice->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            heard_.push_back(static_cast<QWidget*>(watched)->accessibleName());
+        }
+        return false;
+    }
+
+  private:
+    std::vector<QString>& heard_;
+};
+
 // One announcement per change of an answer, with the new value, while focus stays put.
 TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QtCalc calc;
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
     std::vector<QString> heard;
-    calc.Window().AnswerAnnouncer().listener = [&](const QString& news) { heard.push_back(news); };
+    NoticeListener listener(calc.Window().AnswerAnnouncer().Notice(), heard);
     QLineEdit* first = calc.Edit(calc.form.txtInput1);
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     first->setFocus();

@@ -12,7 +12,10 @@ std::string Disagreement(const QtCalc& calc) {
     for (const auto& control : calc.form.Controls()) {
         const std::string& name = control->Name();
         QWidget* widget = calc.Window().WidgetOf(*control);
-        if (widget->isHidden() == control->Visible()) return name + ": visibility";
+        // A control wholly out of the visible client area is not shown either.
+        const bool inSight =
+            QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()).intersects(client->rect());
+        if (widget->isHidden() == (control->Visible() && inSight)) return name + ": visibility";
         QWidget* parent =
             control->Container() ? calc.Window().WidgetOf(*control->Container()) : client;
         const QRect place(widget->mapTo(parent, QPoint(0, 0)), widget->size());

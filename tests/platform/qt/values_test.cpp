@@ -75,8 +75,9 @@ void ExpectWholeOrShortened(const QString& drawn, const QString& value, QFont fo
     // closer together.
     const QString fewest = value.left(sign + 1) + QChar(0x2026) + tail;
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    if (head.size() == sign)
+    if (head.size() == sign) {
         EXPECT_GT(QFontMetrics(font).horizontalAdvance(fewest), width) << where;
+    }
 }
 
 void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const std::string& at) {
@@ -93,7 +94,9 @@ void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const 
     const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
     EXPECT_LE(drawn, box->contentsRect().width() - box->indent()) << where;
     EXPECT_LE(drawn, box->TextWidth()) << where;
-    if (box->Shortened()) EXPECT_TRUE(box->toolTip().contains(value)) << where;
+    if (box->Shortened()) {
+        EXPECT_TRUE(box->toolTip().contains(value)) << where;
+    }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(accessible, nullptr);
     EXPECT_EQ(accessible->text(QAccessible::Name), value.trimmed()) << where;
@@ -184,16 +187,14 @@ TEST(Values, ContextMenuCopiesTheWholeValue) {
     platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput2);
     QApplication::clipboard()->setText("before");
     QStringList items;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        for (QAction* action : menu->actions()) items << action->text();
-        menu->actions().first()->trigger();
-        menu->close();
-    });
     QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
                             answer->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(answer, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    for (QAction* action : menu->actions()) items << action->text();
+    menu->actions().first()->trigger();
+    menu->close();
     EXPECT_EQ(items.value(0), "&Copy");
     EXPECT_TRUE(answer->Shortened());
     EXPECT_EQ(QApplication::clipboard()->text(), "0.333333333333333");

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "form.h"
+
+namespace platform::qt {
+
+// What covers what on a window, as its description gives it: buttons are drawn over text
+// boxes and frames, which are drawn over labels and pictures; within one layer, a control
+// described later is drawn over one described earlier. The widgets stack in this order.
+int Layer(Kind kind);
+bool DrawnOver(const Control& upper, const Control& lower, const Form& form);
+
+// How much of a label's height no control drawn over it covers from below (in twips).
+int UncoveredHeight(const Control& label, const Form& form);
+
+// How much of a label's width its text may use on the lines it shows (`height` from its top)
+// before a neighbour begins, as the "=" of a store row within the cell before it; -1 where no
+// neighbour does, so the text follows the label's width.
+int UncoveredWidth(const Control& label, int height, const Form& form);
+
+}  // namespace platform::qt

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frameview.h"
+
+#include "accessibility.h"
+
+namespace platform::qt {
+
+namespace {
+
+// Marked before anything asks assistive technology about it.
+QWidget* NewGroup(QWidget* parent) {
+    auto* group = new QWidget(parent);
+    MarkAsGroup(group);
+    return group;
+}
+
+}  // namespace
+
+FrameView::FrameView(Control& frame, QWidget* parent, const ViewContext& context)
+    : ControlView(frame, NewGroup(parent), context) {}
+
+}  // namespace platform::qt

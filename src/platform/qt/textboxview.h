@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+
+#include "controlview.h"
+#include "textbox.h"
+
+class QLineEdit;
+
+namespace platform::qt {
+
+// A text box as a line edit. Every change of the edit's text that the view did not make
+// itself (typing, paste, drag and drop, undo, an input method, assistive technology) goes to
+// the control, which decides; the sync afterwards shows what it holds, so a refused change is
+// put back. A click into it raises the box's Click.
+class TextBoxView : public ControlView {
+  public:
+    TextBoxView(TextBox& box, QWidget* parent, const ViewContext& context);
+
+  protected:
+    bool SyncContent() override;
+
+  private:
+    void SelectLoneZero();
+
+    TextBox& box_;
+    QLineEdit* edit_;
+    std::string held_;          // the edit's text, as the control last saw it
+    bool settingText_ = false;  // the view itself is setting the edit's text
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,55 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "viewfactory.h"
+
+#include "buttonview.h"
+#include "captionview.h"
+#include "commandbutton.h"
+#include "frameview.h"
+#include "operatorbutton.h"
+#include "optionbutton.h"
+#include "pictureview.h"
+#include "pushbutton.h"
+#include "textboxview.h"
+#include "valueview.h"
+
+namespace platform::qt {
+namespace {
+
+std::unique_ptr<ControlView> Make(Control& control, QWidget* parent, const ViewContext& context) {
+    switch (control.GetKind()) {
+        case Kind::TextBox:
+            return std::make_unique<TextBoxView>(static_cast<TextBox&>(control), parent, context);
+        case Kind::Label: {
+            auto& label = static_cast<Label&>(control);
+            if (control.look.showsValue) return std::make_unique<ValueView>(label, parent, context);
+            return std::make_unique<CaptionView>(label, parent, context);
+        }
+        case Kind::CommandButton: {
+            auto& button = static_cast<CommandButton&>(control);
+            return std::make_unique<ButtonView>(button, new PushButton(parent), button.Caption(),
+                                                nullptr, context);
+        }
+        case Kind::OptionButton: {
+            auto& option = static_cast<OptionButton&>(control);
+            return std::make_unique<ButtonView>(
+                option, new OperatorButton(parent), option.Caption(),
+                [&option] { return option.Value(); }, context);
+        }
+        case Kind::Frame:
+            return std::make_unique<FrameView>(control, parent, context);
+        case Kind::Image:
+            return std::make_unique<PictureView>(static_cast<Image&>(control), parent, context);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
+                                      const ViewContext& context) {
+    std::unique_ptr<ControlView> view = Make(control, parent, context);
+    view->Sync();
+    return view;
+}
+
+}  // namespace platform::qt

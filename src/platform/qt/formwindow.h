@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "announcer.h"
+#include "clientarea.h"
 #include "controlview.h"
 #include "form.h"
 
@@ -24,14 +25,10 @@ class FormWindow : public QMainWindow {
     FormWindow(Form& form, Dispatch dispatch);
 
     Form& Model() const { return form_; }
-    QWidget* WidgetOf(const Control& control) const;
-    const Control* ControlOf(const QWidget* widget) const;  // null: no control's widget
+    QWidget* WidgetOf(const Control& control) const { return client_->WidgetOf(control); }
+    // null: no control's widget
+    const Control* ControlOf(const QWidget* widget) const { return client_->ControlOf(widget); }
     QAction* ActionOf(const MenuItem& item) const;
-    std::vector<ControlView*> Views() const;
-    ControlView* ViewOf(const Control& control) const;
-    ControlView* ViewOf(const QWidget* widget) const;
-    // The group of the window's option buttons shows while any of them does.
-    void UpdateWindowGroup();
 
     // Brings every widget, menu check and the window's size in step with the form.
     void Sync();
@@ -47,12 +44,6 @@ class FormWindow : public QMainWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
-    void BuildMenus();
-    void BuildControls();
-    QWidget* ParentOnClient(const Control& control);
-    void Stack();
-    const Control* FirstOnWindowGroup() const;
-    QWidgetList ReadingOrder() const;
     void SyncSize();
     void FitFrame();
     void FitFrameSoon();
@@ -60,9 +51,8 @@ class FormWindow : public QMainWindow {
 
     Form& form_;
     Dispatch dispatch_;
-    std::vector<std::unique_ptr<ControlView>> views_;
+    std::unique_ptr<ClientArea> client_;
     std::map<const MenuItem*, QAction*> actions_;
-    QWidget* windowGroup_ = nullptr;        // holds the option buttons on the window itself
     std::unique_ptr<Announcer> announcer_;  // where values are announced
     bool syncing_ = false;
     bool themeIconAsked_ = false;  // the desktop theme's icon is looked up once shown

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard.h"
 
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
+#include <utility>
 
-#include "formwindow.h"
-#include "label.h"
 #include "valuelabel.h"
 
 namespace platform::qt {
@@ -20,7 +20,7 @@ QString WithMnemonic(const QString& caption, QString& taken) {
     return caption;
 }
 
-void InstallWindowKeys(FormWindow& window) {
+void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedAnswer) {
     auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(menus, &QShortcut::activated, &window, [&window] {
         if (!window.menuBar()->actions().isEmpty()) {
@@ -28,13 +28,10 @@ void InstallWindowKeys(FormWindow& window) {
         }
     });
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
-    QObject::connect(copy, &QShortcut::activated, &window, [&window] {
-        const Control* focused = window.ControlOf(window.focusWidget());
-        if (focused == nullptr || focused->meaning.answerToCopy == nullptr) return;
-        const auto* answer =
-            qobject_cast<ValueLabel*>(window.WidgetOf(*focused->meaning.answerToCopy));
-        if (answer != nullptr) answer->CopyWhole();
-    });
+    QObject::connect(copy, &QShortcut::activated, &window,
+                     [focusedAnswer = std::move(focusedAnswer)] {
+                         if (const ValueLabel* answer = focusedAnswer()) answer->CopyWhole();
+                     });
 }
 
 }  // namespace platform::qt

@@ -2,26 +2,9 @@
 #include "reach.h"
 
 #include <algorithm>
-#include <vector>
-
-#include "formwindow.h"
+#include <utility>
 
 namespace platform::qt {
-namespace {
-
-void MoveFocusOn(FormWindow& window, QWidget* focused) {
-    for (QWidget* next = focused->nextInFocusChain(); next != focused;
-         next = next->nextInFocusChain()) {
-        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(&window) &&
-            next->isEnabled() && window.isAncestorOf(next)) {
-            next->setFocus(Qt::TabFocusReason);
-            return;
-        }
-    }
-    focused->clearFocus();
-}
-
-}  // namespace
 
 ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient) {
     if (visibleClient.contains(area)) return ControlView::Sight::Whole;
@@ -29,22 +12,17 @@ ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient) {
     return ControlView::Sight::None;
 }
 
-void UpdateReach(FormWindow& window) {
-    QWidget* client = window.centralWidget();
-    const QRect visible = client->rect();
+void UpdateReach(QWidget* client, bool shown, const std::vector<ControlView*>& views,
+                 const std::vector<Control*>& tabOrder) {
     std::vector<std::pair<ControlView*, ControlView::Sight>> sights;
-    for (ControlView* view : window.Views()) {
+    for (ControlView* view : views) {
         const QWidget* widget = view->Widget();
         ControlView::Sight sight =
-            SightOf(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()), visible);
-        // Until the window shows, its client is not laid out: nothing is hidden for it yet.
-        if (!window.isVisible() && sight == ControlView::Sight::None) {
-            sight = ControlView::Sight::Partly;
-        }
+            SightOf(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()), client->rect());
+        if (!shown && sight == ControlView::Sight::None) sight = ControlView::Sight::Partly;
         sights.emplace_back(view, sight);
     }
     // Focus policies first: hiding a focused widget hands focus on, and only to one in reach.
-    const auto& tabOrder = window.Model().tabOrder;
     for (const auto& [view, sight] : sights) {
         if (std::find(tabOrder.begin(), tabOrder.end(), &view->Model()) == tabOrder.end()) continue;
         const Qt::FocusPolicy policy =
@@ -52,11 +30,18 @@ void UpdateReach(FormWindow& window) {
         if (view->Widget()->focusPolicy() != policy) view->Widget()->setFocusPolicy(policy);
     }
     for (const auto& [view, sight] : sights) view->SetSight(sight);
-    window.UpdateWindowGroup();
-    if (!window.isVisible()) return;  // laid out only once shown
-    QWidget* focused = window.focusWidget();
-    const ControlView* focusedView = focused ? window.ViewOf(focused) : nullptr;
-    if (focusedView != nullptr && !focusedView->InReach()) MoveFocusOn(window, focused);
+}
+
+void MoveFocusOn(QWidget* window, QWidget* focused) {
+    for (QWidget* next = focused->nextInFocusChain(); next != focused;
+         next = next->nextInFocusChain()) {
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(window) &&
+            next->isEnabled() && window->isAncestorOf(next)) {
+            next->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+    focused->clearFocus();
 }
 
 }  // namespace platform::qt

@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clientarea.h"
+
+#include <algorithm>
+#include <map>
+
+#include "accessibility.h"
+#include "coverage.h"
+#include "frame.h"
+#include "qtstrings.h"
+#include "reach.h"
+#include "twips.h"
+#include "viewfactory.h"
+
+namespace platform::qt {
+
+ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
+    : form_(form), client_(client) {
+    SetReadingOrder(client_, {});  // filled in once its controls are built
+    std::map<const Control*, QWidget*> containers;
+    for (const auto& control : form_.Controls()) {
+        QWidget* parent =
+            control->Container() ? containers.at(control->Container()) : ParentOnClient(*control);
+        views_.push_back(MakeView(*control, parent, context));
+        if (parent == windowGroup_) views_.back()->SetOrigin(windowGroup_->pos());
+        const int height = UncoveredHeight(*control, form_);
+        views_.back()->SetTextRoom(height, UncoveredWidth(*control, height, form_));
+        containers[control.get()] = views_.back()->Widget();
+    }
+    Stack();
+    SetReadingOrder(client_, ReadingOrder());
+    SetTabOrder();
+}
+
+void ClientArea::SetTabOrder() {
+    QWidget* previous = nullptr;
+    for (const Control* control : form_.tabOrder) {
+        QWidget* widget = WidgetOf(*control);
+        widget->setFocusPolicy(Qt::StrongFocus);
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    for (const auto& view : views_) {
+        const Kind kind = view->Model().GetKind();
+        const bool takesFocus = std::find(form_.tabOrder.begin(), form_.tabOrder.end(),
+                                          &view->Model()) != form_.tabOrder.end();
+        if (!takesFocus && (kind == Kind::CommandButton || kind == Kind::OptionButton)) {
+            view->Widget()->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    if (!form_.tabOrder.empty()) WidgetOf(*form_.tabOrder.front())->setFocus();
+}
+
+// The option buttons on the window itself form a group; to assistive technology they are one,
+// so they share a container over the place they take. (None of them moves.)
+QWidget* ClientArea::ParentOnClient(const Control& control) {
+    if (control.GetKind() != Kind::OptionButton) return client_;
+    if (windowGroup_ == nullptr) {
+        QRect area;
+        for (const auto& other : form_.Controls()) {
+            if (other->GetKind() == Kind::OptionButton && other->Container() == nullptr) {
+                area |= ToPixels(other->Bounds());
+            }
+        }
+        windowGroup_ = new QWidget(client_);
+        MarkAsGroup(windowGroup_);
+        windowGroup_->setGeometry(area);
+        windowGroup_->setAccessibleName(ToQString(form_.windowGroupName));
+    }
+    return windowGroup_;
+}
+
+// Stacks the client's widgets bottom to top, each under every control drawn over it. The
+// group of the window's option buttons stands where its first button would.
+void ClientArea::Stack() {
+    std::vector<const Control*> onClient;
+    for (const auto& control : form_.Controls()) {
+        if (control->Container() == nullptr) onClient.push_back(control.get());
+    }
+    std::stable_sort(onClient.begin(), onClient.end(), [this](const Control* a, const Control* b) {
+        return Layer(a->GetKind()) < Layer(b->GetKind());
+    });
+    for (const Control* control : onClient) {
+        QWidget* widget = WidgetOf(*control);
+        if (widget->parentWidget() == windowGroup_) {
+            if (control != FirstOnWindowGroup()) continue;
+            widget = windowGroup_;
+        }
+        widget->raise();
+    }
+}
+
+const Control* ClientArea::FirstOnWindowGroup() const {
+    for (const auto& view : views_) {
+        if (view->Widget()->parentWidget() == windowGroup_) return &view->Model();
+    }
+    return nullptr;
+}
+
+// The client's widgets as a screen reader reads them: the form's reading order, where one is
+// given, else the order of description; the window's option buttons as their group.
+QWidgetList ClientArea::ReadingOrder() const {
+    std::vector<const Control*> order(form_.readingOrder.begin(), form_.readingOrder.end());
+    if (order.empty()) {
+        for (const auto& control : form_.Controls()) {
+            if (control->Container() == nullptr) order.push_back(control.get());
+        }
+    }
+    QWidgetList widgets;
+    for (const Control* control : order) {
+        QWidget* widget = WidgetOf(*control);
+        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        if (!widgets.contains(widget)) widgets.append(widget);
+    }
+    return widgets;
+}
+
+std::vector<ControlView*> ClientArea::Views() const {
+    std::vector<ControlView*> views;
+    for (const auto& view : views_) views.push_back(view.get());
+    return views;
+}
+
+ControlView* ClientArea::ViewOf(const Control& control) const {
+    for (const auto& view : views_) {
+        if (&view->Model() == &control) return view.get();
+    }
+    return nullptr;
+}
+
+ControlView* ClientArea::ViewOf(const QWidget* widget) const {
+    for (const auto& view : views_) {
+        if (view->Widget() == widget) return view.get();
+    }
+    return nullptr;
+}
+
+void ClientArea::UpdateReach() {
+    QWidget* window = client_->window();
+    platform::qt::UpdateReach(client_, window->isVisible(), Views(), form_.tabOrder);
+    UpdateWindowGroup();
+    if (!window->isVisible()) return;  // laid out only once shown
+    const ControlView* focused = ViewOf(window->focusWidget());
+    if (focused != nullptr && !focused->InReach()) MoveFocusOn(window, window->focusWidget());
+}
+
+// The group of the window's option buttons shows while any of them does.
+void ClientArea::UpdateWindowGroup() {
+    if (windowGroup_ == nullptr) return;
+    const QObjectList& buttons = windowGroup_->children();
+    const bool shown = std::any_of(buttons.begin(), buttons.end(), [](const QObject* button) {
+        return button->isWidgetType() && !static_cast<const QWidget*>(button)->isHidden();
+    });
+    if (windowGroup_->isHidden() == shown) windowGroup_->setVisible(shown);
+}
+
+QWidget* ClientArea::WidgetOf(const Control& control) const {
+    const ControlView* view = ViewOf(control);
+    return view == nullptr ? nullptr : view->Widget();
+}
+
+const Control* ClientArea::ControlOf(const QWidget* widget) const {
+    const ControlView* view = ViewOf(widget);
+    return view == nullptr ? nullptr : &view->Model();
+}
+
+void ClientArea::Sync() {
+    for (const auto& view : views_) view->Sync();
+}
+
+}  // namespace platform::qt

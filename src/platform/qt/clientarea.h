@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidgetList>
+#include <memory>
+#include <vector>
+
+#include "controlview.h"
+#include "form.h"
+
+namespace platform::qt {
+
+// A window's client area: a view per control, stacked by what covers what, read by assistive
+// technology in the form's reading order, with the form's tab order, and the rule of reach.
+class ClientArea {
+  public:
+    ClientArea(Form& form, QWidget* client, const ViewContext& context);
+
+    QWidget* WidgetOf(const Control& control) const;
+    const Control* ControlOf(const QWidget* widget) const;  // null: no control's widget
+    ControlView* ViewOf(const Control& control) const;
+    ControlView* ViewOf(const QWidget* widget) const;
+    std::vector<ControlView*> Views() const;
+
+    void Sync();
+    // After a sync or a change of the client's size; focus out of reach moves on.
+    void UpdateReach();
+
+  private:
+    QWidget* ParentOnClient(const Control& control);
+    void Stack();
+    void SetTabOrder();
+    void UpdateWindowGroup();
+    const Control* FirstOnWindowGroup() const;
+    QWidgetList ReadingOrder() const;
+
+    Form& form_;
+    QWidget* client_;
+    std::vector<std::unique_ptr<ControlView>> views_;
+    QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
+};
+
+}  // namespace platform::qt

@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "menubar.h"
+
+#include <QAction>
+#include <QMenuBar>
+
+#include "keyboard.h"
+#include "qtstrings.h"
+
+namespace platform::qt {
+
+std::map<const MenuItem*, QAction*> BuildMenuBar(QMenuBar& bar, const Form& form,
+                                                 const Dispatch& dispatch) {
+    std::map<const MenuItem*, QAction*> actions;
+    QString menuKeys;
+    for (const auto& menu : form.Menus()) {
+        QMenu* shown = bar.addMenu(WithMnemonic(ToQString(menu->Caption()), menuKeys));
+        QString itemKeys;
+        for (const auto& item : menu->Items()) {
+            QAction* action = shown->addAction(WithMnemonic(ToQString(item->Caption()), itemKeys));
+            action->setObjectName(ToQString(item->Name()));
+            action->setCheckable(item->checkable);
+            if (!item->shortcut.empty()) {
+                action->setShortcut(QKeySequence(ToQString(item->shortcut)));
+                action->setShortcutContext(Qt::WindowShortcut);
+            }
+            MenuItem* model = item.get();
+            QObject::connect(action, &QAction::triggered, &bar,
+                             [dispatch, model] { dispatch([model] { model->UserClick(); }); });
+            actions[model] = action;
+        }
+    }
+    return actions;
+}
+
+}  // namespace platform::qt

@@ -1,43 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
-#include <QCommandLineParser>
-#include <QCoreApplication>
-#include <cstdio>
+#include <algorithm>
+#include <array>
+#include <string_view>
 
-std::optional<int> ReadCommandLine(int argc, char* argv[]) {
-    QCoreApplication reader(argc, argv);
-    QCommandLineParser parser;
-    parser.setApplicationDescription("Quarnel, a desktop calculator that chains two equations.");
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    // Not addHelpOption(): its --help-all would list Qt options that are refused here.
-    const QCommandLineOption help({"h", "help"}, "Displays this help.");
-    parser.addOption(help);
-    const QCommandLineOption version = parser.addVersionOption();
-    for (const char* qtOption : {"platform", "display", "platformtheme", "style"}) {
-        QCommandLineOption option(qtOption, QString(), "value");
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+namespace {
 
-    QString error;
-    if (!parser.parse(QCoreApplication::arguments())) {
-        error = parser.errorText();
-    } else if (!parser.positionalArguments().isEmpty()) {
-        error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().first());
+constexpr std::string_view kHelp =
+    "Usage: quarnel [options]\n"
+    "Quarnel, a desktop calculator that chains two equations.\n"
+    "\n"
+    "Options:\n"
+    "  -h, --help     Displays this help.\n"
+    "  -v, --version  Displays version information.\n";
+
+// The options that QGuiApplication, QApplication and the X11 platform read, with and without
+// a value.
+constexpr std::array<std::string_view, 18> kQtWithValue{"platform",
+                                                        "platformpluginpath",
+                                                        "platformtheme",
+                                                        "plugin",
+                                                        "qwindowgeometry",
+                                                        "qwindowicon",
+                                                        "qwindowtitle",
+                                                        "session",
+                                                        "display",
+                                                        "geometry",
+                                                        "name",
+                                                        "title",
+                                                        "visual",
+                                                        "style",
+                                                        "stylesheet",
+                                                        "qmljsdebugger",
+                                                        "dialogs",
+                                                        "fontengine"};
+constexpr std::array<std::string_view, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb",
+                                                   "sync"};
+
+template <std::size_t N>
+bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+CommandLine Fail(const std::string& error) {
+    return {false, 2, {}, "quarnel: " + error + "\n\n" + std::string(kHelp)};
+}
+
+}  // namespace
+
+CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std::string& version) {
+    CommandLine result;
+    bool optionsEnd = false;
+    for (std::size_t at = 1; at < arguments.size(); ++at) {
+        const std::string& argument = arguments[at];
+        if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
+            return Fail("Unexpected argument '" + argument + "'.");
+        }
+        if (argument == "--") {
+            optionsEnd = true;
+            continue;
+        }
+        // One dash or two, as Qt reads its own options; a value may follow "=".
+        std::string_view name(argument);
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        const bool hasValue = equals != std::string_view::npos;
+        if (hasValue) name = name.substr(0, equals);
+        if (name == "h" || name == "help" || name == "v" || name == "version") {
+            if (hasValue) return Fail("Unexpected value after '" + std::string(name) + "'.");
+            // Help wins over the version, and any error over both.
+            if (name[0] == 'h') {
+                result = {false, 0, std::string(kHelp), {}};
+            } else if (result.start) {
+                result = {false, 0, "quarnel " + version + "\n", {}};
+            }
+        } else if (Contains(kQtWithValue, name)) {
+            if (!hasValue && ++at == arguments.size()) {
+                return Fail("Missing value after '" + argument + "'.");
+            }
+        } else if (!Contains(kQtFlags, name) || hasValue) {
+            return Fail("Unknown option '" + std::string(name) + "'.");
+        }
     }
-    if (!error.isEmpty()) {
-        std::fprintf(stderr, "quarnel: %s\n\n%s", qPrintable(error), qPrintable(parser.helpText()));
-        return 2;
-    }
-    if (parser.isSet(help)) {
-        std::fputs(qPrintable(parser.helpText()), stdout);
-        return 0;
-    }
-    if (parser.isSet(version)) {
-        std::printf("%s %s\n", qPrintable(QCoreApplication::applicationName()),
-                    qPrintable(QCoreApplication::applicationVersion()));
-        return 0;
-    }
-    return std::nullopt;
+    return result;
 }

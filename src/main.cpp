@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "application.h"
 #include "commandline.h"
@@ -10,12 +13,17 @@
 #include "version.h"
 
 int main(int argc, char* argv[]) {
+    const CommandLine commandLine =
+        ReadCommandLine(std::vector<std::string>(argv, argv + argc), info::kVersion);
+    if (!commandLine.start) {
+        std::fputs(commandLine.out.c_str(), stdout);
+        std::fputs(commandLine.err.c_str(), stderr);
+        return commandLine.status;
+    }
     QCoreApplication::setApplicationName("quarnel");  // also the X11 window class
     QCoreApplication::setApplicationVersion(info::kVersion);
-    QGuiApplication::setApplicationDisplayName("Quarnel");
     // Lets a Wayland compositor match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName("com.example.Quarnel");
-    if (const std::optional<int> status = ReadCommandLine(argc, argv)) return *status;
 
     QApplication qtApp(argc, argv);
     platform::Application app;

@@ -1,0 +1,210 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The renderer's rules that are plain arithmetic: what covers a label, what a window's frame
+// counts as, what is in reach, and how a value is fitted into a width.
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QString>
+#include <QTextBoundaryFinder>
+#include <string>
+
+#include "commandbutton.h"
+#include "coverage.h"
+#include "form.h"
+#include "frame.h"
+#include "label.h"
+#include "reach.h"
+#include "textbox.h"
+#include "textfit.h"
+#include "windowframe.h"
+
+namespace platform::qt {
+namespace {
+
+// A label of 1000 x 600 twips at the origin, and what lies over or beside it.
+class Coverage : public ::testing::Test {
+  protected:
+    Application app;
+    Form form{app, "frmTest", "Test", {0, 0, 6000, 6000}, BorderStyle::Sizable};
+    Label& earlier = form.Add<Label>("earlier", Place{0, 100, 1000, 255}, "");
+    Label& label = form.Add<Label>("label", Place{0, 0, 1000, 600}, "");
+};
+
+TEST_F(Coverage, WhatIsDrawnOverALabelShortensItsText) {
+    struct Case {
+        const char* what;
+        Place place;
+        Kind kind;
+        int height;  // uncovered, in twips
+        int width;   // on those lines; -1: the label's own
+    };
+    const Case cases[] = {
+        {"nothing more", {0, 2000, 100, 100}, Kind::Label, 600, -1},
+        {"a button over its lower part", {200, 300, 300, 300}, Kind::CommandButton, 300, -1},
+        {"a box over its lower part", {0, 450, 300, 300}, Kind::TextBox, 450, -1},
+        {"a label described later", {100, 400, 300, 300}, Kind::Label, 400, -1},
+        {"a label beside its lines", {600, 0, 300, 300}, Kind::Label, 600, 600},
+        {"a button beside it", {1000, 300, 300, 300}, Kind::CommandButton, 600, -1},
+        {"a button from its top", {700, 0, 300, 300}, Kind::CommandButton, 600, 700},
+        {"a frame below it", {0, 600, 300, 300}, Kind::Frame, 600, -1},
+    };
+    // The label described earlier overlaps too, but is drawn under it.
+    for (const Case& c : cases) {
+        Form& f = form;
+        Control* added = nullptr;
+        const std::string name = std::string("other ") + c.what;
+        switch (c.kind) {
+            case Kind::CommandButton:
+                added = &f.Add<CommandButton>(name, c.place, "");
+                break;
+            case Kind::TextBox:
+                added = &f.Add<TextBox>(name, c.place, "");
+                break;
+            case Kind::Frame:
+                added = &f.Add<Frame>(name, c.place);
+                break;
+            default:
+                added = &f.Add<Label>(name, c.place, "");
+        }
+        const int height = UncoveredHeight(label, form);
+        EXPECT_EQ(height, c.height) << c.what;
+        EXPECT_EQ(UncoveredWidth(label, height, form), c.width) << c.what;
+        added->SetLeft(9000);  // out of the way of the next case
+    }
+    EXPECT_TRUE(DrawnOver(label, earlier, form));
+    EXPECT_FALSE(DrawnOver(earlier, label, form));
+}
+
+TEST_F(Coverage, AControlInAFrameCoversOnlyWhatIsInThatFrame) {
+    Frame& frame = form.Add<Frame>("frame", Place{0, 0, 2000, 2000});
+    form.Add<CommandButton>("inFrame", Place{0, 300, 300, 300}, "", &frame);
+    EXPECT_EQ(UncoveredHeight(label, form), 600);
+}
+
+TEST(WindowFrame, TheFrameAnOuterSizeCounts) {
+    struct Case {
+        const char* what;
+        std::optional<QSize> real;
+        double scale;
+        bool wayland;
+        QSize counted;
+    };
+    const Case cases[] = {
+        {"not shown yet", std::nullopt, 1.0, false, kNominalFrame},
+        {"a window manager's frame at 1x", QSize(8, 30), 1.0, false, QSize(8, 30)},
+        {"no title bar at 1x", QSize(0, 0), 1.0, false, kNominalFrame},
+        {"a thin frame at 1x", QSize(2, 2), 1.0, false, kNominalFrame},
+        {"a frame in device pixels at 2x", QSize(4, 50), 2.0, false, kNominalFrame},
+        {"a frame in device pixels at 1.5x", QSize(3, 38), 1.5, false, kNominalFrame},
+        {"Qt's own decorations at 2x", QSize(10, 37), 2.0, true, QSize(10, 37)},
+        {"a compositor that says nothing", QSize(0, 0), 2.0, true, kNominalFrame},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(CountedFrame(c.real, c.scale, c.wayland), c.counted) << c.what;
+    }
+}
+
+TEST(Reach, OnlyWhatIsWhollyInTheVisibleClientIsInReach) {
+    const QRect client(0, 0, 384, 115);  // the client of Simple mode
+    struct Case {
+        const char* what;
+        QRect area;
+        ControlView::Sight sight;
+    };
+    const Case cases[] = {
+        {"First Value", QRect(48, 16, 73, 51), ControlView::Sight::Whole},
+        {"at the very edge", QRect(0, 0, 384, 115), ControlView::Sight::Whole},
+        {"cut by the bottom edge", QRect(48, 100, 73, 51), ControlView::Sight::Partly},
+        {"cut by the right edge", QRect(376, 8, 105, 25), ControlView::Sight::Partly},
+        {"below the window", QRect(296, 160, 25, 25), ControlView::Sight::None},
+        {"just below", QRect(0, 115, 10, 10), ControlView::Sight::None},
+        {"beyond the right edge", QRect(400, 8, 25, 25), ControlView::Sight::None},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SightOf(c.area, client), c.sight) << c.what;
+}
+
+// Fitting any text into a width: it fits, or is visibly shortened and still fits; the cut
+// splits no character; and a megabyte costs no more than a line.
+class Fitting : public ::testing::Test {
+  protected:
+    Fitting() { font.setPixelSize(11); }
+
+    void ExpectFitted(const QString& value, int width, const std::string& what) {
+        const FittedValue fitted = FitValue(value, font, 11, width);
+        const QFontMetrics metrics(fitted.font);
+        const QString where = QString::fromStdString(what) + " in " + QString::number(width);
+        EXPECT_LE(metrics.horizontalAdvance(fitted.text), width) << where.toStdString();
+        EXPECT_EQ(fitted.shortened, fitted.text != value) << what;
+        if (fitted.shortened) {
+            EXPECT_TRUE(fitted.text.contains(QChar(0x2026))) << what;
+        }
+        EXPECT_LE(fitted.text.size(), width) << what << ": drawn cheaply";
+        if (value.isEmpty()) return;
+        // Every piece kept between the ellipses starts and ends on a character boundary.
+        qsizetype from = 0;
+        for (const QString& piece : fitted.text.split(QChar(0x2026))) {
+            const qsizetype at = value.indexOf(piece, from);
+            ASSERT_GE(at, 0) << what << ": " << piece.toStdString() << " is not from the value";
+            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, value);
+            finder.setPosition(at);
+            EXPECT_TRUE(finder.isAtBoundary()) << what << ": cut before " << at;
+            finder.setPosition(at + piece.size());
+            EXPECT_TRUE(finder.isAtBoundary()) << what << ": cut at " << at + piece.size();
+            from = at + piece.size();
+        }
+    }
+
+    QFont font{"DejaVu Sans"};
+};
+
+TEST_F(Fitting, AnyTextFitsItsRoomOrIsVisiblyShortened) {
+    const QString megabyte = "1E+" + QString(1000000, '0') + "1";
+    const QString emoji = QString::fromUtf8("\U0001F600");
+    const QString marked = QString::fromUtf8("e\u0301");  // e with a combining acute
+    struct Case {
+        std::string what;
+        QString value;
+    };
+    const Case cases[] = {
+        {"the empty text", ""},
+        {"a blank store cell", " "},
+        {"a short answer", "42"},
+        {"a long answer", "-1.52415787531535E+22"},
+        {"an exponent part wider than the room", "3e00000000000000000000001"},
+        {"a megabyte of exponent", megabyte},
+        {"a megabyte of digits", QString(1000000, '7')},
+        {"\"1e\" and a million digits", "1e" + QString(1000000, '9')},
+        {"surrogate pairs", "1" + emoji.repeated(40)},
+        {"combining marks", marked.repeated(40)},
+        {"a sign and surrogate pairs", "-" + emoji.repeated(40) + "e5"},
+    };
+    for (const Case& c : cases) {
+        for (const int width : {17, 40, 73, 120}) ExpectFitted(c.value, width, c.what);
+    }
+}
+
+TEST_F(Fitting, WhatGivesWayFirst) {
+    const QFontMetrics metrics(font);
+    const QString wide = "-1.52415787531535E+22";
+    // The middle digits go first, the exponent part stays whole.
+    const QString middle =
+        ShortenValue(wide, metrics, metrics.horizontalAdvance("-1.52…E+22"), true);
+    EXPECT_TRUE(middle.startsWith("-1.5")) << middle.toStdString();
+    EXPECT_TRUE(middle.endsWith(QString::fromUtf8("…E+22"))) << middle.toStdString();
+    // Where even one digit and the exponent part do not fit, the exponent's digits go too.
+    const QString exponent = "3e00000000000000000000001";
+    const QString tight = FitValue(exponent, font, 11, 40).text;
+    EXPECT_TRUE(tight.startsWith(QString::fromUtf8("3…e0"))) << tight.toStdString();
+    EXPECT_TRUE(tight.endsWith(QString::fromUtf8("…"))) << tight.toStdString();
+}
+
+TEST(SpokenValue, ALongValueIsSaidByItsEndsAndLength) {
+    EXPECT_EQ(SpokenValue(" 42 "), "42");
+    EXPECT_EQ(SpokenValue("-1.52415787531535E+22"), "-1.52415787531535E+22");
+    const QString spoken = SpokenValue("1E+" + QString(1000000, '0') + "1");
+    EXPECT_EQ(spoken, QString::fromUtf8("1E+000000000000000000000…00000001 (1,000,002 digits)"));
+    EXPECT_EQ(SpokenValue(QString(100, 'x')).right(16), "(100 characters)");
+}
+
+}  // namespace
+}  // namespace platform::qt

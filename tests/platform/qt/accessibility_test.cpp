@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "agreement.h"
+#include "coverage.h"
 #include "invariants.h"
 #include "qtcalc.h"
+#include "twips.h"
 
 namespace {
 
@@ -284,6 +286,109 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     ASSERT_EQ(heard.size(), 1u) << "one announcement for all that changed";
     EXPECT_EQ(heard[0], "Answer 0, Second Answer 0");
     EXPECT_EQ(QApplication::focusWidget(), reset);
+}
+
+}  // namespace
+
+namespace {
+
+// What lies out of the window (below it in Simple mode) is neither heard nor pressed, nor
+// shown to assistive technology; back in sight, the same controls work.
+TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
+    struct Case {
+        bool simple;
+        std::vector<QString> heard;  // typing 9 after the 7 of Second Value: 6 * 79
+        std::string memory;          // after pressing the second M+ accessibly
+    };
+    const Case cases[] = {
+        {true, {"Answer 474"}, "0"},
+        {false, {"Answer 474, Second Answer 475"}, "475"},
+    };
+    for (const Case& c : cases) {
+        const std::string mode = c.simple ? "Simple" : "Advanced";
+        QtCalc calc;
+        calc.Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+        for (const char* action : {"set txtInput1 6", "toggle optMultiply", "set txtInput2 7",
+                                   "toggle optAdd2", "set txtInput3 1"}) {
+            DoAccessibly(calc, action);
+        }
+        if (c.simple) calc.Action(calc.form.mnuSimple)->trigger();
+        QApplication::processEvents();
+        const platform::Control& plus = calc.form.cmdMemPlus2;
+        ASSERT_TRUE(plus.Visible()) << mode << ": the calculator shows the second M+";
+        EXPECT_EQ(Accessible(calc, plus)->state().invisible, c.simple) << mode;
+        EXPECT_EQ(Accessible(calc, calc.form.lblOutput2)->state().invisible, c.simple) << mode;
+        EXPECT_FALSE(Accessible(calc, calc.form.lblOutput)->state().invisible) << mode;
+
+        std::vector<QString> heard;
+        NoticeListener listener(calc.Window().AnswerAnnouncer().Notice(), heard);
+        QLineEdit* second = calc.Edit(calc.form.txtInput2);
+        second->setFocus();
+        QTest::keyClick(second, Qt::Key_End);
+        QTest::keyClicks(second, "9");
+        EXPECT_EQ(heard, c.heard) << mode;
+
+        DoAccessibly(calc, "press cmdMemPlus2");
+        EXPECT_EQ(calc.driver.Read("lblMemShow"), c.memory) << mode;
+        EXPECT_EQ(Disagreement(calc), "") << mode;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The widget that stands for `widget` among the children of `parent`, and its place in their
+// stacking, bottom first.
+int StackingIndex(QWidget* parent, QWidget* widget) {
+    while (widget->parentWidget() != parent) widget = widget->parentWidget();
+    return int(parent->children().indexOf(widget));
+}
+
+// Over every window: a control is never stacked under one it is drawn under (buttons over
+// boxes and frames, those over labels and pictures), and a screen reader reads each caption
+// before the box or value below it, whatever order they stack in.
+TEST(Accessibility, StackingAndReadingOrderAgreeWithTheDescription) {
+    QtCalc calc;
+    calc.Action(calc.form.mnuHow)->trigger();
+    calc.Action(calc.form.mnuAbout)->trigger();
+    for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.form),
+                                       static_cast<const platform::Form*>(&calc.driver.help),
+                                       static_cast<const platform::Form*>(&calc.driver.about)}) {
+        const platform::qt::FormWindow& window = *calc.renderer.WindowOf(*form);
+        QWidget* client = window.centralWidget();
+        const std::vector<std::string> order = ReadingOrder(window);
+        auto readAt = [&](const std::string& name) {
+            return std::find(order.begin(), order.end(), name) - order.begin();
+        };
+        for (const auto& upper : form->Controls()) {
+            for (const auto& lower : form->Controls()) {
+                if (upper->Container() != nullptr || lower->Container() != nullptr) continue;
+                const QRect upperArea = platform::qt::ToPixels(upper->Bounds());
+                const QRect lowerArea = platform::qt::ToPixels(lower->Bounds());
+                const std::string pair = upper->Name() + " over " + lower->Name();
+                if (platform::qt::Layer(upper->GetKind()) > platform::qt::Layer(lower->GetKind()) &&
+                    upperArea.intersects(lowerArea)) {
+                    EXPECT_GT(StackingIndex(client, window.WidgetOf(*upper)),
+                              StackingIndex(client, window.WidgetOf(*lower)))
+                        << form->Name() << ": " << pair;
+                }
+                // A caption: a plain label just above a box or value that starts below it.
+                const bool caption = lower->GetKind() == platform::Kind::Label &&
+                                     !lower->look.showsValue && lower->look.font == std::nullopt;
+                const bool named =
+                    upper->GetKind() == platform::Kind::TextBox || upper->look.showsValue;
+                const int gap = upper->Top() - (lower->Top() + lower->Height());
+                const bool above = gap >= -15 && gap <= 240 && lower->Left() <= upper->Left() &&
+                                   upper->Left() < lower->Left() + lower->Width();
+                if (caption && named && above && upper->Container() == nullptr) {
+                    EXPECT_LT(readAt(lower->Name()), readAt(upper->Name()))
+                        << form->Name() << ": " << lower->Name() << " names " << upper->Name();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
@@ -266,6 +267,34 @@ TEST(Values, ModesShowTheirControlsAtEveryScale) {
                 << control->Name() << " is cut in Advanced mode";
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The window may close while a value's menu is open (a logout, a quit from elsewhere): the
+// menu goes with it, and nothing is used after it is gone.
+TEST(Values, WindowClosesWhileTheContextMenuIsOpen) {
+    QtCalc calc;
+    QPointer<platform::qt::FormWindow> window = &calc.Window();
+    platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput);
+    bool closedWhileOpen = false;
+    QTimer::singleShot(0, [&] {
+        closedWhileOpen = QApplication::activePopupWidget() != nullptr;
+        window->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            answer->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(answer, &event);
+    QPointer<QWidget> menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(closedWhileOpen);
+    EXPECT_EQ(calc.driver.Read("frmCalc.Loaded"), "0");
+    EXPECT_TRUE(window.isNull()) << "the closed window is deleted";
+    EXPECT_TRUE(menu.isNull()) << "and its menu with it";
 }
 
 }  // namespace

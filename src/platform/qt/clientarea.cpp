@@ -40,11 +40,12 @@ void ClientArea::SetTabOrder() {
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
+    // What the form leaves out of its tab order is not reached by Tab (a click may still
+    // focus a value, to copy it).
     for (const auto& view : views_) {
-        const Kind kind = view->Model().GetKind();
         const bool takesFocus = std::find(form_.tabOrder.begin(), form_.tabOrder.end(),
                                           &view->Model()) != form_.tabOrder.end();
-        if (!takesFocus && (kind == Kind::CommandButton || kind == Kind::OptionButton)) {
+        if (!takesFocus && (view->Widget()->focusPolicy() & Qt::TabFocus)) {
             view->Widget()->setFocusPolicy(Qt::NoFocus);
         }
     }
@@ -54,11 +55,11 @@ void ClientArea::SetTabOrder() {
 // The option buttons on the window itself form a group; to assistive technology they are one,
 // so they share a container over the place they take. (None of them moves.)
 QWidget* ClientArea::ParentOnClient(const Control& control) {
-    if (control.GetKind() != Kind::OptionButton) return client_;
+    if (!GroupsOnWindow(control.GetKind())) return client_;
     if (windowGroup_ == nullptr) {
         QRect area;
         for (const auto& other : form_.Controls()) {
-            if (other->GetKind() == Kind::OptionButton && other->Container() == nullptr) {
+            if (GroupsOnWindow(other->GetKind()) && other->Container() == nullptr) {
                 area |= ToPixels(other->Bounds());
             }
         }

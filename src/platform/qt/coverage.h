@@ -5,10 +5,9 @@
 
 namespace platform::qt {
 
-// What covers what on a window, as its description gives it: buttons are drawn over text
-// boxes and frames, which are drawn over labels and pictures; within one layer, a control
-// described later is drawn over one described earlier. The widgets stack in this order.
-int Layer(Kind kind);
+// What covers what on a window, as its description gives it: a control of a higher layer (see
+// Layer) is drawn over one of a lower; within one layer, a control described later is drawn
+// over one described earlier. The widgets stack in this order.
 bool DrawnOver(const Control& upper, const Control& lower, const Form& form);
 
 // How much of a label's height no control drawn over it covers from below (in twips).

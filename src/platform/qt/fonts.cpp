@@ -4,6 +4,8 @@
 #include <QStringList>
 #include <cmath>
 
+#include "qtstrings.h"
+
 namespace platform::qt {
 void InstallFontSubstitutes() {
     const QStringList sansSerif{"Liberation Sans", "DejaVu Sans", "Arial", "Helvetica"};
@@ -13,7 +15,7 @@ void InstallFontSubstitutes() {
 }
 
 QFont ToQFont(const Font& font) {
-    QFont result(QString::fromStdString(font.family));
+    QFont result(ToQString(font.family));
     result.setStyleHint(QFont::SansSerif);
     result.setPixelSize(static_cast<int>(std::lround(font.points * 96.0 / 72.0)));
     result.setBold(font.bold);

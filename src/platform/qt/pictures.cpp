@@ -6,6 +6,8 @@
 #include <QLoggingCategory>
 #include <QStandardPaths>
 
+#include "qtstrings.h"
+
 namespace platform::qt {
 namespace {
 
@@ -15,7 +17,7 @@ Q_LOGGING_CATEGORY(lcIcon, "quarnel.icon")
 
 QIcon BundledIcon(const std::vector<std::string>& pictures) {
     QIcon icon;
-    for (const std::string& picture : pictures) icon.addFile(QString::fromStdString(picture));
+    for (const std::string& picture : pictures) icon.addFile(ToQString(picture));
     return icon;
 }
 
@@ -38,7 +40,7 @@ QIcon WindowIcon(const std::vector<std::string>& bundled) {
 }
 
 QPixmap Picture(const std::string& path, qreal devicePixelRatio) {
-    const QString file = QString::fromStdString(path);
+    const QString file = ToQString(path);
     // Above 1x the @2x drawing, scaled down where needed, is sharper than the 1x one scaled up.
     QString sharp = file;
     sharp.insert(file.lastIndexOf('.'), "@2x");

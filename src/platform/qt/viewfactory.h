@@ -7,9 +7,19 @@
 
 namespace platform::qt {
 
-// The view of a control's kind, synced once. The only place that chooses by kind: a new
-// kind of control needs a case here and its own view.
+// The only place that chooses by a control's kind: a new kind of control needs its cases here
+// and a view of its own.
+
+// The view of a control, synced once.
 std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
                                       const ViewContext& context);
+
+// The layer a kind is drawn in, bottom first: buttons over text boxes and frames, those over
+// labels and pictures (so the recall buttons lie over the boxes, M+ and M- over the answer).
+int Layer(Kind kind);
+
+// Whether controls of this kind that lie on the window itself, not in a frame, form one
+// group (the option buttons of the second equation).
+bool GroupsOnWindow(Kind kind);
 
 }  // namespace platform::qt

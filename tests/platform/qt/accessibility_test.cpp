@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "agreement.h"
-#include "coverage.h"
 #include "invariants.h"
 #include "qtcalc.h"
 #include "twips.h"
+#include "viewfactory.h"
 
 namespace {
 

@@ -4,14 +4,30 @@
 #   ./dev.sh run      builds (Release) and starts the calculator;
 #   ./dev.sh test     builds and runs every test: plain, under AddressSanitizer and
 #                     UndefinedBehaviorSanitizer, the fuzz targets for a minute each, and the
-#                     Debian package through its validators, an install and a purge;
+#                     Debian package, built twice to the same bytes, through its validators;
+#                     only on a disposable machine (CI=true or QUARNEL_INSTALL_CHECK=1) is the
+#                     package also installed, run and purged;
 #   ./dev.sh package  builds the Debian package into build-package/.
+# Nothing is installed on the machine but the packages these need.
 set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core fonts-liberation)
 package_packages=(dpkg-dev)
-test_packages=(clang libclang-rt-14-dev desktop-file-utils appstream lintian man-db)
+# clang's libFuzzer runtime is added once clang is there, for the version it is.
+test_packages=(clang desktop-file-utils appstream lintian man-db)
+
+# Runs a command as root: as it is for root, else through sudo.
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null; then
+        sudo "$@"
+    else
+        echo "dev.sh: installing packages needs root: run this as root, or install sudo" >&2
+        exit 1
+    fi
+}
 
 install_missing() {
     local missing=()
@@ -20,11 +36,15 @@ install_missing() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    as_root apt-get update -qq
+    # sudo starts commands with a clean environment: the setting goes in through env.
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
+}
+
+# The libFuzzer runtime of the clang that the fuzz build uses.
+fuzz_runtime() {
+    echo "libclang-rt-$(clang -dumpversion | cut -d. -f1)-dev"
 }
 
 build() {  # build directory, then extra cmake arguments
@@ -54,12 +74,19 @@ fuzz() {
     grep -E 'stat::number_of_executed_units|stat::new_units_added' "$log" | sed "s/^/fuzz_$target /"
 }
 
-# With Debian's build flags, all hardening on, as a Debian package is built.
+# With Debian's build flags, all hardening on, as a Debian package is built; its times are
+# those of the last commit (SOURCE_DATE_EPOCH, where the caller gives none), so that two
+# builds of one commit give the same bytes.
 package() {
     local cppflags cxxflags ldflags
+    if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
+        SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    fi
+    export SOURCE_DATE_EPOCH
     cppflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
     cxxflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
     ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+    rm -f build-package/quarnel_*.deb
     build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
         "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
     (cd build-package && cpack -G DEB >/dev/null)
@@ -74,18 +101,19 @@ case "${1:-}" in
         ;;
     test)
         install_missing "${packages[@]}" "${test_packages[@]}"
-        build build
+        install_missing "$(fuzz_runtime)"
+        build build -DQUARNEL_WERROR=ON
         run_tests build
-        build build-asan -DQUARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+        build build-asan -DQUARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_WERROR=ON
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
             UBSAN_OPTIONS=print_stacktrace=1 \
             run_tests build-asan
-        CC=clang CXX=clang++ build build-fuzz -DQUARNEL_FUZZ=ON -DQUARNEL_WITH_QT=OFF
+        CC=clang CXX=clang++ build build-fuzz -DQUARNEL_FUZZ=ON -DQUARNEL_WITH_QT=OFF \
+            -DQUARNEL_WERROR=ON
         run_tests build-fuzz
         fuzz numerictext
         fuzz calc -max_len=256
         install_missing "${package_packages[@]}"
-        package
         tools/check-package.sh
         ;;
     package)

@@ -1,20 +1,63 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Judges what `./dev.sh package` built in build-package/ with Debian's and freedesktop.org's
-# own tools; any finding fails. Then installs the .deb on this machine, runs the installed
-# program, and purges the package again. Needs root or sudo for the install.
+# Builds the Debian package twice, from copies of this tree in two folders at two times, and
+# fails unless both are the same bytes. Then judges the files of the package itself with
+# Debian's and freedesktop.org's own tools; any finding fails.
+# Only where the machine is disposable (CI=true, or QUARNEL_INSTALL_CHECK=1) does it also
+# install the package, run the installed program and purge it again: that needs root or sudo,
+# and refuses to touch a quarnel that is already installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sudo=()
-[ "$(id -u)" -eq 0 ] || sudo=(sudo)
 fail() { echo "check-package: $*" >&2; exit 1; }
+as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
 
-stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
-DESTDIR=$stage cmake --install build-package --prefix /usr >/dev/null
+work=$(mktemp -d)
+cleanup() { rm -rf "$work"; }
+trap cleanup EXIT
+export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+
+# Two builds of what is here now, committed or not, in folders of different names.
+build_copy() {  # folder
+    mkdir -p "$1"
+    git ls-files -z --cached --others --exclude-standard |
+        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
+        tar --null -T - -cf - | tar -xf - -C "$1"
+    (cd "$1" && ./dev.sh package >/dev/null)
+    ls "$1"/build-package/quarnel_*.deb
+}
+first=$(build_copy "$work/first")
+sleep 1  # a second later, so that any time stamp would differ
+second=$(build_copy "$work/a-second-folder/src")
+if ! cmp -s "$first" "$second"; then
+    echo "check-package: two builds of the same tree differ:" >&2
+    if command -v diffoscope >/dev/null; then
+        diffoscope "$first" "$second" | head -200 >&2 || true
+    else
+        cmp -l "$first" "$second" | head -5 >&2 || true
+        for member in $(ar t "$first"); do
+            cmp -s <(ar p "$first" "$member") <(ar p "$second" "$member") ||
+                echo "  member $member differs" >&2
+        done
+        diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
+        dpkg-deb -R "$first" "$work/unpacked/first"
+        dpkg-deb -R "$second" "$work/unpacked/second"
+        diff -rq "$work/unpacked/first" "$work/unpacked/second" >&2 || true
+    fi
+    exit 1
+fi
+deb=$work/$(basename "$first")
+cp "$first" "$deb"
+
+# The files of the package itself.
+stage=$work/stage
+dpkg-deb -x "$deb" "$stage"
 share=$stage/usr/share
 id=com.example.Quarnel
-
+for path in usr/bin/quarnel "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
+    "usr/share/icons/hicolor/scalable/apps/$id.svg" usr/share/man/man1/quarnel.1.gz \
+    usr/share/doc/quarnel/copyright usr/share/doc/quarnel/changelog.Debian.gz; do
+    [ -s "$stage/$path" ] || fail "the package has no /$path"
+done
 found=$(desktop-file-validate "$share/applications/$id.desktop" 2>&1) || true
 [ -z "$found" ] || fail "desktop-file-validate: $found"
 appstreamcli validate-tree --no-net --strict "$stage" >/dev/null ||
@@ -26,29 +69,48 @@ for size in 16 24 32 48 64 128 256; do
     width=$(((bytes[2] << 8) + bytes[3])) height=$(((bytes[6] << 8) + bytes[7]))
     [ "$width.$height" = "$size.$size" ] || fail "$png is ${width}x$height"
 done
-[ -s "$share/icons/hicolor/scalable/apps/$id.svg" ] || fail "no scalable icon"
 found=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/quarnel.1.gz" 2>&1 >/dev/null)
 [ -z "$found" ] || fail "man: $found"
-
-deb=$(ls build-package/quarnel_*.deb)
 # A first upload closes no bug report, so there is no "Closes:" for the changelog to carry.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 
+if [ "${CI:-}" != true ] && [ "${QUARNEL_INSTALL_CHECK:-}" != 1 ]; then
+    echo "check-package: $(basename "$deb") passes (built twice alike; not installed here:" \
+        "CI=true or QUARNEL_INSTALL_CHECK=1 installs, runs and purges it)"
+    exit 0
+fi
+
+# Install, run, purge: on a disposable machine only.
+if dpkg-query -W -f='${Status}' quarnel 2>/dev/null | grep -q "ok installed"; then
+    fail "quarnel is installed on this machine already: the install check would replace and" \
+        "then purge it, so it does not run"
+fi
+purge() { as_root env DEBIAN_FRONTEND=noninteractive apt-get purge -y -qq quarnel >/dev/null; }
+trap 'purge || true; cleanup' EXIT
 install_deb() {
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "./$deb" >/dev/null
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
+        "$deb" >/dev/null
 }
 # Its dependencies come from the archive: with stale package lists, update them first.
-install_deb || { "${sudo[@]}" apt-get update -qq && install_deb; }
+install_deb || { as_root apt-get update -qq && install_deb; }
 version=$(quarnel --version)
 [ "$version" = "quarnel $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ] || fail "--version: $version"
 log=$(QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='quarnel.icon=true' timeout 3 quarnel 2>&1) ||
     [ $? -eq 124 ] || fail "the installed program did not start: $log"
 grep -q "window icon \"$id\" from the theme" <<<"$log" || fail "icon not found by its ID: $log"
-DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get purge -y -qq quarnel >/dev/null
+
+dpkg -L quarnel >"$work/brought"
+purge
+trap cleanup EXIT
 status=$(dpkg-query -W -f='${Status}' quarnel 2>/dev/null || true)
 case $status in "" | *not-installed) ;; *) fail "after purge dpkg still has quarnel: $status" ;; esac
+# Nothing it brought remains: no file, and no folder that no other package owns.
 while read -r path; do
-    [ -e "/$path" ] && [ ! -d "/$path" ] && fail "/$path left after purge"
-done < <(dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./||')
-echo "check-package: $(basename "$deb") passes"
+    [ "$path" = /. ] && continue
+    if [ -d "$path" ] && [ ! -L "$path" ]; then
+        dpkg-query -S "$path" >/dev/null 2>&1 || fail "$path/ left after purge"
+    elif [ -e "$path" ] || [ -L "$path" ]; then
+        fail "$path left after purge"
+    fi
+done <"$work/brought"
+echo "check-package: $(basename "$deb") passes, built twice alike, installed, run and purged"

@@ -21,7 +21,7 @@ build_copy() {  # folder
     mkdir -p "$1"
     git ls-files -z --cached --others --exclude-standard |
         while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-        tar --null -T - -cf - | tar -xf - -C "$1"
+        tar --null -T - -cf - | tar -xmf - -C "$1"  # files as new as the copy
     (cd "$1" && ./dev.sh package >/dev/null)
     ls "$1"/build-package/quarnel_*.deb
 }
@@ -39,6 +39,7 @@ if ! cmp -s "$first" "$second"; then
                 echo "  member $member differs" >&2
         done
         diff <(dpkg-deb -c "$first") <(dpkg-deb -c "$second") >&2 || true
+        mkdir -p "$work/unpacked"
         dpkg-deb -R "$first" "$work/unpacked/first"
         dpkg-deb -R "$second" "$work/unpacked/second"
         diff -rq "$work/unpacked/first" "$work/unpacked/second" >&2 || true

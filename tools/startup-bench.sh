@@ -1,39 +1,74 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Compares the calculator's start-up with an empty Qt window of the same size and menu bar:
-# time until the window is mapped on a fresh Xvfb display, and peak memory (VmHWM) once it
-# shows. Needs a Release build in build/, and xvfb and xdotool.
+# Start-up of the calculator against an empty Qt window of the same size and menu bar
+# (tools/emptywindow.cpp, built with the same compiler and options), interleaved in one run on
+# a fresh Xvfb display: the time from exec until the window is mapped and viewable, and the
+# peak memory (VmHWM) once it shows. Prints each one's median and spread (lowest to highest
+# of the middle half) and the calculator's medians as ratios to the empty window's.
+# Needs a Release build in build/, and xvfb and xdotool. RUNS=15 by default.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${RUNS:-10}
+runs=${RUNS:-15}
+quarnel=${QUARNEL:-build/src/quarnel}
 g++ -O2 -std=c++20 -fPIC tools/emptywindow.cpp -o build/emptywindow \
     $(pkg-config --cflags --libs Qt6Widgets)
 
 display_file=$(mktemp)
 Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb; rm -f "$display_file"' EXIT
-until [ -s "$display_file" ]; do sleep 0.1; done
+results=$(mktemp -d)
+trap 'kill $xvfb; rm -rf "$display_file" "$results"' EXIT
+until [ -s "$display_file" ]; do sleep 0.05; done
 export DISPLAY=:$(cat "$display_file")
 
-measure() {  # program, window title
-    local total_ms=0 peak_kb=0
-    for _ in $(seq "$runs"); do
-        local start end pid
-        start=$(date +%s%N)
-        "$1" >/dev/null 2>/dev/null &
-        pid=$!
-        until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-            kill -0 "$pid" 2>/dev/null || { echo "$1 did not start" >&2; exit 1; }
-        done
-        end=$(date +%s%N)
-        sleep 0.3
-        peak_kb=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-        total_ms=$((total_ms + (end - start) / 1000000))
+start_once() {  # program, window title; appends "ms kB" to the results of the title
+    local start end pid
+    start=$(date +%s%N)
+    "$1" >/dev/null 2>&1 &
+    pid=$!
+    # The wait sleeps between looks, so that it does not take a core from the program.
+    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
+        kill -0 "$pid" 2>/dev/null || { echo "$1 did not start" >&2; exit 1; }
+        sleep 0.002
     done
-    echo "$2: $((total_ms / runs)) ms to a shown window, ${peak_kb} kB peak memory"
+    end=$(date +%s%N)
+    sleep 0.3
+    local peak
+    peak=$(awk '/VmHWM/ {print $2}' "/proc/$pid/status")
+    kill "$pid"
+    wait "$pid" 2>/dev/null || true
+    echo "$(((end - start) / 1000)) $peak" >>"$results/$2"
 }
-measure build/emptywindow Empty
-measure build/src/quarnel Quarnel
+
+for run in $(seq "$runs"); do
+    # Alternate which goes first, so that neither always meets a warmer cache.
+    if ((run % 2)); then
+        start_once build/emptywindow Empty
+        start_once "$quarnel" Quarnel
+    else
+        start_once "$quarnel" Quarnel
+        start_once build/emptywindow Empty
+    fi
+done
+
+# Median and middle half of one column of a title's results.
+stats() {  # title, column (1: microseconds, 2: kB)
+    sort -n -k"$2","$2" "$results/$1" | awk -v c="$2" '{v[NR] = $c}
+        END {printf "%d %d %d", v[int((NR + 1) / 2)], v[int(NR / 4) + 1], v[int(3 * NR / 4 + 0.5)]}'
+}
+report() {  # title
+    read -r t tlow thigh <<<"$(stats "$1" 1)"
+    read -r m mlow mhigh <<<"$(stats "$1" 2)"
+    printf "%-8s first paint %6.1f ms (%.1f-%.1f)   peak memory %6.1f MB (%.1f-%.1f)\n" "$1" \
+        "$(bc -l <<<"$t/1000")" "$(bc -l <<<"$tlow/1000")" "$(bc -l <<<"$thigh/1000")" \
+        "$(bc -l <<<"$m/1024")" "$(bc -l <<<"$mlow/1024")" "$(bc -l <<<"$mhigh/1024")"
+}
+echo "$runs starts each, interleaved:"
+report Empty
+report Quarnel
+read -r qt _ <<<"$(stats Quarnel 1)"
+read -r et _ <<<"$(stats Empty 1)"
+read -r qm _ <<<"$(stats Quarnel 2)"
+read -r em _ <<<"$(stats Empty 2)"
+printf "Quarnel / Empty: first paint %.2fx, peak memory %.2fx\n" "$(bc -l <<<"$qt/$et")" \
+    "$(bc -l <<<"$qm/$em")"

@@ -96,9 +96,10 @@ install_deb() {
 install_deb || { as_root apt-get update -qq && install_deb; }
 version=$(quarnel --version)
 [ "$version" = "quarnel $(dpkg-deb -f "$deb" Version | cut -d- -f1)" ] || fail "--version: $version"
-log=$(QT_QPA_PLATFORM=offscreen QT_LOGGING_RULES='quarnel.icon=true' timeout 3 quarnel 2>&1) ||
+log=$(QT_QPA_PLATFORM=offscreen timeout 3 quarnel 2>&1) ||
     [ $? -eq 124 ] || fail "the installed program did not start: $log"
-grep -q "window icon \"$id\" from the theme" <<<"$log" || fail "icon not found by its ID: $log"
+# Launchers, docks and Wayland compositors find the icon by the desktop entry's name for it.
+[ -s "/usr/share/icons/hicolor/48x48/apps/$id.png" ] || fail "no installed icon for $id"
 
 dpkg -L quarnel >"$work/brought"
 purge

@@ -79,8 +79,10 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     mnuAdvanced.SetChecked(true);
     mnuSimple.checkable = true;
     mnuAdvanced.checkable = true;
-    for (const char* size : {"16", "24", "32", "48", "64", "128", "256"}) {
-        icon.push_back(std::string(":/quarnel/icons/") + size + ".png");
+    // The sizes of title bars and window switchers; launchers and docks take the installed
+    // icon of the desktop entry (on Wayland also the windows, by the application's ID).
+    for (const int size : {16, 24, 32, 48, 64}) {
+        icon.push_back({":/quarnel/icons/" + std::to_string(size) + ".png", size});
     }
     tabOrder = {&txtInput1,    &txtInput2,    &cmdEnter,    &txtInput3,    &optDivide2,
                 &optMultiply2, &optSubtract2, &optAdd2,     &cmdEnter2,    &cmdExit,

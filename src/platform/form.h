@@ -15,6 +15,12 @@
 namespace platform {
 
 enum class WindowState { Normal, Minimized, Maximized };
+
+// One image of a window's icon: a resource path, and its width and height in pixels.
+struct IconImage {
+    std::string path;
+    int pixels = 0;
+};
 enum class BorderStyle { Sizable, FixedToolWindow };
 
 // A window: its controls and menus, its outer size in twips and its Load and Resize events.
@@ -69,7 +75,7 @@ class Form {
     Event Resize;
 
     Font font;
-    std::vector<std::string> icon;   // resource paths of the icon's images; empty: none
+    std::vector<IconImage> icon;     // the icon's images; empty: none
     std::vector<Control*> tabOrder;  // the controls that take focus; the first has it at start
     // The controls of the client area (frames stand for their contents) as a screen reader
     // reads them, each caption before what it names. Empty: the order of description. (What

@@ -46,7 +46,6 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     } else {
         move(ToPixels(form.ClientDesign().left), ToPixels(form.ClientDesign().top));
     }
-    setWindowIcon(BundledIcon(form.icon));
 
     setCentralWidget(new QWidget(this));
     actions_ = BuildMenuBar(*menuBar(), form_, dispatch_);
@@ -121,9 +120,11 @@ void FormWindow::moveEvent(QMoveEvent* event) {
 void FormWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitFrameSoon();
-    if (!themeIconAsked_ && !form_.icon.empty()) {
-        themeIconAsked_ = true;
-        QTimer::singleShot(0, this, [this] { setWindowIcon(WindowIcon(form_.icon)); });
+    // The icon is for the window manager, not for the first paint: Qt reads its images as
+    // soon as it has them, so it comes once the window is up.
+    if (!iconSet_ && !form_.icon.empty()) {
+        iconSet_ = true;
+        QTimer::singleShot(0, this, [this] { setWindowIcon(BundledIcon(form_.icon)); });
     }
 }
 

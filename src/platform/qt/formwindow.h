@@ -55,8 +55,8 @@ class FormWindow : public QMainWindow {
     std::map<const MenuItem*, QAction*> actions_;
     std::unique_ptr<Announcer> announcer_;  // where values are announced
     bool syncing_ = false;
-    bool themeIconAsked_ = false;  // the desktop theme's icon is looked up once shown
-    QSize appliedMargins_;         // the frame the last applied size allowed for
+    QSize appliedMargins_;  // the frame the last applied size allowed for
+    bool iconSet_ = false;
 };
 
 }  // namespace platform::qt

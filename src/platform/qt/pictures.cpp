@@ -2,41 +2,17 @@
 #include "pictures.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QLoggingCategory>
-#include <QStandardPaths>
 
 #include "qtstrings.h"
 
 namespace platform::qt {
-namespace {
-
-Q_LOGGING_CATEGORY(lcIcon, "quarnel.icon")
-
-}  // namespace
-
-QIcon BundledIcon(const std::vector<std::string>& pictures) {
+QIcon BundledIcon(const std::vector<IconImage>& images) {
     QIcon icon;
-    for (const std::string& picture : pictures) icon.addFile(ToQString(picture));
-    return icon;
-}
-
-QIcon WindowIcon(const std::vector<std::string>& bundled) {
-    const QIcon pictures = BundledIcon(bundled);
-    const QString id = QGuiApplication::desktopFileName();
-    if (bundled.empty() || id.isEmpty()) return pictures;
-    // Without a desktop theme (as on the offscreen platform) Qt knows neither a theme nor where
-    // themes live: then the common hicolor theme in the XDG data folders is used.
-    if (QIcon::themeName().isEmpty()) QIcon::setThemeName("hicolor");
-    QStringList paths = QIcon::themeSearchPaths();
-    for (const QString& folder : QStandardPaths::locateAll(
-             QStandardPaths::GenericDataLocation, "icons", QStandardPaths::LocateDirectory)) {
-        if (!paths.contains(folder)) paths.append(folder);
+    // With its size given, an image is not opened until it is drawn.
+    for (const IconImage& image : images) {
+        icon.addFile(ToQString(image.path), QSize(image.pixels, image.pixels));
     }
-    QIcon::setThemeSearchPaths(paths);
-    const bool installed = QIcon::hasThemeIcon(id);
-    qCDebug(lcIcon) << "window icon" << id << (installed ? "from the theme" : "bundled");
-    return installed ? QIcon::fromTheme(id) : pictures;
+    return icon;
 }
 
 QPixmap Picture(const std::string& path, qreal devicePixelRatio) {

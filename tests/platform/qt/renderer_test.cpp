@@ -14,6 +14,7 @@ TEST(Renderer, WindowHasTheStartSizeInPixels) {
     QtCalc calc;
     EXPECT_EQ(calc.Window().OuterSize(), QSize(384, 311));  // 5760 x 4665 twips
     EXPECT_EQ(calc.Window().windowTitle(), "Quarnel");
+    QApplication::processEvents();  // the icon comes once the window is up
     EXPECT_FALSE(calc.Window().windowIcon().isNull());
     EXPECT_EQ(calc.Edit(calc.form.txtInput1)->geometry(), QRect(48, 56, 73, 51));
     EXPECT_TRUE(calc.Button(calc.form.cmdMemPlus1)->isHidden());
@@ -133,8 +134,9 @@ TEST(Renderer, PicturesAreDrawnForTheScreensScale) {
         EXPECT_EQ(picture.deviceIndependentSize().toSize(), size) << logo->Name();
         EXPECT_GE(picture.width(), qRound(size.width() * ratio)) << "not a 1x picture scaled up";
     }
-    EXPECT_FALSE(calc.Window().windowIcon().pixmap(QSize(256, 256)).isNull());
-    EXPECT_EQ(calc.Window().windowIcon().availableSizes().size(), 7);
+    QApplication::processEvents();  // the icon comes once the window is up
+    EXPECT_FALSE(calc.Window().windowIcon().pixmap(QSize(64, 64)).isNull());
+    EXPECT_EQ(calc.Window().windowIcon().availableSizes().size(), 5) << "16 to 64 pixels";
 }
 
 TEST(Renderer, ControlsAreNamedForScreenReaders) {

@@ -26,13 +26,16 @@ std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op
 }
 
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
-// that reads as zero is set to "0" and never divided by.
+// that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
+// divided by.
 void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
     const OptionButton* op = group.Selected();
     if (op == nullptr) return;
     const double b = LenientValue(operandBox.Text());
     if (op == &group.divide && b == 0) {
-        operandBox.SetText("0");
+        if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
+            operandBox.SetText("0");
+        }
         return;
     }
     if (const auto result = Combine(group, *op, a, b)) answer.SetCaption(NumberText(*result));
@@ -41,7 +44,10 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
 }  // namespace
 
 void FrmCalc::ApplyZeroRule(TextBox& box) {
-    if (LenientValue(box.Text()) == 0) box.SetText("0");
+    if (LenientValue(box.Text()) != 0) return;
+    // "-", "." or "0." on its way to "-5" or "0.5" stays while the user types.
+    if (box.HasFocus() && IsNumberBeingTyped(box.Text())) return;
+    box.SetText("0");
 }
 
 void FrmCalc::RecomputeEquationOne() {
@@ -84,6 +90,10 @@ void FrmCalc::AttachEquationChain() {
         cmdUpload.SetVisible(LenientValue(txtInput3.Text()) != 0);
         RecomputeEquationTwo();
     };
+    // A number left half typed ("-", "0.") becomes "0" when the user moves on.
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+        box->LostFocus = [this, box] { ApplyZeroRule(*box); };
+    }
 
     lblOutput.Change = [this] {
         if (Width() <= kWideWidth) WidenForLargeValues();

@@ -136,7 +136,8 @@ class FrmCalc : public platform::Form {
     void ClearEquationStore();
     // "Mem:", the memory display and its "Clr", in that order.
     void SetMemoryDisplayVisible(bool visible);
-    // The zero rule: an input box whose text reads as zero holds exactly "0".
+    // The zero rule: an input box whose text reads as zero holds exactly "0", but for the
+    // start of a number that the user is typing into it.
     void ApplyZeroRule(TextBox& box);
 
   private:

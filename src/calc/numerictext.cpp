@@ -153,4 +153,27 @@ std::string NumberText(double value) {
     return text.append(exponentDigits);
 }
 
+bool IsNumberBeingTyped(std::string_view text) {
+    std::size_t at = 0;
+    auto next = [&](std::string_view any) {
+        if (at < text.size() && any.find(text[at]) != std::string_view::npos) return ++at, true;
+        return false;
+    };
+    const bool sign = next("+-");
+    if (at == text.size()) return sign;  // a sign alone
+    const std::size_t mantissa = at;
+    next("0");
+    if (next(".")) {
+        while (next("0")) {
+        }
+    }
+    if (at == mantissa) return false;  // no digit and no point where the number begins
+    if (next("eE")) {
+        next("+-");
+        while (next("0123456789")) {
+        }
+    }
+    return at == text.size() && text != "0";
+}
+
 }  // namespace calc

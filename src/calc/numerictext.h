@@ -21,6 +21,11 @@ std::optional<double> StrictValue(std::string_view text);
 // The strict reading, or the lenient one where the strict reading fails ("5x" reads as 5).
 double StrictOrLenientValue(std::string_view text);
 
+// Whether a text that reads as zero is the start of a number still being typed: a sign, a
+// decimal point, zeros after it, an exponent mark ("-", ".", "-0.", "0.00", "0e-"); not "0"
+// itself, nor a blank or an empty text.
+bool IsNumberBeingTyped(std::string_view text);
+
 // The display form, rounded to 15 significant digits: "42", "0.25", "-1.5", and exponent
 // form outside 1E-04 <= |x| < 1E+15 ("1E+15", "1.5E-07"). Zero (also -0) is "0". A value
 // that is not finite has no display form and gives "0": callers refuse such results first.

@@ -14,4 +14,10 @@ void TextBox::SetText(std::string text) {
     Raise(Change);
 }
 
+void TextBox::UserFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (!focused) Raise(LostFocus);
+}
+
 }  // namespace platform

@@ -20,11 +20,17 @@ class TextBox : public Control {
 
     void UserClick() override { Raise(Click); }
 
+    // Whether the user is typing in it. Leaving it raises LostFocus.
+    bool HasFocus() const { return focused_; }
+    void UserFocus(bool focused);
+
     Event Change;
     Event Click;
+    Event LostFocus;
 
   private:
     std::string text_;
+    bool focused_ = false;
 };
 
 }  // namespace platform

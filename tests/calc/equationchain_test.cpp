@@ -53,6 +53,36 @@ TEST(EquationChain, ZeroRuleLeavesExactlyZero) {
     }
 }
 
+// While the user types in a box, the start of a number stays as typed and reads as zero;
+// leaving the box, or a text that is no number being typed, makes it "0".
+TEST(EquationChain, ANumberBeingTypedStaysUntilTheBoxIsLeft) {
+    RunScenarios({
+        {"a sign, then digits",
+         {"txtInput1=3", "click optMultiply", "enter txtInput2", "txtInput2=-"},
+         {{"txtInput2", "-"}, {"lblOutput", "0"}}},
+        {"the sign becomes a number",
+         {"txtInput1=3", "click optMultiply", "enter txtInput2", "txtInput2=-", "txtInput2=-5"},
+         {{"txtInput2", "-5"}, {"lblOutput", "-15"}}},
+        {"a point left alone",
+         {"txtInput1=3", "click optAdd", "enter txtInput2", "txtInput2=0.", "leave txtInput2"},
+         {{"txtInput2", "0"}, {"lblOutput", "3"}}},
+        {"Third Value too", {"enter txtInput3", "txtInput3=-0."}, {{"txtInput3", "-0."}}},
+        {"no typing without the box", {"enter txtInput2", "txtInput1=-"}, {{"txtInput1", "0"}}},
+        {"a letter is no number", {"enter txtInput1", "txtInput1=a"}, {{"txtInput1", "0"}}},
+        {"a divisor being typed is not divided by",
+         {"txtInput1=8", "txtInput2=2", "click optDivide", "enter txtInput2", "txtInput2=0."},
+         {{"txtInput2", "0."}, {"lblOutput", "4"}}},
+        {"and then divided by once it is a number",
+         {"txtInput1=8", "txtInput2=2", "click optDivide", "enter txtInput2", "txtInput2=0.",
+          "txtInput2=0.5"},
+         {{"txtInput2", "0.5"}, {"lblOutput", "16"}}},
+        {"a divisor left half typed",
+         {"txtInput1=8", "txtInput2=2", "click optDivide", "enter txtInput2", "txtInput2=-",
+          "leave txtInput2"},
+         {{"txtInput2", "0"}, {"lblOutput", "4"}}},
+    });
+}
+
 TEST(EquationChain, ZeroDivisorIsRefused) {
     RunScenarios({
         {"second value emptied under /",

@@ -133,5 +133,16 @@ TEST(NumberText, ReadsBackAsTheValueRoundedToFifteenDigits) {
     }
 }
 
+TEST(NumberText, TheStartOfANumberIsKnownAsSuch) {
+    for (const char* typing :
+         {"-", "+", ".", "-.", "0.", "-0", "0.000", ".00", "0e", "0e-", "-0.0E+00", "+."}) {
+        EXPECT_TRUE(IsNumberBeingTyped(typing)) << typing;
+    }
+    for (const char* other :
+         {"", "0", " ", "00", "-00", "a", "-a", "e", "-e", "0x", "- ", "0.0.", "--", "5", "1e-"}) {
+        EXPECT_FALSE(IsNumberBeingTyped(other)) << other;
+    }
+}
+
 }  // namespace
 }  // namespace calc

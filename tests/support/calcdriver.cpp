@@ -63,6 +63,9 @@ void CalcDriver::Do(const std::string& action) {
         return frmCalc.UserResize(28800, 16200);
     } else if (verb == "minimize") {
         return frmCalc.UserSetWindowState(platform::WindowState::Minimized);
+    } else if (verb == "enter" || verb == "leave") {
+        auto* box = dynamic_cast<platform::TextBox*>(FindControl(frmCalc, rest));
+        if (box != nullptr) return box->UserFocus(verb == "enter");
     } else if (verb == "restore") {
         return frmCalc.UserSetWindowState(platform::WindowState::Normal);
     }

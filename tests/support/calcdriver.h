@@ -17,6 +17,7 @@ namespace testing_support {
 //   actions: "txtInput2=7"  type (replace the box's text)   "click optMultiply"  click a control
 //            "pick mnuSimple" choose a menu item            "size 8000 4665"     user resize
 //            "maximize", "minimize", "restore"              window state by the user
+//            "enter txtInput2", "leave txtInput2"           the user moves into or out of a box
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded"

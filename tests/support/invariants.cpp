@@ -51,8 +51,10 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     }
     if (!std::isfinite(f.modVariablesCalc.dblMemory)) return "memory not finite";
     for (const platform::TextBox* box : {&f.txtInput1, &f.txtInput2, &f.txtInput3}) {
-        if (LenientValue(box->Text()) == 0 && box->Text() != "0")
+        const bool typing = box->HasFocus() && calc::IsNumberBeingTyped(box->Text());
+        if (LenientValue(box->Text()) == 0 && box->Text() != "0" && !typing) {
             return box->Name() + ": zero rule";
+        }
     }
 
     const auto first = ExpectedAnswer(f.firstGroup, LenientValue(f.txtInput1.Text()),

@@ -32,6 +32,9 @@ class Renderer : public FormHost {
     std::map<const Form*, QPointer<FormWindow>> windows_;
     std::vector<QPointer<FormWindow>> closed_;  // deleted later, or at the latest with us
     int depth_ = 0;
+    bool syncing_ = false;
+    bool syncAgain_ = false;
+    static constexpr int kMostSyncRounds = 4;
 };
 
 }  // namespace platform::qt

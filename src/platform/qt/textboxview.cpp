@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textboxview.h"
 
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <limits>
@@ -11,25 +12,41 @@
 namespace platform::qt {
 namespace {
 
-// Raises a text box's Click when the user clicks into it, after the box has placed its caret.
-class ClickFilter : public QObject {
+// Raises a text box's Click when the user clicks into it, after the box has placed its caret,
+// and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
+// another window or a popup menu, does not leave it.)
+class BoxEvents : public QObject {
   public:
-    ClickFilter(QObject* parent, std::function<void()> onClick)
-        : QObject(parent), onClick_(std::move(onClick)) {}
+    BoxEvents(QObject* parent, std::function<void()> onClick, std::function<void(bool)> onFocus)
+        : QObject(parent), onClick_(std::move(onClick)), onFocus_(std::move(onFocus)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::MouseButtonRelease &&
-            static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            watched->event(event);
-            onClick_();
-            return true;
+        switch (event->type()) {
+            case QEvent::MouseButtonRelease:
+                if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+                watched->event(event);
+                onClick_();
+                return true;
+            case QEvent::FocusIn:
+                onFocus_(true);
+                break;
+            case QEvent::FocusOut: {
+                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                    onFocus_(false);
+                }
+                break;
+            }
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
     std::function<void()> onClick_;
+    std::function<void(bool)> onFocus_;
 };
 
 }  // namespace
@@ -39,15 +56,25 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
       box_(box),
       edit_(static_cast<QLineEdit*>(Widget())) {
     edit_->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
-    QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& now) {
+    changed_ = QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& now) {
         if (settingText_) return;
         held_ = now.toStdString();
         if (held_ != box_.Text()) Context().dispatch([this, text = held_] { box_.SetText(text); });
     });
-    edit_->installEventFilter(new ClickFilter(edit_, [this] {
-        Context().dispatch([this] { box_.UserClick(); });
-        SelectLoneZero();
-    }));
+    events_ = new BoxEvents(
+        edit_,
+        [this] {
+            Context().dispatch([this] { box_.UserClick(); });
+            SelectLoneZero();
+        },
+        [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); });
+    edit_->installEventFilter(events_);
+}
+
+// The edit outlives its view by a moment, as a child of the window: it must not call back.
+TextBoxView::~TextBoxView() {
+    QObject::disconnect(changed_);
+    delete events_;
 }
 
 bool TextBoxView::SyncContent() {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QMetaObject>
 #include <string>
 
 #include "controlview.h"
@@ -17,6 +18,7 @@ namespace platform::qt {
 class TextBoxView : public ControlView {
   public:
     TextBoxView(TextBox& box, QWidget* parent, const ViewContext& context);
+    ~TextBoxView() override;
 
   protected:
     bool SyncContent() override;
@@ -28,6 +30,8 @@ class TextBoxView : public ControlView {
     QLineEdit* edit_;
     std::string held_;          // the edit's text, as the control last saw it
     bool settingText_ = false;  // the view itself is setting the edit's text
+    QMetaObject::Connection changed_;
+    QObject* events_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "agreement.h"
+#include "invariants.h"
 #include "qtcalc.h"
 
 namespace {
@@ -168,6 +169,80 @@ TEST(Keyboard, ALoneZeroGivesWay) {
     EXPECT_EQ(second->selectedText(), "0");
     QTest::keyClicks(second, "8");
     EXPECT_EQ(second->text(), "8");
+}
+
+}  // namespace
+
+namespace {
+
+// Numbers typed key by key into a box that holds "0": after each key, the box's text and the
+// answer of its equation (First Value 2 or a first answer of 2, "*" selected).
+TEST(Keyboard, NumbersAreTypedKeyByKey) {
+    struct Step {
+        QString key;  // one key; "Tab" leaves the box
+        const char* text;
+        const char* answer;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a negative number", {{"-", "-", "0"}, {"5", "-5", "-10"}}},
+        {"a fraction with its zero", {{"0", "0", "0"}, {".", "0.", "0"}, {"5", "0.5", "1"}}},
+        {"a fraction without", {{".", ".", "0"}, {"5", ".5", "1"}}},
+        {"a negative fraction",
+         {{"-", "-", "0"},
+          {"0", "-0", "0"},
+          {".", "-0.", "0"},
+          {"2", "-0.2", "-0.4"},
+          {"5", "-0.25", "-0.5"}}},
+        {"an exponent",
+         {{"1", "1", "2"}, {"e", "1e", "2"}, {"-", "1e-", "2"}, {"3", "1e-3", "0.002"}}},
+        {"zeros after the point",
+         {{".", ".", "0"}, {"0", ".0", "0"}, {"0", ".00", "0"}, {"1", ".001", "0.002"}}},
+        // What reads as zero and is no number being typed is "0" at once, as ever.
+        {"a letter", {{"x", "0", "0"}, {"7", "7", "14"}}},
+        {"a second zero", {{"0", "0", "0"}, {"0", "0", "0"}}},
+        {"a blank", {{" ", "0", "0"}}},
+        {"a sign, then a letter", {{"-", "-", "0"}, {"x", "0", "0"}}},
+        // Leaving the box ends the typing: what is still half a number becomes "0".
+        {"a sign left alone", {{"-", "-", "0"}, {"Tab", "0", "0"}}},
+        {"a point left alone", {{"0", "0", "0"}, {".", "0.", "0"}, {"Tab", "0", "0"}}},
+        {"a number left whole", {{"-", "-", "0"}, {"4", "-4", "-8"}, {"Tab", "-4", "-8"}}},
+    };
+    for (const Case& c : cases) {
+        for (const auto* box : {"txtInput2", "txtInput3"}) {
+            ActiveCalc calc;
+            const bool second = std::string(box) == "txtInput3";
+            calc.renderer.Dispatch([&] {
+                calc.form.txtInput1.SetText("2");
+                calc.form.optAdd.UserClick();
+                calc.form.optMultiply2.UserClick();
+            });
+            if (!second) calc.renderer.Dispatch([&] { calc.form.optMultiply.UserClick(); });
+            const platform::TextBox& model = second ? calc.form.txtInput3 : calc.form.txtInput2;
+            const platform::Label& answer = second ? calc.form.lblOutput2 : calc.form.lblOutput;
+            QLineEdit* edit = calc.Edit(model);
+            edit->setFocus();
+            edit->selectAll();
+            std::string typed;
+            for (const Step& step : c.steps) {
+                if (step.key == "Tab") {
+                    calc.Key(Qt::Key_Tab);
+                } else {
+                    QTest::keyClicks(edit, step.key);
+                }
+                typed += step.key.toStdString();
+                const std::string where = std::string(c.what) + " in " + box + ", after " + typed;
+                EXPECT_EQ(edit->text().toStdString(), step.text) << where;
+                EXPECT_EQ(model.Text(), step.text) << where;
+                EXPECT_EQ(answer.Caption(), step.answer) << where;
+                EXPECT_EQ(Disagreement(calc), "") << where;
+                EXPECT_EQ(testing_support::BrokenInvariant(calc.form), "") << where;
+            }
+        }
+    }
 }
 
 }  // namespace

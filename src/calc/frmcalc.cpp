@@ -87,9 +87,9 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     tabOrder = {&txtInput1,    &txtInput2,    &cmdEnter,    &txtInput3,    &optDivide2,
                 &optMultiply2, &optSubtract2, &optAdd2,     &cmdEnter2,    &cmdExit,
                 &cmdReset,     &cmdUpload,    &cmdMemPlus1, &cmdMemMinus1, &cmdMemPlus2,
-                &cmdMemMinus2, &cmdMemRcl1,   &cmdMemRcl2,  &cmdMemRcl3,   &cmdMemClr,
-                &optDivide,    &optMultiply,  &optSubtract, &optAdd,       &cmdResize,
-                &cmdEqnClr};
+                &cmdMemMinus2, &cmdMemRcl1,   &cmdMemRcl2,  &cmdMemRcl3,   &lblMemShow,
+                &cmdMemClr,    &optDivide,    &optMultiply, &optSubtract,  &optAdd,
+                &cmdResize,    &cmdEqnClr};
 
     DescribeReadingOrder();
     mnuHow.shortcut = "F1";

@@ -58,6 +58,12 @@ void FrmCalc::AttachMemory() {
         recalls[clicked]->Click = [this, box = boxes[clicked]] {
             box->SetText(NumberText(modVariablesCalc.dblMemory));
         };
+        // From the keyboard: MR of the box, where a click would offer it (memory not zero).
+        boxes[clicked]->keyCommands.push_back({"Ctrl+R", [this, recall = recalls[clicked]] {
+                                                   if (modVariablesCalc.dblMemory != 0) {
+                                                       recall->UserClick();
+                                                   }
+                                               }});
     }
 
     lblMemShow.Change = [this] { WidenForLargeValues(); };

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "font.h"
 
@@ -46,6 +48,12 @@ struct Meaning {
     const Label* answerToCopy = nullptr;
 };
 
+// A key that a control takes while it has focus ("Ctrl+R"), and what it does then.
+struct KeyCommand {
+    std::string keys;
+    std::function<void()> action;
+};
+
 class Control {
   public:
     Control(Form& owner, Kind kind, std::string name, Place place, Frame* container);
@@ -75,6 +83,7 @@ class Control {
 
     Look look;
     Meaning meaning;
+    std::vector<KeyCommand> keyCommands;
 
   private:
     Form& owner_;

@@ -76,7 +76,7 @@ TEST(Window, DescriptionGivesEveryControlItsPlaceAndLook) {
     EXPECT_TRUE(form.lblOutput2.look.border);
     EXPECT_EQ(form.optDivide.look.font->points, 9.75);
     EXPECT_EQ(form.tabOrder.front(), &form.txtInput1);
-    EXPECT_EQ(form.tabOrder.size(), 26u);
+    EXPECT_EQ(form.tabOrder.size(), 27u) << "every button, the boxes and the memory display";
 }
 
 }  // namespace

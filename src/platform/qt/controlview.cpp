@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controlview.h"
 
+#include <QShortcut>
+
 #include "accessibility.h"
 #include "fonts.h"
 #include "qtstrings.h"
@@ -15,6 +17,12 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
       font_(control.look.font ? ToQFont(*control.look.font) : context.windowFont) {
     widget_->setObjectName(ToQString(control.Name()));
     Describe();
+    for (const KeyCommand& command : control.keyCommands) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQString(command.keys)), widget_);
+        shortcut->setContext(Qt::WidgetShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, widget_,
+                         [this, action = command.action] { context_.dispatch(action); });
+    }
 }
 
 void ControlView::Describe() {

@@ -6,6 +6,9 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 #include "textfit.h"
 
@@ -54,6 +57,17 @@ void ValueLabel::Fit() {
 }
 
 QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value_); }
+
+// A value reached by Tab (the memory display) shows that it has focus, so Ctrl+C is expected.
+void ValueLabel::paintEvent(QPaintEvent* event) {
+    QLabel::paintEvent(event);
+    if (!hasFocus()) return;
+    QPainter painter(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+}
 
 void ValueLabel::resizeEvent(QResizeEvent* event) {
     QLabel::resizeEvent(event);

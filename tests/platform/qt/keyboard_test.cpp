@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMenu>
 #include <QTest>
 #include <string>
@@ -243,6 +244,45 @@ TEST(Keyboard, NumbersAreTypedKeyByKey) {
             }
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Memory without a mouse: Ctrl+R in a box is its MR (only where a click would offer MR, with
+// memory not zero), and Tab reaches the memory display, whose value Ctrl+C copies.
+TEST(Keyboard, MemoryIsRecalledAndCopiedFromTheKeyboard) {
+    ActiveCalc calc;
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    second->setFocus();
+    calc.Key(Qt::Key_R, Qt::ControlModifier);
+    EXPECT_EQ(second->text(), "0") << "no memory, nothing to recall";
+
+    calc.renderer.Dispatch([&] {
+        calc.form.txtInput1.SetText("6");
+        calc.form.optMultiply.UserClick();
+        calc.form.txtInput2.SetText("7");
+        calc.form.cmdMemPlus1.UserClick();
+        calc.form.txtInput2.SetText("2");
+    });
+    ASSERT_EQ(calc.form.lblMemShow.Caption(), "42");
+    for (const platform::TextBox* box :
+         {&calc.form.txtInput1, &calc.form.txtInput2, &calc.form.txtInput3}) {
+        calc.Edit(*box)->setFocus();
+        calc.Key(Qt::Key_R, Qt::ControlModifier);
+        EXPECT_EQ(box->Text(), "42") << box->Name();
+    }
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "1764") << "recomputed as after MR";
+
+    calc.Button(calc.form.cmdMemPlus1)->setFocus();
+    for (int i = 0; i < 10 && calc.FocusedName() != "lblMemShow"; ++i) calc.Key(Qt::Key_Tab);
+    ASSERT_EQ(calc.FocusedName(), "lblMemShow");
+    QApplication::clipboard()->setText("before");
+    calc.Key(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), "42");
+    calc.Key(Qt::Key_Tab);
+    EXPECT_EQ(calc.FocusedName(), "cmdMemClr");
 }
 
 }  // namespace

@@ -195,6 +195,14 @@ void FrmCalc::DescribeLook() {
     for (auto& row : lblMem) {
         for (Label* cell : row) cell->look.showsValue = true;
     }
+    // "Sto" is heard as the row it stores, the newest: "Stored 6 * 7 = 42".
+    Label& newest = *lblMem[0][4];
+    newest.meaning.changesAreNews = true;
+    newest.meaning.accessibleDescription = "Stored";
+    newest.meaning.newsReads.assign(std::begin(lblMem[0]), std::end(lblMem[0]));
+    for (auto& row : lblMem)
+        newest.meaning.newsWatches.insert(newest.meaning.newsWatches.end(), std::begin(row),
+                                          std::end(row));
 }
 
 }  // namespace calc

@@ -42,8 +42,14 @@ struct Look {
 struct Meaning {
     std::string accessibleName;  // empty: the caption
     std::string accessibleDescription;
-    // Its changes are news, spoken to a screen reader and named by accessibleDescription.
+    // Its changes are news, spoken to a screen reader and named by accessibleDescription
+    // ("Answer 42").
     bool changesAreNews = false;
+    // Where its news is a row of labels ("Stored 6 * 7 = 42"): their captions are spoken
+    // after accessibleDescription, and a change of any in newsWatches is news too (storing
+    // the same row again changes the rows below).
+    std::vector<const Label*> newsReads;
+    std::vector<const Label*> newsWatches;
     // The answer a keyboard user copies while this control has focus (an equation's answer).
     const Label* answerToCopy = nullptr;
 };

@@ -11,8 +11,13 @@
 namespace platform::qt {
 namespace {
 
-const std::string& CaptionOf(const Control& control) {
-    return static_cast<const Label&>(control).Caption();
+std::string Captions(const std::vector<const Label*>& labels, const char* between) {
+    std::string captions;
+    for (const Label* label : labels) {
+        if (!captions.empty()) captions += between;
+        captions += label->Caption();
+    }
+    return captions;
 }
 
 }  // namespace
@@ -21,9 +26,13 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
     : inReach_(std::move(inReach)), notice_(new QWidget(host)) {
     for (const auto& control : form.Controls()) {
         // Only a label's caption is news; news of another kind of control would need its text.
-        if (control->meaning.changesAreNews && control->GetKind() == Kind::Label) {
-            heard_.emplace_back(control.get(), CaptionOf(*control));
-        }
+        if (!control->meaning.changesAreNews || control->GetKind() != Kind::Label) continue;
+        const auto* label = static_cast<const Label*>(control.get());
+        Source source{label, control->meaning.newsWatches, control->meaning.newsReads, {}};
+        source.watched.push_back(label);
+        if (source.read.empty()) source.read.push_back(label);
+        source.heard = Captions(source.watched, "\n");
+        sources_.push_back(std::move(source));
     }
     MarkAsNotice(notice_);
     notice_->setGeometry(0, 0, 1, 1);  // draws nothing; a screen reader reads it last
@@ -32,14 +41,19 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
 
 void Announcer::Update() {
     QStringList news;
-    for (auto& [control, heard] : heard_) {
-        const std::string& caption = CaptionOf(*control);
-        if (caption == heard) continue;
-        heard = caption;
+    for (Source& source : sources_) {
+        std::string now = Captions(source.watched, "\n");
+        if (now == source.heard) continue;
+        source.heard = std::move(now);
         // A hidden memory display, or an answer out of the window, is no news.
-        if (!control->Visible() || !inReach_(*control)) continue;
-        news << ToQString(control->meaning.accessibleDescription) + " " +
-                    SpokenValue(ToQString(caption));
+        if (!source.control->Visible() || !inReach_(*source.control)) continue;
+        QStringList read;
+        for (const Label* label : source.read) {
+            const QString spoken = SpokenValue(ToQString(label->Caption()));
+            if (!spoken.isEmpty()) read << spoken;
+        }
+        if (read.isEmpty()) continue;  // a cleared store is no news
+        news << ToQString(source.control->meaning.accessibleDescription) + " " + read.join(" ");
     }
     if (news.isEmpty() || !notice_->window()->isVisible()) return;
     notice_->setAccessibleName(news.join(", "));

@@ -4,7 +4,6 @@
 #include <QWidget>
 #include <functional>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "form.h"
@@ -27,7 +26,13 @@ class Announcer {
     QWidget* Notice() const { return notice_; }
 
   private:
-    std::vector<std::pair<const Control*, std::string>> heard_;  // in description order
+    struct Source {
+        const Control* control;
+        std::vector<const Label*> watched;
+        std::vector<const Label*> read;
+        std::string heard;  // the watched captions at the last event
+    };
+    std::vector<Source> sources_;  // in description order
     std::function<bool(const Control&)> inReach_;
     QWidget* notice_;
 };

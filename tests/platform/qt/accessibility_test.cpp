@@ -392,3 +392,24 @@ TEST(Accessibility, StackingAndReadingOrderAgreeWithTheDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+// "Sto" is heard as the row it stores, every time; clearing the store is no news.
+TEST(Accessibility, StoringIsHeardAsTheStoredRow) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    for (const char* action : {"set txtInput1 6", "toggle optMultiply", "set txtInput2 7"}) {
+        DoAccessibly(calc, action);
+    }
+    std::vector<QString> heard;
+    NoticeListener listener(calc.Window().AnswerAnnouncer().Notice(), heard);
+    DoAccessibly(calc, "press cmdEnter");
+    DoAccessibly(calc, "press cmdEnter");
+    EXPECT_EQ(heard, (std::vector<QString>{"Stored 6 * 7 = 42", "Stored 6 * 7 = 42"}));
+    DoAccessibly(calc, "press cmdEqnClr");
+    EXPECT_EQ(heard.size(), 2u);
+}
+
+}  // namespace

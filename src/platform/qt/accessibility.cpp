@@ -13,6 +13,7 @@ namespace {
 
 const char* const kGroupProperty = "quarnelGroup";
 const char* const kNoticeProperty = "quarnelNotice";
+const char* const kDialogProperty = "quarnelDialog";
 const char* const kReadingOrderProperty = "quarnelReadingOrder";
 const char* const kOutOfReachProperty = "quarnelOutOfReach";
 
@@ -158,6 +159,9 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (object->property(kNoticeProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
+    if (object->property(kDialogProperty).toBool()) {
+        return new QAccessibleWidget(widget, QAccessible::Dialog);
+    }
     if (object->property(kReadingOrderProperty).isValid()) {
         return new ReadingOrderAccessible(widget);
     }
@@ -176,6 +180,8 @@ void InstallAccessibility() {
 void MarkAsGroup(QWidget* container) { container->setProperty(kGroupProperty, true); }
 
 void MarkAsNotice(QWidget* notice) { notice->setProperty(kNoticeProperty, true); }
+
+void MarkAsDialog(QWidget* window) { window->setProperty(kDialogProperty, true); }
 
 void SetReadingOrder(QWidget* container, const QWidgetList& order) {
     QVariantList entries;

@@ -19,6 +19,9 @@ void MarkAsGroup(QWidget* container);
 // Marks a widget as a notification: a screen reader reads out its name when it shows.
 void MarkAsNotice(QWidget* notice);
 
+// Marks a window as a dialog: a screen reader reads out its text when it opens.
+void MarkAsDialog(QWidget* window);
+
 // The order in which assistive technology reads a container's children, which need not be
 // the order they stack in; children not listed follow in stacking order.
 void SetReadingOrder(QWidget* container, const QWidgetList& order);

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "accessibility.h"
 #include "clientarea.h"
 #include "fonts.h"
 #include "frame.h"
@@ -43,6 +44,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
         setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                        Qt::WindowCloseButtonHint);
         setFixedSize(ToPixels(form.ClientDesign().width), ToPixels(form.ClientDesign().height));
+        MarkAsDialog(this);
     } else {
         move(ToPixels(form.ClientDesign().left), ToPixels(form.ClientDesign().top));
     }

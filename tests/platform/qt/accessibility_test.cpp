@@ -413,3 +413,23 @@ TEST(Accessibility, StoringIsHeardAsTheStoredRow) {
 }
 
 }  // namespace
+
+namespace {
+
+// Help and About are dialogs to assistive technology, so a screen reader reads their text
+// when they open; the calculator stays a frame.
+TEST(Accessibility, HelpAndAboutAreReadAsDialogs) {
+    QtCalc calc;
+    calc.Action(calc.form.mnuHow)->trigger();
+    calc.Action(calc.form.mnuAbout)->trigger();
+    EXPECT_NE(QAccessible::queryAccessibleInterface(&calc.Window())->role(), QAccessible::Dialog);
+    for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.driver.help),
+                                       static_cast<const platform::Form*>(&calc.driver.about)}) {
+        QAccessibleInterface* window =
+            QAccessible::queryAccessibleInterface(calc.renderer.WindowOf(*form));
+        EXPECT_EQ(window->role(), QAccessible::Dialog) << form->Name();
+        EXPECT_EQ(window->text(QAccessible::Name), QString::fromStdString(form->Caption()));
+    }
+}
+
+}  // namespace

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "operatorbutton.h"
 
+#include <QImage>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QStyleOptionFocusRect>
+#include <QStyleOptionButton>
 #include <QStylePainter>
 #include <vector>
 
@@ -44,30 +45,52 @@ void OperatorButton::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void OperatorButton::paintEvent(QPaintEvent* event) {
+// The face of this button when it is up, as the style draws it.
+QColor OperatorButton::DrawnFace() const {
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.state &= ~(QStyle::State_On | QStyle::State_Sunken | QStyle::State_HasFocus |
+                      QStyle::State_MouseOver);
+    option.state |= QStyle::State_Raised;
+    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(palette().color(QPalette::Window));
+    QPainter painter(&image);
+    style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
+    painter.end();
+    return image.pixelColor(width() / 5, height() * 4 / 5);  // away from the caption and edge
+}
+
+void OperatorButton::paintEvent(QPaintEvent*) {
+    const QColor face = DrawnFace();
+    QStylePainter painter(this);
+    QColor under = face;
     if (!isChecked()) {
-        PushButton::paintEvent(event);
-        return;
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.state &= ~QStyle::State_HasFocus;  // marked below, where neighbours cannot hide it
+        painter.drawControl(QStyle::CE_PushButton, option);
+    } else {
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QColor fill = SelectedFill(palette(), face);
+        painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        // A darker inner edge at the top and left: the button is down.
+        painter.setPen(QPen(fill.darker(160), 1));
+        painter.drawLine(QPointF(1.5, 1.5), QPointF(width() - 2.5, 1.5));
+        painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, height() - 2.5));
+        painter.setPen(SelectedText(palette(), fill));
+        painter.setFont(font());
+        painter.drawText(rect().translated(1, 1), Qt::AlignCenter, text());
+        under = fill;
     }
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    const QColor fill = SelectedFill(palette());
-    painter.setPen(QPen(palette().color(QPalette::Shadow), 1));
-    painter.setBrush(fill);
-    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
-    // A darker inner edge at the top and left: the button is down.
-    painter.setPen(QPen(fill.darker(160), 1));
-    painter.drawLine(QPointF(1.5, 1.5), QPointF(width() - 2.5, 1.5));
-    painter.drawLine(QPointF(1.5, 1.5), QPointF(1.5, height() - 2.5));
-    painter.setPen(SelectedText(palette()));
-    painter.setFont(font());
-    painter.drawText(rect().translated(1, 1), Qt::AlignCenter, text());
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(3, 3, -3, -3);
-        focus.backgroundColor = fill;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        // Two pixels wide, inside the edge that the neighbouring buttons overlap.
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(
+            QPen(FocusMark(palette(), under), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(QRectF(rect()).adjusted(3, 3, -3, -3));
     }
 }
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QColor>
+
 #include "pushbutton.h"
 
 namespace platform::qt {
@@ -19,6 +21,9 @@ class OperatorButton : public PushButton {
     void nextCheckState() override {}
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+  private:
+    QColor DrawnFace() const;
 };
 
 }  // namespace platform::qt

@@ -26,14 +26,9 @@ double ContrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor SelectedFill(const QPalette& palette) {
-    const QColor button = palette.color(QPalette::Button);
-    const QColor target = Luminance(button) > 0.18 ? Qt::black : Qt::white;  // away from it
-    // Styles shade a button's face a little lighter or darker than the palette's colour.
-    auto contrast = [&](const QColor& fill) {
-        return std::min({ContrastRatio(fill, button), ContrastRatio(fill, button.lighter(125)),
-                         ContrastRatio(fill, button.darker(125))});
-    };
+QColor SelectedFill(const QPalette& palette, const QColor& face) {
+    const QColor target = Luminance(face) > 0.18 ? Qt::black : Qt::white;  // away from it
+    auto contrast = [&](const QColor& fill) { return ContrastRatio(fill, face); };
     const QColor highlight = palette.color(QPalette::Highlight).toRgb();
     for (int step = 0; step <= 20; ++step) {
         const double t = step / 20.0;
@@ -46,11 +41,25 @@ QColor SelectedFill(const QPalette& palette) {
     return target;
 }
 
-QColor SelectedText(const QPalette& palette) {
-    const QColor fill = SelectedFill(palette);
+namespace {
+
+QColor BlackOrWhite(const QColor& under) {
+    return ContrastRatio(Qt::black, under) > ContrastRatio(Qt::white, under) ? Qt::black
+                                                                             : Qt::white;
+}
+
+}  // namespace
+
+QColor SelectedText(const QPalette& palette, const QColor& fill) {
     const QColor text = palette.color(QPalette::HighlightedText);
-    if (ContrastRatio(text, fill) >= kTextContrast) return text;
-    return ContrastRatio(Qt::black, fill) > ContrastRatio(Qt::white, fill) ? Qt::black : Qt::white;
+    return ContrastRatio(text, fill) >= kTextContrast ? text : BlackOrWhite(fill);
+}
+
+QColor FocusMark(const QPalette& palette, const QColor& under) {
+    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::ButtonText}) {
+        if (ContrastRatio(palette.color(role), under) >= kMarkContrast) return palette.color(role);
+    }
+    return BlackOrWhite(under);
 }
 
 }  // namespace platform::qt

@@ -10,10 +10,15 @@ namespace platform::qt {
 double ContrastRatio(const QColor& first, const QColor& second);
 
 // The fill of a selected operator button: the palette's highlight, darkened or lightened
-// until it stands at least 3:1 against an unselected button.
-QColor SelectedFill(const QPalette& palette);
+// until it stands at least 3:1 against the face of an unselected one as the style draws it
+// (dark styles draw faces well lighter than the palette's button colour).
+QColor SelectedFill(const QPalette& palette, const QColor& face);
 
 // Text on that fill: the palette's highlighted text where it reads well, else black or white.
-QColor SelectedText(const QPalette& palette);
+QColor SelectedText(const QPalette& palette, const QColor& fill);
+
+// The mark of keyboard focus on what is drawn in `under`: the palette's highlight or button
+// text where it stands at least 3:1 against it, else black or white.
+QColor FocusMark(const QPalette& palette, const QColor& under);
 
 }  // namespace platform::qt

@@ -231,8 +231,9 @@ TEST(Values, TheSelectedOperatorIsUnmistakable) {
              {calc.Button(calc.form.optMultiply), calc.Button(calc.form.optAdd)}) {
             button->setPalette(palette);
         }
-        EXPECT_GE(platform::qt::ContrastRatio(platform::qt::SelectedFill(palette),
-                                              palette.color(QPalette::Button)),
+        EXPECT_GE(platform::qt::ContrastRatio(
+                      platform::qt::SelectedFill(palette, palette.color(QPalette::Button)),
+                      palette.color(QPalette::Button)),
                   3.0);
         // As drawn: a pixel of the face, away from the caption and the edge.
         const QImage down = calc.Button(calc.form.optMultiply)->grab().toImage();
@@ -295,6 +296,60 @@ TEST(Values, WindowClosesWhileTheContextMenuIsOpen) {
     EXPECT_EQ(calc.driver.Read("frmCalc.Loaded"), "0");
     EXPECT_TRUE(window.isNull()) << "the closed window is deleted";
     EXPECT_TRUE(menu.isNull()) << "and its menu with it";
+}
+
+}  // namespace
+
+namespace {
+
+// Keyboard focus on an operator shows on all four edges, at least 3:1 against what it is drawn
+// on, selected or not, in a light, a dark and a high-contrast palette; as drawn, with the
+// neighbouring buttons over the edges.
+TEST(Values, FocusOnAnOperatorIsAlwaysVisible) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    Act(calc, "click optMultiply");
+    QPalette dark;
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::ButtonText, Qt::white);
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::Highlight, QColor(0x3a, 0x92, 0xc9));
+    dark.setColor(QPalette::HighlightedText, Qt::white);
+    QPalette contrast;
+    contrast.setColor(QPalette::Button, Qt::black);
+    contrast.setColor(QPalette::ButtonText, Qt::white);
+    contrast.setColor(QPalette::Window, Qt::black);
+    contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
+    contrast.setColor(QPalette::HighlightedText, Qt::black);
+    const std::pair<const char*, QPalette> palettes[] = {
+        {"light", QApplication::style()->standardPalette()},
+        {"dark", dark},
+        {"high contrast", contrast}};
+    for (const auto& [name, palette] : palettes) {
+        calc.Window().setPalette(palette);
+        for (const platform::OptionButton* option : {&calc.form.optMultiply, &calc.form.optAdd}) {
+            QPushButton* button = calc.Button(*option);
+            button->setFocus(Qt::TabFocusReason);
+            ASSERT_TRUE(button->hasFocus());
+            const QImage drawn = button->parentWidget()->grab(button->geometry()).toImage();
+            // In pixels of the button (the image has the screen's scale).
+            auto pixel = [&](double x, double y) {
+                const double scale = drawn.devicePixelRatio();
+                return drawn.pixelColor(int(x * scale), int(y * scale));
+            };
+            const double w = button->width(), h = button->height();
+            const QColor under = pixel(w / 5, h * 4 / 5);
+            const std::string where = std::string(name) + ", " + option->Name();
+            for (const QPointF edge : {QPointF(3, h / 2), QPointF(w - 3, h / 2), QPointF(w / 2, 3),
+                                       QPointF(w / 2, h - 3)}) {
+                const QColor mark = pixel(edge.x(), edge.y());
+                EXPECT_GE(platform::qt::ContrastRatio(mark, under), 3.0)
+                    << where << " at " << edge.x() << "," << edge.y() << ": "
+                    << mark.name().toStdString() << " on " << under.name().toStdString();
+            }
+        }
+    }
 }
 
 }  // namespace

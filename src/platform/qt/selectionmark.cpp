@@ -56,10 +56,8 @@ QColor SelectedText(const QPalette& palette, const QColor& fill) {
 }
 
 QColor FocusMark(const QPalette& palette, const QColor& under) {
-    for (const QPalette::ColorRole role : {QPalette::Highlight, QPalette::ButtonText}) {
-        if (ContrastRatio(palette.color(role), under) >= kMarkContrast) return palette.color(role);
-    }
-    return BlackOrWhite(under);
+    const QColor highlight = palette.color(QPalette::Highlight);
+    return ContrastRatio(highlight, under) >= kMarkContrast ? highlight : BlackOrWhite(under);
 }
 
 }  // namespace platform::qt

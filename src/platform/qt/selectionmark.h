@@ -17,8 +17,8 @@ QColor SelectedFill(const QPalette& palette, const QColor& face);
 // Text on that fill: the palette's highlighted text where it reads well, else black or white.
 QColor SelectedText(const QPalette& palette, const QColor& fill);
 
-// The mark of keyboard focus on what is drawn in `under`: the palette's highlight or button
-// text where it stands at least 3:1 against it, else black or white.
+// The mark of keyboard focus on what is drawn in `under`: the palette's highlight where it
+// stands at least 3:1 against it, else black or white, whichever stands out more.
 QColor FocusMark(const QPalette& palette, const QColor& under);
 
 }  // namespace platform::qt

@@ -216,17 +216,32 @@ TEST(Values, KeyboardCopiesTheAnswerOfTheFocusedEquation) {
     EXPECT_EQ(calc.Edit(calc.form.txtInput2)->text(), "123456789012") << "nothing typed";
 }
 
-// The selected operator stands out at least 3:1 from the others, in a light and a dark palette.
+// A palette of the given button, window, highlight and highlighted text colours.
+QPalette Palette(QColor button, QColor text, QColor highlight, QColor highlightedText) {
+    QPalette palette;
+    palette.setColor(QPalette::Button, button);
+    palette.setColor(QPalette::ButtonText, text);
+    palette.setColor(QPalette::Window, button);
+    palette.setColor(QPalette::Highlight, highlight);
+    palette.setColor(QPalette::HighlightedText, highlightedText);
+    return palette;
+}
+
+// Light (the style's own), dark (two blues of dark themes) and high contrast.
+std::vector<std::pair<std::string, QPalette>> Palettes() {
+    return {
+        {"light", QApplication::style()->standardPalette()},
+        {"dark", Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x2a, 0x82, 0xda), Qt::white)},
+        {"Adwaita dark",
+         Palette(QColor(0x35, 0x35, 0x35), Qt::white, QColor(0x3a, 0x92, 0xc9), Qt::white)},
+        {"high contrast", Palette(Qt::black, Qt::white, QColor(0x1a, 0xeb, 0xff), Qt::black)}};
+}
+
+// The selected operator stands out at least 3:1 from the others, in every palette.
 TEST(Values, TheSelectedOperatorIsUnmistakable) {
     QtCalc calc;
     Act(calc, "click optMultiply");
-    QPalette dark;
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    for (const QPalette& palette : {QPalette(QApplication::style()->standardPalette()), dark}) {
+    for (const auto& [name, palette] : Palettes()) {
         for (QPushButton* button :
              {calc.Button(calc.form.optMultiply), calc.Button(calc.form.optAdd)}) {
             button->setPalette(palette);
@@ -303,30 +318,14 @@ TEST(Values, WindowClosesWhileTheContextMenuIsOpen) {
 namespace {
 
 // Keyboard focus on an operator shows on all four edges, at least 3:1 against what it is drawn
-// on, selected or not, in a light, a dark and a high-contrast palette; as drawn, with the
+// on, selected or not, in every palette; as drawn, with the
 // neighbouring buttons over the edges.
 TEST(Values, FocusOnAnOperatorIsAlwaysVisible) {
     QtCalc calc;
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
     Act(calc, "click optMultiply");
-    QPalette dark;
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::Highlight, QColor(0x3a, 0x92, 0xc9));
-    dark.setColor(QPalette::HighlightedText, Qt::white);
-    QPalette contrast;
-    contrast.setColor(QPalette::Button, Qt::black);
-    contrast.setColor(QPalette::ButtonText, Qt::white);
-    contrast.setColor(QPalette::Window, Qt::black);
-    contrast.setColor(QPalette::Highlight, QColor(0x1a, 0xeb, 0xff));
-    contrast.setColor(QPalette::HighlightedText, Qt::black);
-    const std::pair<const char*, QPalette> palettes[] = {
-        {"light", QApplication::style()->standardPalette()},
-        {"dark", dark},
-        {"high contrast", contrast}};
-    for (const auto& [name, palette] : palettes) {
+    for (const auto& [name, palette] : Palettes()) {
         calc.Window().setPalette(palette);
         for (const platform::OptionButton* option : {&calc.form.optMultiply, &calc.form.optAdd}) {
             QPushButton* button = calc.Button(*option);
@@ -340,7 +339,7 @@ TEST(Values, FocusOnAnOperatorIsAlwaysVisible) {
             };
             const double w = button->width(), h = button->height();
             const QColor under = pixel(w / 5, h * 4 / 5);
-            const std::string where = std::string(name) + ", " + option->Name();
+            const std::string where = name + ", " + option->Name();
             for (const QPointF edge : {QPointF(3, h / 2), QPointF(w - 3, h / 2), QPointF(w / 2, 3),
                                        QPointF(w / 2, h - 3)}) {
                 const QColor mark = pixel(edge.x(), edge.y());

@@ -28,7 +28,7 @@ CaptionView::CaptionView(Label& label, QWidget* parent, const ViewContext& conte
 
 void CaptionView::SetTextRoom(int height, int /*width*/) {
     textHeight_ = height;
-    Fit();
+    FitLater();
 }
 
 bool CaptionView::SyncContent() {

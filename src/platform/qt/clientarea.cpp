@@ -25,6 +25,7 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
         if (parent == windowGroup_) views_.back()->SetOrigin(windowGroup_->pos());
         const int height = UncoveredHeight(*control, form_);
         views_.back()->SetTextRoom(height, UncoveredWidth(*control, height, form_));
+        views_.back()->Sync();
         containers[control.get()] = views_.back()->Widget();
     }
     Stack();

@@ -49,7 +49,12 @@ void ControlView::Sync() {
         place_ = control_.Bounds();
         widget_->setGeometry(ToPixels(place_).translated(-origin_));
     }
-    if (SyncContent() || resized) Fit();
+    if (SyncContent() || resized) needsFit_ = true;
+    // Fitting loads the font at each size it tries: a hidden control waits until it shows.
+    if (needsFit_ && control_.Visible()) {
+        needsFit_ = false;
+        Fit();
+    }
     const bool shown = control_.Visible() && sight_ != Sight::None;
     if (widget_->isHidden() == shown) widget_->setVisible(shown);
 }

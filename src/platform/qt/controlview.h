@@ -45,8 +45,10 @@ class ControlView {
   protected:
     // Brings the content in step; true where it changed, so that it is fitted again.
     virtual bool SyncContent() = 0;
-    // Fits the content to the control's size; after a change of either.
+    // Fits the content to the control's size; after a change of either, at the next sync
+    // where the control is visible.
     virtual void Fit() {}
+    void FitLater() { needsFit_ = true; }
 
     const QFont& Font() const { return font_; }
     const ViewContext& Context() const { return context_; }
@@ -61,6 +63,7 @@ class ControlView {
     Place place_{-1, -1, -1, -1};  // as last synced
     QPoint origin_;
     Sight sight_ = Sight::Whole;
+    bool needsFit_ = false;
 };
 
 }  // namespace platform::qt

@@ -47,9 +47,7 @@ std::unique_ptr<ControlView> Make(Control& control, QWidget* parent, const ViewC
 
 std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
                                       const ViewContext& context) {
-    std::unique_ptr<ControlView> view = Make(control, parent, context);
-    view->Sync();
-    return view;
+    return Make(control, parent, context);
 }
 
 int Layer(Kind kind) {

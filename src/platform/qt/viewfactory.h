@@ -10,7 +10,7 @@ namespace platform::qt {
 // The only place that chooses by a control's kind: a new kind of control needs its cases here
 // and a view of its own.
 
-// The view of a control, synced once.
+// The view of a control, not yet synced: its text room and origin are set first.
 std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
                                       const ViewContext& context);
 

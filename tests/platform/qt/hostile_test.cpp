@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -53,6 +54,14 @@ TEST(Hostile, MegabytePastes) {
     EXPECT_EQ(calc.form.lblOutput.Caption(), "7") << "1234567890... is beyond a double";
     QTest::mouseClick(calc.Button(calc.form.cmdEnter), Qt::LeftButton);
     EXPECT_EQ(calc.form.lblMem[0][0]->Caption().size(), 1'000'000u);
+    // The store cell shows, says and hovers a bounded text; copying gives the whole of it.
+    platform::qt::ValueLabel* cell = calc.ValueBox(*calc.form.lblMem[0][0]);
+    EXPECT_LE(cell->text().size(), 100);
+    EXPECT_LE(cell->toolTip().size(), 100);
+    EXPECT_LE(QAccessible::queryAccessibleInterface(cell)->text(QAccessible::Name).size(), 100);
+    EXPECT_TRUE(cell->toolTip().endsWith("(1,000,000 digits)")) << cell->toolTip().toStdString();
+    cell->CopyWhole();
+    EXPECT_EQ(QApplication::clipboard()->text().size(), 1'000'000);
     ExpectPromisesKept(calc);
 }
 

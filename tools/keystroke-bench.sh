@@ -12,13 +12,8 @@ rounds=${ROUNDS:-5}
 keys=${KEYS:-20}
 g++ -O2 -std=c++20 tools/keystroke.cpp -o build/keystroke -lX11 -lXdamage -lXtst
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-results=$(mktemp -d)
-trap 'kill $xvfb; rm -rf "$display_file" "$results"' EXIT
-until [ -s "$display_file" ]; do sleep 0.05; done
-export DISPLAY=:$(cat "$display_file")
+# shellcheck source=tools/benchdisplay.sh
+source tools/benchdisplay.sh
 openbox >/dev/null 2>&1 &  # gives the window the keyboard as a desktop does; ends with Xvfb
 sleep 0.5
 

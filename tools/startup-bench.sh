@@ -13,13 +13,8 @@ quarnel=${QUARNEL:-build/src/quarnel}
 g++ -O2 -std=c++20 -fPIC tools/emptywindow.cpp -o build/emptywindow \
     $(pkg-config --cflags --libs Qt6Widgets)
 
-display_file=$(mktemp)
-Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
-results=$(mktemp -d)
-trap 'kill $xvfb; rm -rf "$display_file" "$results"' EXIT
-until [ -s "$display_file" ]; do sleep 0.05; done
-export DISPLAY=:$(cat "$display_file")
+# shellcheck source=tools/benchdisplay.sh
+source tools/benchdisplay.sh
 
 start_once() {  # program, window title; appends "ms kB" to the results of the title
     local start end pid

@@ -11,12 +11,9 @@
 namespace platform::qt {
 namespace {
 
-std::string Captions(const std::vector<const Label*>& labels, const char* between) {
-    std::string captions;
-    for (const Label* label : labels) {
-        if (!captions.empty()) captions += between;
-        captions += label->Caption();
-    }
+std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
+    std::vector<std::string> captions;
+    for (const Label* label : labels) captions.push_back(label->Caption());
     return captions;
 }
 
@@ -31,7 +28,7 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
         Source source{label, control->meaning.newsWatches, control->meaning.newsReads, {}};
         source.watched.push_back(label);
         if (source.read.empty()) source.read.push_back(label);
-        source.heard = Captions(source.watched, "\n");
+        source.heard = Captions(source.watched);
         sources_.push_back(std::move(source));
     }
     MarkAsNotice(notice_);
@@ -42,9 +39,14 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
 void Announcer::Update() {
     QStringList news;
     for (Source& source : sources_) {
-        std::string now = Captions(source.watched, "\n");
-        if (now == source.heard) continue;
-        source.heard = std::move(now);
+        bool changed = false;
+        for (std::size_t at = 0; at < source.watched.size(); ++at) {
+            const std::string& caption = source.watched[at]->Caption();
+            if (caption == source.heard[at]) continue;
+            source.heard[at] = caption;
+            changed = true;
+        }
+        if (!changed) continue;
         // A hidden memory display, or an answer out of the window, is no news.
         if (!source.control->Visible() || !inReach_(*source.control)) continue;
         QStringList read;

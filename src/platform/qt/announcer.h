@@ -30,7 +30,7 @@ class Announcer {
         const Control* control;
         std::vector<const Label*> watched;
         std::vector<const Label*> read;
-        std::string heard;  // the watched captions at the last event
+        std::vector<std::string> heard;  // the watched captions at the last event
     };
     std::vector<Source> sources_;  // in description order
     std::function<bool(const Control&)> inReach_;

@@ -79,24 +79,17 @@ void ClientArea::Stack() {
     for (const auto& control : form_.Controls()) {
         if (control->Container() == nullptr) onClient.push_back(control.get());
     }
-    std::stable_sort(onClient.begin(), onClient.end(), [this](const Control* a, const Control* b) {
+    std::stable_sort(onClient.begin(), onClient.end(), [](const Control* a, const Control* b) {
         return Layer(a->GetKind()) < Layer(b->GetKind());
     });
+    QWidgetList raised;
     for (const Control* control : onClient) {
         QWidget* widget = WidgetOf(*control);
-        if (widget->parentWidget() == windowGroup_) {
-            if (control != FirstOnWindowGroup()) continue;
-            widget = windowGroup_;
-        }
+        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        if (raised.contains(widget)) continue;
+        raised.append(widget);
         widget->raise();
     }
-}
-
-const Control* ClientArea::FirstOnWindowGroup() const {
-    for (const auto& view : views_) {
-        if (view->Widget()->parentWidget() == windowGroup_) return &view->Model();
-    }
-    return nullptr;
 }
 
 // The client's widgets as a screen reader reads them: the form's reading order, where one is

@@ -31,7 +31,6 @@ class ClientArea {
     void Stack();
     void SetTabOrder();
     void UpdateWindowGroup();
-    const Control* FirstOnWindowGroup() const;
     QWidgetList ReadingOrder() const;
 
     Form& form_;

@@ -24,9 +24,14 @@ bool DrawnOver(const Control& upper, const Control& lower, const Form& form) {
 
 int UncoveredHeight(const Control& label, const Form& form) {
     int height = label.Height();
-    for (const auto& other : form.Controls()) {
-        if (other.get() == &label || other->Container() != label.Container()) continue;
-        if (!DrawnOver(*other, label, form)) continue;
+    const auto& controls = form.Controls();
+    const std::size_t labelAt = DescriptionIndex(label, form);
+    const int labelLayer = Layer(label.GetKind());
+    for (std::size_t at = 0; at < controls.size(); ++at) {
+        const Control* other = controls[at].get();
+        if (other == &label || other->Container() != label.Container()) continue;
+        const int layer = Layer(other->GetKind());
+        if (layer < labelLayer || (layer == labelLayer && at < labelAt)) continue;  // under it
         const bool beside = other->Left() >= label.Left() + label.Width() ||
                             other->Left() + other->Width() <= label.Left();
         if (!beside && other->Top() > label.Top() && other->Top() < label.Top() + height) {

@@ -91,6 +91,8 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                 &cmdMemClr,    &optDivide,    &optMultiply, &optSubtract,  &optAdd,
                 &cmdResize,    &cmdEqnClr};
 
+    focusFallbacks = {&txtInput1, &txtInput2, &txtInput3};
+
     DescribeReadingOrder();
     mnuHow.shortcut = "F1";
 
@@ -100,6 +102,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     AttachStore();
     AttachModes();
     AttachReset();
+    AttachKeyEntry();
 }
 
 void FrmCalc::DescribeStore() {

@@ -152,6 +152,9 @@ class FrmCalc : public platform::Form {
     void AttachStore();
     void AttachModes();
     void AttachReset();
+    void AttachKeyEntry();
+    void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
+                    TextBox* next);
 };
 
 }  // namespace calc

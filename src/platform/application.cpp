@@ -21,4 +21,9 @@ void Application::FormUnloaded(Form& form) {
     }
 }
 
+void Application::Beep() {
+    ++beeps_;
+    if (host_ != nullptr) host_->Beep();
+}
+
 }  // namespace platform

@@ -14,6 +14,7 @@ class FormHost {
     virtual void ShowWindow(Form& form) = 0;  // open it, or bring it forward when open
     virtual void CloseWindow(Form& form) = 0;
     virtual void Quit() = 0;
+    virtual void Beep() = 0;
 };
 
 // The process: which windows are loaded, and whether the last one has been unloaded.
@@ -28,10 +29,15 @@ class Application {
     void FormLoaded(Form& form);
     void FormUnloaded(Form& form);
 
+    // The bell: a key that can do nothing where it was typed.
+    void Beep();
+    int Beeps() const { return beeps_; }
+
   private:
     FormHost* host_ = nullptr;
     std::vector<Form*> loaded_;
     bool ended_ = false;
+    int beeps_ = 0;
 };
 
 }  // namespace platform

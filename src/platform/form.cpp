@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include <algorithm>
+
 namespace platform {
 
 Form::Form(Application& app, std::string name, std::string caption, Place clientDesign,
@@ -57,6 +59,23 @@ void Form::ChangeSize(int width, int height) {
         normalHeight_ = height;
     }
     Raise(Resize);
+}
+
+Control* Form::FocusFallback(const Control& leaving,
+                             const std::function<bool(const Control&)>& stays) const {
+    auto isFallback = [this](const Control* control) {
+        return std::find(focusFallbacks.begin(), focusFallbacks.end(), control) !=
+               focusFallbacks.end();
+    };
+    const auto at = std::find(tabOrder.begin(), tabOrder.end(), &leaving);
+    for (auto before = at; before != tabOrder.begin();) {
+        --before;
+        if (isFallback(*before) && stays(**before)) return *before;
+    }
+    for (Control* fallback : focusFallbacks) {
+        if (fallback != &leaving && stays(*fallback)) return fallback;
+    }
+    return nullptr;
 }
 
 void Form::UserSetWindowState(WindowState state) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -71,12 +72,26 @@ class Form {
     void UserResize(int width, int height);
     void UserSetWindowState(WindowState state);
 
+    // Moves focus to a control, as the user would; the renderer does it after the event.
+    void SetFocus(Control& control) { focusRequest_ = &control; }
+    Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
+    // Where focus goes from `leaving` as it leaves reach, by focusFallbacks; null: nowhere
+    // that `stays` in reach, or no fallbacks.
+    Control* FocusFallback(const Control& leaving,
+                           const std::function<bool(const Control&)>& stays) const;
+    // Tells a screen reader a control's news again ("Answer 42"), or its name ("Times").
+    void Announce(const Control& control) { announcements_.push_back(&control); }
+    std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
+
     Event Load;
     Event Resize;
 
     Font font;
     std::vector<IconImage> icon;     // the icon's images; empty: none
     std::vector<Control*> tabOrder;  // the controls that take focus; the first has it at start
+    // Where focus goes when the focused control leaves reach: the nearest of these before it
+    // in the tab order, else the first in reach. Empty: the next control in the tab order.
+    std::vector<Control*> focusFallbacks;
     // The controls of the client area (frames stand for their contents) as a screen reader
     // reads them, each caption before what it names. Empty: the order of description. (What
     // covers what is not this order but the controls' kinds and order of description.)
@@ -101,6 +116,8 @@ class Form {
     WindowState state_ = WindowState::Normal;
     bool shown_ = false;
     Form* owner_ = nullptr;
+    Control* focusRequest_ = nullptr;
+    std::vector<const Control*> announcements_;
 };
 
 }  // namespace platform

@@ -12,19 +12,32 @@ OptionButton::OptionButton(Form& owner, std::string name, Place place, std::stri
     : Control(owner, Kind::OptionButton, std::move(name), place, container),
       caption_(std::move(caption)) {}
 
+std::vector<OptionButton*> OptionButton::Group() const {
+    std::vector<OptionButton*> group;
+    for (const auto& control : Owner().Controls()) {
+        auto* button = dynamic_cast<OptionButton*>(control.get());
+        if (button != nullptr && button->Container() == Container()) group.push_back(button);
+    }
+    return group;
+}
+
 void OptionButton::SetValue(bool selected) {
     if (!selected) {
         value_ = false;
         return;
     }
-    for (const auto& control : Owner().Controls()) {
-        auto* other = dynamic_cast<OptionButton*>(control.get());
-        if (other != nullptr && other != this && other->Container() == Container()) {
-            other->value_ = false;
-        }
-    }
+    for (OptionButton* other : Group()) other->value_ = false;
     value_ = true;
     Raise(Click);
+}
+
+bool OptionButton::IsTabStop() const {
+    if (value_) return true;
+    const std::vector<OptionButton*> group = Group();
+    for (const OptionButton* button : group) {
+        if (button->value_) return false;
+    }
+    return group.front() == this;
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "control.h"
 #include "event.h"
@@ -21,10 +22,15 @@ class OptionButton : public Control {
     // deselecting raises nothing, so a group may have none selected.
     void SetValue(bool selected);
     void UserClick() override { SetValue(true); }
+    // A group is one Tab stop, as on the desktop: its selected button, or its first where
+    // none is selected.
+    bool IsTabStop() const;
 
     Event Click;
 
   private:
+    std::vector<OptionButton*> Group() const;  // in the order of description, itself included
+
     std::string caption_;
     bool value_ = false;
 };

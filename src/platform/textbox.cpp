@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textbox.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace platform {
@@ -11,6 +12,7 @@ TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, F
 void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
+    UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);
 }
 
@@ -18,6 +20,23 @@ void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     if (!focused) Raise(LostFocus);
+}
+
+void TextBox::SetSelection(std::size_t start, std::size_t length) {
+    UserSelect(start, length);
+    ++selectionRequests_;
+}
+
+void TextBox::UserSelect(std::size_t start, std::size_t length) {
+    selStart_ = std::min(start, text_.size());
+    selLength_ = std::min(length, text_.size() - selStart_);
+}
+
+bool TextBox::UserType(std::string text) {
+    if (!KeyPress) return false;
+    TypedKey key{std::move(text)};
+    KeyPress(key);
+    return key.taken;
 }
 
 }  // namespace platform

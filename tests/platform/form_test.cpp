@@ -15,6 +15,7 @@ class RecordingHost : public FormHost {
     void ShowWindow(Form& form) override { calls.push_back("show " + form.Name()); }
     void CloseWindow(Form& form) override { calls.push_back("close " + form.Name()); }
     void Quit() override { calls.push_back("quit"); }
+    void Beep() override { calls.push_back("beep"); }
     std::vector<std::string> calls;
 };
 

@@ -31,13 +31,76 @@ MenuItem* FindMenuItem(const Form& form, const std::string& name) {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
+platform::TextBox* FocusedBox(const Form& form) {
+    for (const auto& control : form.Controls()) {
+        auto* box = dynamic_cast<platform::TextBox*>(control.get());
+        if (box != nullptr && box->HasFocus()) return box;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 CalcDriver::CalcDriver(bool show) {
     if (show) frmCalc.Show();
 }
 
+void CalcDriver::TypeKey(platform::TextBox& box, const std::string& key) {
+    if (!box.UserType(key)) {
+        std::string text = box.Text();
+        std::size_t start = box.SelStart();
+        std::size_t length = box.SelLength();
+        if (key == "\b" && length == 0 && start > 0) {
+            --start;
+            length = 1;
+        }
+        if (key != "\r") {
+            text.replace(start, length, key == "\b" ? "" : key);
+            const std::size_t caret = start + (key == "\b" ? 0 : key.size());
+            box.SetText(text);
+            // A text the handlers rewrote puts the caret at its end; a lone "0" is selected.
+            if (box.Text() == text) {
+                box.UserSelect(caret, 0);
+            } else if (box.Text() == "0") {
+                box.UserSelect(0, 1);
+            } else {
+                box.UserSelect(box.Text().size(), 0);
+            }
+        }
+    }
+    MoveFocusAsAsked();
+}
+
+void CalcDriver::MoveFocusAsAsked() {
+    platform::Control* asked = frmCalc.TakeFocusRequest();
+    auto* box = dynamic_cast<platform::TextBox*>(asked);
+    if (box == nullptr || box->HasFocus()) return;
+    if (platform::TextBox* focused = FocusedBox(frmCalc)) focused->UserFocus(false);
+    box->UserFocus(true);
+}
+
 void CalcDriver::Do(const std::string& action) {
+    Run(action);
+    MoveFocusAsAsked();
+    heard_.clear();
+    for (const platform::Control* control : frmCalc.TakeAnnouncements()) {
+        heard_ += (heard_.empty() ? "" : ",") + control->Name();
+    }
+}
+
+void CalcDriver::Run(const std::string& action) {
+    if (action.rfind("keys ", 0) == 0) {
+        platform::TextBox* box = FocusedBox(frmCalc);
+        if (box == nullptr) {
+            box = &frmCalc.txtInput1;
+            box->UserFocus(true);
+            box->SelectAll();
+        }
+        for (const char key : action.substr(5)) {
+            TypeKey(*FocusedBox(frmCalc), std::string(1, key));
+        }
+        return;
+    }
     if (const auto equals = action.find('='); equals != std::string::npos) {
         auto* box =
             dynamic_cast<platform::TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
@@ -63,9 +126,20 @@ void CalcDriver::Do(const std::string& action) {
         return frmCalc.UserResize(28800, 16200);
     } else if (verb == "minimize") {
         return frmCalc.UserSetWindowState(platform::WindowState::Minimized);
-    } else if (verb == "enter" || verb == "leave") {
+    } else if (verb == "enter" || verb == "leave" || verb == "tab") {
         auto* box = dynamic_cast<platform::TextBox*>(FindControl(frmCalc, rest));
-        if (box != nullptr) return box->UserFocus(verb == "enter");
+        if (box != nullptr) {
+            if (platform::TextBox* focused = FocusedBox(frmCalc); focused && verb != "leave") {
+                focused->UserFocus(false);
+            }
+            box->UserFocus(verb != "leave");
+            box->UserSelect(verb == "tab" ? 0 : box->Text().size(), box->Text().size());
+            return;
+        }
+    } else if (verb == "caret") {
+        if (platform::TextBox* focused = FocusedBox(frmCalc)) {
+            return focused->UserSelect(std::stoul(rest), 0);
+        }
     } else if (verb == "restore") {
         return frmCalc.UserSetWindowState(platform::WindowState::Normal);
     }
@@ -77,6 +151,12 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Height") return std::to_string(frmCalc.Height());
     if (key == "dblMemory") return calc::NumberText(frmCalc.modVariablesCalc.dblMemory);
     if (key == "Ended") return Flag(app.Ended());
+    if (key == "Beeps") return std::to_string(app.Beeps());
+    if (key == "Heard") return heard_;
+    if (key == "Focus") {
+        const platform::TextBox* focused = FocusedBox(frmCalc);
+        return focused == nullptr ? "" : focused->Name();
+    }
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);
     const std::string property = dot == std::string::npos ? "" : key.substr(dot + 1);
@@ -96,6 +176,10 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (property == "Width") return std::to_string(control->Width());
     if (property == "Left") return std::to_string(control->Left());
     if (property == "Top") return std::to_string(control->Top());
+    if (auto* box = dynamic_cast<const platform::TextBox*>(control);
+        box && property == "Selected") {
+        return box->Text().substr(box->SelStart(), box->SelLength());
+    }
     if (property == "Value") {
         return Flag(dynamic_cast<const platform::OptionButton&>(*control).Value());
     }

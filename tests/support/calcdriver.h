@@ -18,9 +18,16 @@ namespace testing_support {
 //            "pick mnuSimple" choose a menu item            "size 8000 4665"     user resize
 //            "maximize", "minimize", "restore"              window state by the user
 //            "enter txtInput2", "leave txtInput2"           the user moves into or out of a box
+//                                                            (by a click after its text)
+//            "tab txtInput2"                                into a box by Tab: all selected
+//            "caret 0"                                      the caret in the focused box
+//            "keys 6*7+1\r"                                  keys typed into the focused box
+//                                                            (First Value if none), "\b" Backspace
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
-//            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded"
+//            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
+//            "Focus" the box being typed in, "txtInput2.Selected" its selected text, "Beeps",
+//            "Heard" the names of what the last action announced ("lblOutput,optAdd")
 class CalcDriver {
   public:
     // show: start the calculator at once; a test with a renderer starts it after attaching.
@@ -33,6 +40,14 @@ class CalcDriver {
     info::FrmCalcHelp help{app};
     info::FrmCalcAbout about{app};
     calc::FrmCalc frmCalc{app, help, about};
+
+  private:
+    void Run(const std::string& action);
+    // A key into a box as a line edit takes it: the box's handler first, then the edit.
+    void TypeKey(platform::TextBox& box, const std::string& key);
+    void MoveFocusAsAsked();
+
+    std::string heard_;
 };
 
 }  // namespace testing_support

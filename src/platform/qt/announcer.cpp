@@ -2,6 +2,7 @@
 #include "announcer.h"
 
 #include <QStringList>
+#include <algorithm>
 
 #include "accessibility.h"
 #include "label.h"
@@ -36,8 +37,28 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
     notice_->raise();
 }
 
-void Announcer::Update() {
+// "Answer 42", "Stored 6 * 7 = 42"; empty where there is nothing to say.
+QString Announcer::Spoken(const Source& source) {
+    QStringList read;
+    for (const Label* label : source.read) {
+        const QString spoken = SpokenValue(ToQString(label->Caption()));
+        if (!spoken.isEmpty()) read << spoken;
+    }
+    if (read.isEmpty()) return {};  // a cleared store is no news
+    return ToQString(source.control->meaning.accessibleDescription) + " " + read.join(" ");
+}
+
+void Announcer::Update(const std::vector<const Control*>& asked) {
     QStringList news;
+    for (const Control* control : asked) {
+        if (!control->Visible() || !inReach_(*control)) continue;
+        const auto source =
+            std::find_if(sources_.begin(), sources_.end(),
+                         [control](const Source& s) { return s.control == control; });
+        const QString spoken =
+            source != sources_.end() ? Spoken(*source) : ToQString(control->meaning.accessibleName);
+        if (!spoken.isEmpty()) news << spoken;
+    }
     for (Source& source : sources_) {
         bool changed = false;
         for (std::size_t at = 0; at < source.watched.size(); ++at) {
@@ -49,13 +70,8 @@ void Announcer::Update() {
         if (!changed) continue;
         // A hidden memory display, or an answer out of the window, is no news.
         if (!source.control->Visible() || !inReach_(*source.control)) continue;
-        QStringList read;
-        for (const Label* label : source.read) {
-            const QString spoken = SpokenValue(ToQString(label->Caption()));
-            if (!spoken.isEmpty()) read << spoken;
-        }
-        if (read.isEmpty()) continue;  // a cleared store is no news
-        news << ToQString(source.control->meaning.accessibleDescription) + " " + read.join(" ");
+        const QString spoken = Spoken(source);
+        if (!spoken.isEmpty() && !news.contains(spoken)) news << spoken;
     }
     if (news.isEmpty() || !notice_->window()->isVisible()) return;
     notice_->setAccessibleName(news.join(", "));

@@ -20,12 +20,16 @@ class Announcer {
     // a control is where the user can see it, as only such a change is news.
     Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach);
 
-    // After each event: compares the announced values with the last event's.
-    void Update();
+    // After each event: compares the announced values with the last event's, and says what
+    // the form asked to be told again (`asked`).
+    void Update(const std::vector<const Control*>& asked = {});
 
     QWidget* Notice() const { return notice_; }
 
   private:
+    struct Source;
+    static QString Spoken(const Source& source);
+
     struct Source {
         const Control* control;
         std::vector<const Label*> watched;

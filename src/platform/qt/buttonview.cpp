@@ -2,7 +2,6 @@
 #include "buttonview.h"
 
 #include <QPushButton>
-#include <utility>
 
 #include "qtstrings.h"
 #include "textfit.h"
@@ -11,22 +10,23 @@
 namespace platform::qt {
 
 ButtonView::ButtonView(Control& control, QPushButton* button, const std::string& caption,
-                       std::function<bool()> selected, const ViewContext& context)
-    : ControlView(control, button, context),
-      button_(button),
-      caption_(caption),
-      selected_(std::move(selected)) {
+                       const OptionButton* option, const ViewContext& context)
+    : ControlView(control, button, context), button_(button), caption_(caption), option_(option) {
     QObject::connect(button_, &QPushButton::clicked, button_,
                      [this] { Context().dispatch([this] { Model().UserClick(); }); });
 }
 
 bool ButtonView::SyncContent() {
-    if (selected_ && button_->isChecked() != selected_()) button_->setChecked(selected_());
+    if (option_ != nullptr && button_->isChecked() != option_->Value()) {
+        button_->setChecked(option_->Value());
+    }
     if (caption_ == shownCaption_) return false;
     shownCaption_ = caption_;
     button_->setText(ToQString(shownCaption_));
     return true;
 }
+
+bool ButtonView::IsTabStop() const { return option_ == nullptr || option_->IsTabStop(); }
 
 void ButtonView::Fit() {
     const QSize box = ToPixels(Model().Bounds()).size();

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "controlview.h"
+#include "optionbutton.h"
 
 class QPushButton;
 
@@ -15,9 +15,11 @@ namespace platform::qt {
 // click. An option button's selection shows as the push button being down.
 class ButtonView : public ControlView {
   public:
-    // selected: whether the option is selected; empty for a command button.
+    // option: the option button it shows; null for a command button.
     ButtonView(Control& control, QPushButton* button, const std::string& caption,
-               std::function<bool()> selected, const ViewContext& context);
+               const OptionButton* option, const ViewContext& context);
+
+    bool IsTabStop() const override;
 
   protected:
     bool SyncContent() override;
@@ -26,7 +28,7 @@ class ButtonView : public ControlView {
   private:
     QPushButton* button_;
     const std::string& caption_;  // the control's own
-    std::function<bool()> selected_;
+    const OptionButton* option_;
     std::string shownCaption_;
 };
 

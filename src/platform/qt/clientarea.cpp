@@ -131,12 +131,32 @@ ControlView* ClientArea::ViewOf(const QWidget* widget) const {
 }
 
 void ClientArea::UpdateReach() {
-    QWidget* window = client_->window();
-    platform::qt::UpdateReach(client_, window->isVisible(), Views(), form_.tabOrder);
+    const bool shown = client_->window()->isVisible();
+    const Sights sights = SightsOf(client_, shown, Views());
+    KeepFocus(sights);
+    ApplyReach(sights, form_.tabOrder);
     UpdateWindowGroup();
+    KeepFocus(sights);  // where Qt moved it meanwhile
+}
+
+void ClientArea::KeepFocus(const Sights& sights) {
+    QWidget* window = client_->window();
     if (!window->isVisible()) return;  // laid out only once shown
     const ControlView* focused = ViewOf(window->focusWidget());
-    if (focused != nullptr && !focused->InReach()) MoveFocusOn(window, window->focusWidget());
+    auto stays = [&sights](const ControlView* view) {
+        if (view == nullptr || !view->Model().Visible()) return false;
+        const auto found = std::find_if(sights.begin(), sights.end(),
+                                        [view](const auto& sight) { return sight.first == view; });
+        return found != sights.end() && found->second == ControlView::Sight::Whole;
+    };
+    if (focused == nullptr || stays(focused)) return;
+    const Control* to = form_.FocusFallback(
+        focused->Model(), [&](const Control& control) { return stays(ViewOf(control)); });
+    if (to != nullptr) {
+        WidgetOf(*to)->setFocus(Qt::OtherFocusReason);
+    } else {
+        MoveFocusOn(window, window->focusWidget());
+    }
 }
 
 // The group of the window's option buttons shows while any of them does.
@@ -160,6 +180,7 @@ const Control* ClientArea::ControlOf(const QWidget* widget) const {
 }
 
 void ClientArea::Sync() {
+    KeepFocus(SightsOf(client_, client_->window()->isVisible(), Views(), true));
     for (const auto& view : views_) view->Sync();
 }
 

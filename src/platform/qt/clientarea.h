@@ -7,6 +7,7 @@
 
 #include "controlview.h"
 #include "form.h"
+#include "reach.h"
 
 namespace platform::qt {
 
@@ -32,6 +33,9 @@ class ClientArea {
     void SetTabOrder();
     void UpdateWindowGroup();
     QWidgetList ReadingOrder() const;
+    // Moves focus from a control that is about to hide or leave reach by the form's
+    // fallbacks, before Qt hands it on to whatever comes next (a button).
+    void KeepFocus(const Sights& sights);
 
     Form& form_;
     QWidget* client_;

@@ -36,11 +36,14 @@ class ControlView {
     virtual void SetTextRoom(int /*height*/, int /*width*/) {}
     // Where the parent lies in the client area, in pixels, when it is not the client itself.
     void SetOrigin(QPoint origin);
+    QPoint Origin() const { return origin_; }
     // How much of the control lies in the visible client area. Only a control wholly in it is
     // in reach; one wholly out of it is not shown at all, so nothing can find it.
     enum class Sight { Whole, Partly, None };
     void SetSight(Sight sight);
     bool InReach() const { return sight_ == Sight::Whole; }
+    // Whether Tab stops at it when it takes focus (an option button: only one of its group).
+    virtual bool IsTabStop() const { return true; }
 
   protected:
     // Brings the content in step; true where it changed, so that it is fitted again.

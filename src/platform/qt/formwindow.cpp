@@ -80,7 +80,14 @@ void FormWindow::Sync() {
     }
     SyncSize();
     client_->UpdateReach();
-    if (announcer_) announcer_->Update();
+    if (const Control* asked = form_.TakeFocusRequest()) {
+        if (QWidget* widget = WidgetOf(*asked)) widget->setFocus(Qt::OtherFocusReason);
+    }
+    if (announcer_) {
+        announcer_->Update(form_.TakeAnnouncements());
+    } else {
+        form_.TakeAnnouncements();
+    }
 }
 
 QSize FormWindow::FrameMargins() const {
@@ -105,13 +112,19 @@ void FormWindow::SyncSize() {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
+    // The form learns the size first: a focus moved out of reach raises events, whose sync
+    // would otherwise give the window back the form's old size.
+    if (!syncing_ && form_.Border() == BorderStyle::Sizable && form_.Loaded()) {
+        // The form keeps the exact twips that a handler set: only a size that differs from
+        // it in pixels is the user's.
+        const QSize outer = OuterSize();
+        if (outer != QSize(ToPixels(form_.Width()), ToPixels(form_.Height()))) {
+            dispatch_([this, outer] {
+                form_.UserResize(ToTwips(outer.width()), ToTwips(outer.height()));
+            });
+        }
+    }
     client_->UpdateReach();
-    if (syncing_ || form_.Border() != BorderStyle::Sizable || !form_.Loaded()) return;
-    // The form keeps the exact twips that a handler set: only a size that differs from it in
-    // pixels is the user's.
-    const QSize outer = OuterSize();
-    if (outer == QSize(ToPixels(form_.Width()), ToPixels(form_.Height()))) return;
-    dispatch_([this, outer] { form_.UserResize(ToTwips(outer.width()), ToTwips(outer.height())); });
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

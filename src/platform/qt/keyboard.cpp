@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard.h"
 
+#include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QShortcut>
@@ -18,6 +19,31 @@ QString WithMnemonic(const QString& caption, QString& taken) {
         return caption.left(at) + '&' + caption.mid(at);
     }
     return caption;
+}
+
+QString TypedText(const QKeyEvent& event) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+    switch (event.key()) {
+        case Qt::Key_Backspace:
+            return QStringLiteral("\b");
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            return QStringLiteral("\r");
+        case Qt::Key_Comma:
+        case Qt::Key_Period:
+            if ((event.modifiers() & Qt::KeypadModifier) && !event.text().isEmpty()) {
+                return QStringLiteral(".");
+            }
+            break;
+        default:
+            break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty() || text.front().isNull() ||
+        text.front().category() == QChar::Other_Control) {
+        return {};
+    }
+    return text;
 }
 
 void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedAnswer) {

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <cstdlib>
 #include <vector>
 
 #include "selectionmark.h"
@@ -14,16 +15,52 @@ namespace platform::qt {
 
 OperatorButton::OperatorButton(QWidget* parent) : PushButton(parent) { setCheckable(true); }
 
+namespace {
+
+// The button an arrow reaches from `from`: the nearest along the arrow within its row or
+// column, as drawn; past the last, round to the first.
+OperatorButton* NextAsDrawn(const std::vector<OperatorButton*>& group, const OperatorButton* from,
+                            QPoint direction) {
+    const QPoint here = from->geometry().center();
+    const bool across = direction.y() == 0;
+    auto along = [&](const OperatorButton* button) {
+        const QPoint d = button->geometry().center() - here;
+        return across ? d.x() * direction.x() : d.y() * direction.y();
+    };
+    auto inLine = [&](const OperatorButton* button) {
+        const QPoint d = button->geometry().center() - here;
+        return across ? std::abs(d.y()) < from->height() / 2 : std::abs(d.x()) < from->width() / 2;
+    };
+    OperatorButton* nearest = nullptr;
+    OperatorButton* farthestBack = nullptr;
+    for (OperatorButton* button : group) {
+        if (button == from || !inLine(button)) continue;
+        if (along(button) > 0 && (nearest == nullptr || along(button) < along(nearest))) {
+            nearest = button;
+        }
+        if (along(button) < 0 && (farthestBack == nullptr || along(button) < along(farthestBack))) {
+            farthestBack = button;
+        }
+    }
+    return nearest != nullptr ? nearest : farthestBack;
+}
+
+}  // namespace
+
 void OperatorButton::keyPressEvent(QKeyEvent* event) {
-    int step = 0;
+    QPoint direction;
     switch (event->key()) {
         case Qt::Key_Left:
-        case Qt::Key_Up:
-            step = -1;
+            direction = {-1, 0};
             break;
         case Qt::Key_Right:
+            direction = {1, 0};
+            break;
+        case Qt::Key_Up:
+            direction = {0, -1};
+            break;
         case Qt::Key_Down:
-            step = 1;
+            direction = {0, 1};
             break;
         default:
             PushButton::keyPressEvent(event);
@@ -36,13 +73,11 @@ void OperatorButton::keyPressEvent(QKeyEvent* event) {
             group.push_back(button);
         }
     }
-    const auto here = std::find(group.begin(), group.end(), this);
-    if (here == group.end()) return;
-    const auto count = static_cast<std::ptrdiff_t>(group.size());
-    OperatorButton* next = group[((here - group.begin()) + step + count) % count];
+    event->accept();
+    OperatorButton* next = NextAsDrawn(group, this, direction);
+    if (next == nullptr) return;
     next->setFocus(Qt::OtherFocusReason);
     next->click();
-    event->accept();
 }
 
 // The face of this button when it is up, as the style draws it.

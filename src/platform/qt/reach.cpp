@@ -2,7 +2,8 @@
 #include "reach.h"
 
 #include <algorithm>
-#include <utility>
+
+#include "twips.h"
 
 namespace platform::qt {
 
@@ -12,21 +13,28 @@ ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient) {
     return ControlView::Sight::None;
 }
 
-void UpdateReach(QWidget* client, bool shown, const std::vector<ControlView*>& views,
-                 const std::vector<Control*>& tabOrder) {
-    std::vector<std::pair<ControlView*, ControlView::Sight>> sights;
+Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views, bool planned) {
+    Sights sights;
     for (ControlView* view : views) {
         const QWidget* widget = view->Widget();
-        ControlView::Sight sight =
-            SightOf(QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()), client->rect());
+        QRect area = widget->geometry();
+        if (planned) area = ToPixels(view->Model().Bounds()).translated(-view->Origin());
+        area.moveTopLeft(widget->parentWidget()->mapTo(client, area.topLeft()));
+        ControlView::Sight sight = SightOf(area, client->rect());
         if (!shown && sight == ControlView::Sight::None) sight = ControlView::Sight::Partly;
         sights.emplace_back(view, sight);
     }
+    return sights;
+}
+
+void ApplyReach(const Sights& sights, const std::vector<Control*>& tabOrder) {
     // Focus policies first: hiding a focused widget hands focus on, and only to one in reach.
     for (const auto& [view, sight] : sights) {
         if (std::find(tabOrder.begin(), tabOrder.end(), &view->Model()) == tabOrder.end()) continue;
-        const Qt::FocusPolicy policy =
-            sight == ControlView::Sight::Whole ? Qt::StrongFocus : Qt::NoFocus;
+        Qt::FocusPolicy policy = Qt::NoFocus;
+        if (sight == ControlView::Sight::Whole) {
+            policy = view->IsTabStop() ? Qt::StrongFocus : Qt::ClickFocus;
+        }
         if (view->Widget()->focusPolicy() != policy) view->Widget()->setFocusPolicy(policy);
     }
     for (const auto& [view, sight] : sights) view->SetSight(sight);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <utility>
 #include <vector>
 
 #include "controlview.h"
@@ -9,15 +10,22 @@
 namespace platform::qt {
 
 // How much of a control's area lies in the visible client area. A control is in reach only
-// while all of it does: out of it (below the window in Simple mode, or beyond its right edge)
-// it takes no focus, is not announced and takes no action from assistive technology, which is
+// while all of it does: out of it (below a shortened window, or beyond its right edge) it
+// takes no focus, is not announced and takes no action from assistive technology, which is
 // told that it is not showing.
 ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient);
 
-// Applies the rule to every view on the client; those of `tabOrder` take focus only in reach.
-// Until the window shows (`shown`) its client is not laid out, so nothing is hidden for it.
-void UpdateReach(QWidget* client, bool shown, const std::vector<ControlView*>& views,
-                 const std::vector<Control*>& tabOrder);
+using Sights = std::vector<std::pair<ControlView*, ControlView::Sight>>;
+
+// The sight of every view on the client as its widget lies now (`planned`: where its control
+// says it lies, before the widget follows). Until the window shows (`shown`) its client is
+// not laid out, so nothing is out of sight for it.
+Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views,
+                bool planned = false);
+
+// Applies the rule of reach; the views of `tabOrder` take focus only in reach, and by Tab
+// only where they are a Tab stop.
+void ApplyReach(const Sights& sights, const std::vector<Control*>& tabOrder);
 
 // Moves focus from a widget out of reach to the next one of `window` that takes it.
 void MoveFocusOn(QWidget* window, QWidget* focused);

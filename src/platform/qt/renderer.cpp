@@ -54,6 +54,8 @@ void Renderer::CloseWindow(Form& form) {
 
 void Renderer::Quit() { QCoreApplication::quit(); }
 
+void Renderer::Beep() { QApplication::beep(); }
+
 void Renderer::Dispatch(const std::function<void()>& action) {
     ++depth_;
     action();

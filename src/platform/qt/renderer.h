@@ -21,6 +21,7 @@ class Renderer : public FormHost {
     void ShowWindow(Form& form) override;
     void CloseWindow(Form& form) override;
     void Quit() override;
+    void Beep() override;
 
     void Dispatch(const std::function<void()>& action);
     FormWindow* WindowOf(const Form& form) const;

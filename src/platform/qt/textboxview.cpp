@@ -2,11 +2,13 @@
 #include "textboxview.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <limits>
 #include <utility>
 
+#include "keyboard.h"
 #include "qtstrings.h"
 
 namespace platform::qt {
@@ -14,15 +16,23 @@ namespace {
 
 // Raises a text box's Click when the user clicks into it, after the box has placed its caret,
 // and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
-// another window or a popup menu, does not leave it.)
+// another window or a popup menu, does not leave it.) A key goes to onKey first, which
+// tells whether it took it.
 class BoxEvents : public QObject {
   public:
-    BoxEvents(QObject* parent, std::function<void()> onClick, std::function<void(bool)> onFocus)
-        : QObject(parent), onClick_(std::move(onClick)), onFocus_(std::move(onFocus)) {}
+    BoxEvents(QObject* parent, std::function<void()> onClick, std::function<void(bool)> onFocus,
+              std::function<bool(const QKeyEvent&)> onKey)
+        : QObject(parent),
+          onClick_(std::move(onClick)),
+          onFocus_(std::move(onFocus)),
+          onKey_(std::move(onKey)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
+            case QEvent::KeyPress:
+                if (onKey_(*static_cast<QKeyEvent*>(event))) return true;
+                break;
             case QEvent::MouseButtonRelease:
                 if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
                 watched->event(event);
@@ -47,7 +57,16 @@ class BoxEvents : public QObject {
   private:
     std::function<void()> onClick_;
     std::function<void(bool)> onFocus_;
+    std::function<bool(const QKeyEvent&)> onKey_;
 };
+
+// A position in a text in bytes of its UTF-8 form, and back.
+std::size_t Utf8Position(const QString& text, qsizetype at) {
+    return static_cast<std::size_t>(text.left(at).toUtf8().size());
+}
+qsizetype Utf16Position(const std::string& text, std::size_t at) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(at)).size();
+}
 
 }  // namespace
 
@@ -67,8 +86,30 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
             Context().dispatch([this] { box_.UserClick(); });
             SelectLoneZero();
         },
-        [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); });
+        [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); },
+        [this](const QKeyEvent& event) { return TypeKey(event); });
     edit_->installEventFilter(events_);
+}
+
+// The box hears a typed key first, with the selection it applies to; a key it leaves goes
+// in as the edit types it, but for the keypad's decimal key, which always types ".".
+bool TextBoxView::TypeKey(const QKeyEvent& event) {
+    const QString typed = TypedText(event);
+    if (typed.isEmpty()) return false;
+    const QString text = edit_->text();
+    const qsizetype start =
+        edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    const qsizetype length = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
+    bool taken = false;
+    Context().dispatch([&] {
+        box_.UserSelect(Utf8Position(text, start),
+                        Utf8Position(text, start + length) - Utf8Position(text, start));
+        taken = box_.UserType(typed.toStdString());
+    });
+    if (taken) return true;
+    if (typed == event.text()) return false;
+    edit_->insert(typed);
+    return true;
 }
 
 // The edit outlives its view by a moment, as a child of the window: it must not call back.
@@ -78,13 +119,21 @@ TextBoxView::~TextBoxView() {
 }
 
 bool TextBoxView::SyncContent() {
-    if (box_.Text() == held_) return false;
-    held_ = box_.Text();
-    settingText_ = true;
-    edit_->setText(ToQString(held_));
-    settingText_ = false;
-    SelectLoneZero();
-    return true;
+    const bool changed = box_.Text() != held_;
+    if (changed) {
+        held_ = box_.Text();
+        settingText_ = true;
+        edit_->setText(ToQString(held_));
+        settingText_ = false;
+        SelectLoneZero();
+    }
+    if (box_.SelectionRequests() != selectionRequests_) {
+        selectionRequests_ = box_.SelectionRequests();
+        const qsizetype start = Utf16Position(held_, box_.SelStart());
+        const qsizetype end = Utf16Position(held_, box_.SelStart() + box_.SelLength());
+        edit_->setSelection(start, end - start);
+    }
+    return changed;
 }
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.

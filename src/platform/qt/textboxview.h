@@ -7,6 +7,7 @@
 #include "controlview.h"
 #include "textbox.h"
 
+class QKeyEvent;
 class QLineEdit;
 
 namespace platform::qt {
@@ -25,11 +26,13 @@ class TextBoxView : public ControlView {
 
   private:
     void SelectLoneZero();
+    bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
 
     TextBox& box_;
     QLineEdit* edit_;
-    std::string held_;          // the edit's text, as the control last saw it
-    bool settingText_ = false;  // the view itself is setting the edit's text
+    std::string held_;           // the edit's text, as the control last saw it
+    bool settingText_ = false;   // the view itself is setting the edit's text
+    int selectionRequests_ = 0;  // the box's, as last shown
     QMetaObject::Connection changed_;
     QObject* events_ = nullptr;
 };

@@ -31,9 +31,8 @@ std::unique_ptr<ControlView> Make(Control& control, QWidget* parent, const ViewC
         }
         case Kind::OptionButton: {
             auto& option = static_cast<OptionButton&>(control);
-            return std::make_unique<ButtonView>(
-                option, new OperatorButton(parent), option.Caption(),
-                [&option] { return option.Value(); }, context);
+            return std::make_unique<ButtonView>(option, new OperatorButton(parent),
+                                                option.Caption(), &option, context);
         }
         case Kind::Frame:
             return std::make_unique<FrameView>(control, parent, context);

@@ -28,6 +28,10 @@ struct ActiveCalc : QtCalc {
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
     }
+    // Types each character into whatever has focus as it comes.
+    void Type(const char* keys) {
+        for (const char* key = keys; *key != '\0'; ++key) QTest::keyClick(Focused(), *key);
+    }
     // The controls Tab visits from the focused one until it comes back.
     std::vector<std::string> TabCycle() {
         const std::string start = FocusedName();
@@ -48,6 +52,7 @@ TEST(Keyboard, FocusStartsInFirstValueWithItsZeroSelected) {
     EXPECT_EQ(calc.form.txtInput1.Text(), "6");
 }
 
+// The arrows move as the buttons are drawn, two by two: "+" "-" over "*" "/".
 TEST(Keyboard, ArrowsMoveWithinAGroupAndSelect) {
     ActiveCalc calc;
     calc.renderer.Dispatch([&] {
@@ -60,9 +65,10 @@ TEST(Keyboard, ArrowsMoveWithinAGroupAndSelect) {
         const char* focused;
         const char* answer;
     } steps[] = {
-        {Qt::Key_Right, "optSubtract", "3"}, {Qt::Key_Down, "optMultiply", "18"},
-        {Qt::Key_Right, "optDivide", "2"},   {Qt::Key_Right, "optAdd", "9"},
-        {Qt::Key_Left, "optDivide", "2"},    {Qt::Key_Up, "optMultiply", "18"},
+        {Qt::Key_Right, "optSubtract", "3"},  {Qt::Key_Down, "optDivide", "2"},
+        {Qt::Key_Left, "optMultiply", "18"},  {Qt::Key_Up, "optAdd", "9"},
+        {Qt::Key_Left, "optSubtract", "3"},   {Qt::Key_Up, "optDivide", "2"},
+        {Qt::Key_Right, "optMultiply", "18"}, {Qt::Key_Down, "optAdd", "9"},
     };
     for (const auto& step : steps) {
         calc.Key(step.key);
@@ -93,24 +99,23 @@ TEST(Keyboard, EnterAndSpacePressAButtonButNotABox) {
 TEST(Keyboard, TabReachesOnlyWhatCanBeSeen) {
     ActiveCalc calc;
     calc.Edit(calc.form.txtInput1)->setFocus();
+    // A group of operators is one stop: its "+" while none is selected.
     const std::vector<std::string> advanced = calc.TabCycle();
-    EXPECT_EQ(advanced, (std::vector<std::string>{
-                            "txtInput1", "txtInput2", "cmdEnter", "txtInput3", "optDivide2",
-                            "optMultiply2", "optSubtract2", "optAdd2", "cmdEnter2", "cmdExit",
-                            "cmdReset", "optDivide", "optMultiply", "optSubtract", "optAdd"}))
+    EXPECT_EQ(advanced,
+              (std::vector<std::string>{"txtInput1", "txtInput2", "cmdEnter", "txtInput3",
+                                        "optAdd2", "cmdEnter2", "cmdExit", "cmdReset", "optAdd"}))
         << "\"Contract window\" shows only a sliver at the right edge";
 
     calc.Action(calc.form.mnuSimple)->trigger();
     calc.Edit(calc.form.txtInput1)->setFocus();
-    EXPECT_EQ(calc.TabCycle(),
-              (std::vector<std::string>{"txtInput1", "txtInput2", "cmdEnter", "cmdExit", "cmdReset",
-                                        "optDivide", "optMultiply", "optSubtract", "optAdd"}));
+    EXPECT_EQ(calc.TabCycle(), (std::vector<std::string>{"txtInput1", "txtInput2", "cmdEnter",
+                                                         "cmdExit", "cmdReset", "optAdd"}));
 
-    // Focus on a control that goes out of sight moves on.
+    // Focus on a box that goes out of sight goes to the value box before it, not on.
     calc.Action(calc.form.mnuAdvanced)->trigger();
     calc.Edit(calc.form.txtInput3)->setFocus();
     calc.Action(calc.form.mnuSimple)->trigger();
-    EXPECT_NE(calc.FocusedName(), "txtInput3");
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
 
     // A wider window brings "Contract window" within reach.
     calc.renderer.Dispatch([&] { calc.form.SetWidth(7460); });
@@ -283,6 +288,113 @@ TEST(Keyboard, MemoryIsRecalledAndCopiedFromTheKeyboard) {
     EXPECT_EQ(QApplication::clipboard()->text(), "42");
     calc.Key(Qt::Key_Tab);
     EXPECT_EQ(calc.FocusedName(), "cmdMemClr");
+}
+
+}  // namespace
+
+namespace {
+
+// A sum typed through real key events, as a person types it; the keypad alone types one too.
+TEST(Keyboard, ASumIsTypedAsItIsSaid) {
+    struct Key {
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    };
+    const Qt::KeyboardModifiers pad = Qt::KeypadModifier;
+    const struct {
+        const char* what;
+        std::vector<Key> keys;
+        const char* answer;
+        const char* secondAnswer;
+        const char* focused;
+    } cases[] = {
+        {"6*7",
+         {{Qt::Key_6, "6"}, {Qt::Key_Asterisk, "*"}, {Qt::Key_7, "7"}},
+         "42",
+         "0",
+         "txtInput2"},
+        {"6*7+1",
+         {{Qt::Key_6, "6"},
+          {Qt::Key_Asterisk, "*"},
+          {Qt::Key_7, "7"},
+          {Qt::Key_Plus, "+"},
+          {Qt::Key_1, "1"}},
+         "42",
+         "43",
+         "txtInput3"},
+        {"1+2+3+4 on the keypad",
+         {{Qt::Key_1, "1", pad},
+          {Qt::Key_Plus, "+", pad},
+          {Qt::Key_2, "2", pad},
+          {Qt::Key_Plus, "+", pad},
+          {Qt::Key_3, "3", pad},
+          {Qt::Key_Plus, "+", pad},
+          {Qt::Key_4, "4", pad},
+          {Qt::Key_Enter, "\r", pad}},
+         "6",
+         "10",
+         "txtInput3"},
+        {"-2*-3",
+         {{Qt::Key_Minus, "-"},
+          {Qt::Key_2, "2"},
+          {Qt::Key_Asterisk, "*"},
+          {Qt::Key_Minus, "-"},
+          {Qt::Key_3, "3"}},
+         "6",
+         "0",
+         "txtInput2"},
+        // A layout that gives the keypad's decimal key a comma still types the point.
+        {"1,5/2 on a German keypad",
+         {{Qt::Key_1, "1", pad},
+          {Qt::Key_Comma, ",", pad},
+          {Qt::Key_5, "5", pad},
+          {Qt::Key_Slash, "/", pad},
+          {Qt::Key_2, "2", pad}},
+         "0.75",
+         "0",
+         "txtInput2"},
+    };
+    for (const auto& c : cases) {
+        ActiveCalc calc;
+        for (const Key& key : c.keys) {
+            QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), key.key,
+                                QString::fromLatin1(key.text), key.modifiers);
+        }
+        EXPECT_EQ(calc.form.lblOutput.Caption(), c.answer) << c.what;
+        EXPECT_EQ(calc.form.lblOutput2.Caption(), c.secondAnswer) << c.what;
+        EXPECT_EQ(calc.FocusedName(), c.focused) << c.what;
+        EXPECT_EQ(calc.Edit(calc.form.txtInput1)->text().toStdString(), calc.form.txtInput1.Text());
+        EXPECT_EQ(Disagreement(calc), "") << c.what;
+    }
+}
+
+// After an operator key the next box's text is selected, so the next digit replaces it; a
+// key that can do nothing leaves the box as it was.
+TEST(Keyboard, AnOperatorKeySelectsTheNextBox) {
+    ActiveCalc calc;
+    calc.renderer.Dispatch([&] { calc.form.txtInput2.SetText("9"); });
+    calc.Type("6*");
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "9");
+    calc.Type("7/");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput3)->selectedText(), "0");
+    calc.Type("*");  // nothing to upload
+    EXPECT_EQ(calc.form.txtInput3.Text(), "0");
+    EXPECT_EQ(calc.driver.app.Beeps(), 1);
+    EXPECT_FALSE(calc.form.optMultiply2.Value());
+}
+
+// "upload to eq1" hides itself as it is pressed: focus goes to Third Value, not on to M+.
+TEST(Keyboard, FocusFallsBackToAValueNeverOnAButton) {
+    ActiveCalc calc;
+    calc.Type("6*7+1");
+    calc.Button(calc.form.cmdUpload)->setFocus();
+    calc.Key(Qt::Key_Space);
+    EXPECT_EQ(calc.form.txtInput1.Text(), "42");
+    EXPECT_EQ(calc.FocusedName(), "txtInput3");
+    calc.Type("2");
+    EXPECT_EQ(calc.form.txtInput3.Text(), "2");
 }
 
 }  // namespace

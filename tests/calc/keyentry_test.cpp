@@ -1,0 +1,171 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A sum typed as it is said, key by key from a fresh start (focus in First Value).
+#include <gtest/gtest.h>
+
+#include "scenarios.h"
+
+namespace {
+
+using testing_support::RunScenarios;
+
+TEST(KeyEntry, OperatorKeysChooseAndMoveOn) {
+    RunScenarios({
+        {"6*7 in three keys",
+         {"keys 6*7"},
+         {{"txtInput1", "6"},
+          {"optMultiply.Value", "1"},
+          {"txtInput2", "7"},
+          {"lblOutput", "42"},
+          {"lblOutputb", "42"},
+          {"cmdMemPlus1.Visible", "1"},
+          {"Focus", "txtInput2"}}},
+        {"6*7+1 chains on in the second equation",
+         {"keys 6*7+1"},
+         {{"lblOutput", "42"},
+          {"optAdd2.Value", "1"},
+          {"txtInput3", "1"},
+          {"lblOutput2", "43"},
+          {"cmdUpload.Visible", "1"},
+          {"Focus", "txtInput3"}}},
+        {"1+2+3+4 runs on through upload",
+         {"keys 1+2+3+4"},
+         {{"txtInput1", "3"},
+          {"optAdd.Value", "1"},
+          {"txtInput2", "3"},
+          {"lblOutput", "6"},
+          {"optAdd2.Value", "1"},
+          {"txtInput3", "4"},
+          {"lblOutput2", "10"},
+          {"Focus", "txtInput3"},
+          {"Beeps", "0"}}},
+        {"a chain of other operators: 2*3-1/2",
+         {"keys 2*3-1/2"},
+         {{"txtInput1", "6"},
+          {"optSubtract.Value", "1"},
+          {"txtInput2", "1"},
+          {"lblOutput", "5"},
+          {"optDivide2.Value", "1"},
+          {"lblOutput2", "2.5"}}},
+        {"an operator key again changes the operator",
+         {"keys 6*", "keys \b+7"},
+         {{"optAdd.Value", "1"}, {"optMultiply.Value", "0"}, {"lblOutput", "13"}}},
+        {"the next box's text is selected, so the next digit replaces it",
+         {"txtInput2=9", "keys 6*"},
+         {{"Focus", "txtInput2"}, {"txtInput2.Selected", "9"}, {"lblOutput", "54"}}},
+        {"the operator chosen is heard as focus moves on", {"keys 6*"}, {{"Heard", "optMultiply"}}},
+        {"an operator key hides MR, as a click does",
+         {"txtInput1=6", "click optMultiply", "txtInput2=7", "click cmdMemPlus1", "click txtInput1",
+          "enter txtInput1", "keys +"},
+         {{"cmdMemRcl1.Visible", "0"}, {"lblOutput", "13"}}},
+    });
+}
+
+// "+" and "-" where a number or its exponent begins are its sign; "*" and "/" never go in.
+TEST(KeyEntry, SignsAndExponentsStayTypable) {
+    RunScenarios({
+        {"-5", {"keys -5"}, {{"txtInput1", "-5"}, {"optSubtract.Value", "0"}}},
+        {"-2*-3", {"keys -2*-3"}, {{"txtInput2", "-3"}, {"lblOutput", "6"}}},
+        {"+4 is a signed four", {"keys +4"}, {{"txtInput1", "+4"}, {"optAdd.Value", "0"}}},
+        {"1e-3*1000",
+         {"keys 1e-3*1000"},
+         {{"txtInput1", "1e-3"}, {"txtInput2", "1000"}, {"lblOutput", "1"}}},
+        {"1E+2 with a capital E", {"keys 1E+2/4"}, {{"txtInput1", "1E+2"}, {"lblOutput", "25"}}},
+        {"a sign over the whole text selected",
+         {"txtInput1=12", "tab txtInput1", "keys -"},
+         {{"txtInput1", "-"}, {"optSubtract.Value", "0"}}},
+        {"* into an empty start still chooses",
+         {"keys *"},
+         {{"optMultiply.Value", "1"}, {"txtInput1", "0"}, {"Focus", "txtInput2"}}},
+        {"a sign at the caret before an unsigned number",
+         {"txtInput1=12", "enter txtInput1", "caret 0", "keys -"},
+         {{"txtInput1", "-12"}}},
+        {"an operator at the caret before a signed number",
+         {"txtInput1=-12", "enter txtInput1", "caret 0", "keys -"},
+         {{"txtInput1", "-12"}, {"optSubtract.Value", "1"}}},
+        {"a sign in Second Value after an operator key",
+         {"keys 8/-2"},
+         {{"txtInput2", "-2"}, {"lblOutput", "-4"}}},
+        {"a sign left alone becomes 0 as the box is left",
+         {"keys -*3"},
+         {{"txtInput1", "0"}, {"optMultiply.Value", "1"}, {"lblOutput", "0"}}},
+    });
+}
+
+TEST(KeyEntry, EqualsAndEnterRepeatTheAnswer) {
+    for (const char* key : {"=", "\r"}) {
+        const std::string keys = std::string("keys ") + key;
+        RunScenarios({
+            {std::string("at the start: ") + key,
+             {keys},
+             {{"txtInput1", "0"}, {"Heard", "lblOutput"}, {"Focus", "txtInput1"}}},
+            {std::string("after 6*7: ") + key,
+             {"keys 6*7", keys},
+             {{"txtInput2", "7"}, {"lblOutput", "42"}, {"Heard", "lblOutput"}}},
+            {std::string("in First Value, half typed: ") + key,
+             {"keys -", keys},
+             {{"txtInput1", "-"}, {"Heard", "lblOutput"}}},
+            {std::string("in Third Value: ") + key,
+             {"keys 6*7+1", keys},
+             {{"txtInput3", "1"}, {"lblOutput2", "43"}, {"Heard", "lblOutput2"}}},
+            {std::string("after a refused divisor: ") + key,
+             {"keys 8/2", "keys \b0", keys},
+             {{"txtInput2", "0"}, {"lblOutput", "4"}, {"Heard", "lblOutput"}}},
+        });
+    }
+}
+
+// A zero divisor being typed is not divided by, and the digit after it counts.
+TEST(KeyEntry, AZeroDivisorWhileTyping) {
+    RunScenarios({
+        {"8/0 then 2", {"keys 8/0"}, {{"txtInput2", "0"}, {"lblOutput", "0"}}},
+        {"8/02", {"keys 8/02"}, {{"txtInput2", "02"}, {"lblOutput", "4"}}},
+        {"8/0.5", {"keys 8/0.5"}, {{"txtInput2", "0.5"}, {"lblOutput", "16"}}},
+        {"8/2+0/", {"keys 8/2+0/"}, {{"Beeps", "1"}, {"optDivide2.Value", "0"}}},
+    });
+}
+
+TEST(KeyEntry, KeysThatCannotActSoundTheBell) {
+    RunScenarios({
+        {"Simple mode: Second Value's operator is out of sight",
+         {"pick mnuSimple", "keys 6*7", "keys +"},
+         {{"Beeps", "1"},
+          {"optAdd2.Value", "0"},
+          {"txtInput2", "7"},
+          {"lblOutput", "42"},
+          {"Focus", "txtInput2"},
+          {"Heard", ""}}},
+        {"Simple mode: a sign still goes in",
+         {"pick mnuSimple", "keys 6*-7"},
+         {{"lblOutput", "-42"}}},
+        {"Third Value reads as zero: nothing to upload",
+         {"keys 6*7+", "keys *"},
+         {{"Beeps", "1"},
+          {"txtInput1", "6"},
+          {"optAdd2.Value", "1"},
+          {"optMultiply2.Value", "0"},
+          {"Focus", "txtInput3"}}},
+        {"Third Value with letters: no strict reading to upload",
+         {"keys 6*7+5x", "keys *"},
+         {{"Beeps", "1"}, {"txtInput1", "6"}, {"txtInput3", "5x"}, {"lblOutput2", "47"}}},
+        {"a typed letter goes in as ever", {"keys 6x"}, {{"txtInput1", "6x"}, {"Beeps", "0"}}},
+    });
+}
+
+// Backspace in a box where nothing is typed yet steps back to the value before.
+TEST(KeyEntry, BackspaceStepsBack) {
+    RunScenarios({
+        {"to First Value, caret at its end",
+         {"keys 6*\b"},
+         {{"Focus", "txtInput1"}, {"txtInput1.Selected", ""}, {"optMultiply.Value", "1"}}},
+        {"and on, to mend it", {"keys 6*\b5"}, {{"txtInput1", "65"}, {"Focus", "txtInput1"}}},
+        {"from Third Value to Second Value",
+         {"keys 6*7+\b"},
+         {{"Focus", "txtInput2"}, {"txtInput2", "7"}}},
+        {"Backspace in First Value deletes as ever", {"keys 12\b"}, {{"txtInput1", "1"}}},
+        {"a typed digit is deleted before stepping back",
+         {"keys 6*7\b"},
+         {{"Focus", "txtInput2"}, {"txtInput2", "0"}}},
+    });
+}
+
+}  // namespace

@@ -118,5 +118,47 @@ TEST_F(Controls, ClickHandlerSeesTheGroupAlreadyChanged) {
     EXPECT_EQ(log, (std::vector<std::string>{"-b"}));
 }
 
+// A group is one Tab stop: its selected button, else its first.
+TEST_F(Controls, AGroupIsOneTabStop) {
+    const struct {
+        OptionButton* selected;  // null: none
+        std::vector<bool> stops;  // a, b, c, d
+    } cases[] = {
+        {nullptr, {true, false, true, false}},
+        {&b, {false, true, true, false}},
+        {&d, {true, false, false, true}},
+    };
+    for (const auto& step : cases) {
+        for (OptionButton* option : {&a, &b, &c, &d}) option->SetValue(false);
+        if (step.selected != nullptr) step.selected->SetValue(true);
+        EXPECT_EQ((std::vector<bool>{a.IsTabStop(), b.IsTabStop(), c.IsTabStop(), d.IsTabStop()}),
+                  step.stops);
+    }
+}
+
+// A key goes to KeyPress with the selection it applies to; a handler that takes it keeps it
+// out, and a box without a handler takes nothing.
+TEST_F(Controls, TextBoxHearsTypedKeysFirst) {
+    box.SetText("1e");
+    box.UserSelect(2, 0);
+    EXPECT_FALSE(box.UserType("-")) << "no handler";
+    box.KeyPress = [&](TypedKey& key) {
+        log.push_back(key.text + "@" + std::to_string(box.SelStart()) + "+" +
+                      std::to_string(box.SelLength()));
+        key.taken = key.text == "*";
+    };
+    box.UserSelect(0, 9);  // kept within the text
+    EXPECT_FALSE(box.UserType("-"));
+    EXPECT_TRUE(box.UserType("*"));
+    EXPECT_EQ(log, (std::vector<std::string>{"-@0+2", "*@0+2"}));
+    EXPECT_EQ(box.Text(), "1e") << "the box itself types nothing";
+
+    const int requests = box.SelectionRequests();
+    box.SelectAll();
+    EXPECT_EQ(box.SelectionRequests(), requests + 1) << "a handler's selection is shown";
+    box.SetText("5");
+    EXPECT_EQ(box.SelLength(), 1u) << "kept within a shorter text";
+}
+
 }  // namespace
 }  // namespace platform

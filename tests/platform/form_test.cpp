@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
+#include "commandbutton.h"
+#include "textbox.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -113,6 +116,36 @@ TEST_F(Forms, UnloadedWindowLoadsAgainWhenShown) {
     tool.Show();
     EXPECT_EQ(std::count(log.begin(), log.end(), "tool load"), 2);
     EXPECT_FALSE(app.Ended());
+}
+
+// Focus leaving reach goes to the nearest fallback before it in the tab order that stays in
+// reach, else to the first that does; never on to a control after it.
+TEST(FocusFallback, NearestValueBeforeIt) {
+    Application app;
+    Form form{app, "frmTest", "Test", {0, 0, 3000, 3000}, BorderStyle::Sizable};
+    Control& one = form.Add<TextBox>("txtOne", Place{}, "0");
+    Control& go = form.Add<CommandButton>("cmdGo", Place{}, "Go");
+    Control& two = form.Add<TextBox>("txtTwo", Place{}, "0");
+    Control& exit = form.Add<CommandButton>("cmdExit", Place{}, "Exit");
+    form.tabOrder = {&one, &go, &two, &exit};
+    const struct {
+        Control* leaving;
+        std::vector<Control*> inReach;
+        Control* expected;
+    } cases[] = {
+        {&exit, {&one, &go, &two, &exit}, &two}, {&exit, {&one, &go, &exit}, &one},
+        {&go, {&one, &go, &two, &exit}, &one},   {&one, {&go, &two, &exit}, &two},
+        {&two, {&one, &go, &exit}, &one},        {&exit, {&go}, nullptr},
+    };
+    EXPECT_EQ(form.FocusFallback(exit, [](const Control&) { return true; }), nullptr)
+        << "a form without fallbacks";
+    form.focusFallbacks = {&one, &two};
+    for (const auto& c : cases) {
+        const Control* to = form.FocusFallback(*c.leaving, [&](const Control& control) {
+            return std::find(c.inReach.begin(), c.inReach.end(), &control) != c.inReach.end();
+        });
+        EXPECT_EQ(to, c.expected) << "from " << c.leaving->Name();
+    }
 }
 
 }  // namespace

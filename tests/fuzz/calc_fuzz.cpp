@@ -49,7 +49,7 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
     platform::TextBox* const boxes[] = {&f.txtInput1, &f.txtInput2, &f.txtInput3};
     static const std::string kKeys = "0123456789.-+eE 5x,\t";
     const bool minimized = f.GetWindowState() == platform::WindowState::Minimized;
-    switch (in.Below(10)) {
+    switch (in.Below(11)) {
         case 0:
         case 1: {  // a key typed at the caret
             platform::TextBox& box = *boxes[in.Below(3)];
@@ -97,6 +97,15 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
                 default:
                     return f.UserSetWindowState(platform::WindowState::Normal);
             }
+        case 9: {  // keys typed into the focused box, operators, Enter and Backspace among them
+            static const std::string kTyped = "0123456789.-+*/=eE\r\b";
+            std::string keys;
+            for (unsigned count = in.Below(8) + 1; count > 0; --count) {
+                keys += kTyped[in.Below(kTyped.size())];
+            }
+            if (!minimized) calc.Do("keys " + keys);
+            return;
+        }
         default:  // "OK" in an information window
             if (in.Below(2) == 0) {
                 if (calc.help.Loaded()) calc.help.cmdOkay.UserClick();

@@ -121,7 +121,7 @@ TEST_F(Controls, ClickHandlerSeesTheGroupAlreadyChanged) {
 // A group is one Tab stop: its selected button, else its first.
 TEST_F(Controls, AGroupIsOneTabStop) {
     const struct {
-        OptionButton* selected;  // null: none
+        OptionButton* selected;   // null: none
         std::vector<bool> stops;  // a, b, c, d
     } cases[] = {
         {nullptr, {true, false, true, false}},

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "form.h"
 
-#include "commandbutton.h"
-#include "textbox.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "commandbutton.h"
+#include "textbox.h"
 
 namespace platform {
 namespace {

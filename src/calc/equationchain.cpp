@@ -11,6 +11,8 @@ namespace calc {
 namespace {
 
 constexpr double kLargeValue = 999999;
+const char* const kZeroDivisor = "Cannot divide by zero";
+const char* const kOutOfRange = "Too large to compute";
 
 // a op b, or nothing when an operand or the result is beyond a double: such an answer
 // would have no display form, so the answer keeps its text as for a zero divisor.
@@ -27,7 +29,7 @@ std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op
 
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
-// divided by.
+// divided by. An answer that the equation does not have keeps its text, marked as stale.
 void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
     const OptionButton* op = group.Selected();
     if (op == nullptr) return;
@@ -36,9 +38,14 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
         }
+        answer.SetStale(kZeroDivisor);
         return;
     }
-    if (const auto result = Combine(group, *op, a, b)) answer.SetCaption(NumberText(*result));
+    if (const auto result = Combine(group, *op, a, b)) {
+        answer.SetCaption(NumberText(*result));
+    } else {
+        answer.SetStale(kOutOfRange);
+    }
 }
 
 }  // namespace
@@ -52,6 +59,7 @@ void FrmCalc::ApplyZeroRule(TextBox& box) {
 
 void FrmCalc::RecomputeEquationOne() {
     Recompute(firstGroup, LenientValue(txtInput1.Text()), txtInput2, lblOutput);
+    lblOutputb.SetStale(lblOutput.StaleReason());  // "First Answer" shows the same text
 }
 
 void FrmCalc::RecomputeEquationTwo() {

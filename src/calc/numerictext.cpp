@@ -154,6 +154,12 @@ std::string NumberText(double value) {
 }
 
 bool IsNumberBeingTyped(std::string_view text) {
+    // A whole number too small for a double ("1e-400") is typed on, as its exponent may be.
+    const ScannedNumber whole = Scan(text, false);
+    if (whole.end == text.size() && whole.HasDigits() &&
+        (whole.integerDigits + whole.fractionDigits).find_first_not_of('0') != std::string::npos) {
+        return Value(whole) == 0;
+    }
     std::size_t at = 0;
     auto next = [&](std::string_view any) {
         if (at < text.size() && any.find(text[at]) != std::string_view::npos) return ++at, true;

@@ -22,8 +22,8 @@ std::optional<double> StrictValue(std::string_view text);
 double StrictOrLenientValue(std::string_view text);
 
 // Whether a text that reads as zero is the start of a number still being typed: a sign, a
-// decimal point, zeros after it, an exponent mark ("-", ".", "-0.", "0.00", "0e-"); not "0"
-// itself, nor a blank or an empty text.
+// decimal point, zeros after it, an exponent mark ("-", ".", "-0.", "0.00", "0e-"), or a
+// number too small for a double ("1e-400"); not "0" itself, nor a blank or an empty text.
 bool IsNumberBeingTyped(std::string_view text);
 
 // The display form, rounded to 15 significant digits: "42", "0.25", "-1.5", and exponent

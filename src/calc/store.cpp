@@ -23,7 +23,9 @@ std::string StoredOperand(const std::string& typed) {
 void FrmCalc::ShiftEquationStore() {
     for (int row = kRows - 1; row > 0; --row) {
         for (int column = 0; column < kColumns; ++column) {
-            lblMem[row][column]->SetCaption(lblMem[row - 1][column]->Caption());
+            const Label& above = *lblMem[row - 1][column];
+            lblMem[row][column]->SetCaption(above.Caption());
+            lblMem[row][column]->SetStale(above.StaleReason());
         }
     }
 }
@@ -54,7 +56,9 @@ void FrmCalc::AttachStore() {
         lblMem[0][0]->SetCaption(std::move(first));
         lblMem[0][2]->SetCaption(std::move(second));
         lblMem[0][3]->SetCaption("=");
+        // An answer that is not the equation's own is stored marked as such.
         lblMem[0][4]->SetCaption(answer.Caption());
+        lblMem[0][4]->SetStale(answer.StaleReason());
         lblDescMem.SetCaption("Saved equations:");
     };
 

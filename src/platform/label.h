@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "control.h"
 #include "event.h"
@@ -15,12 +16,19 @@ class Label : public Control {
           Frame* container = nullptr);
 
     const std::string& Caption() const { return caption_; }
+    // A new caption is current: it clears what SetStale said.
     void SetCaption(std::string caption);
+
+    // Why the caption is no longer the value it stands for ("Cannot divide by zero"), while
+    // it keeps an earlier one; empty while it is current. Raises nothing.
+    const std::string& StaleReason() const { return staleReason_; }
+    void SetStale(std::string reason) { staleReason_ = std::move(reason); }
 
     Event Change;
 
   private:
     std::string caption_;
+    std::string staleReason_;
 };
 
 }  // namespace platform

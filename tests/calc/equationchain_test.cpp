@@ -206,3 +206,82 @@ TEST(EquationChain, MendedFaults) {
 }
 
 }  // namespace
+
+namespace {
+
+// An answer that its equation does not have keeps its text, marked with why, until the
+// equation has one again; "First Answer" and a stored row carry the mark with it.
+TEST(EquationChain, AKeptAnswerSaysItIsNotCurrent) {
+    using testing_support::RunScenarios;
+    const char* const zero = "Cannot divide by zero";
+    const char* const large = "Too large to compute";
+    RunScenarios({
+        {"10 / 5, then Backspace to 0",
+         {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2="},
+         {{"txtInput2", "0"},
+          {"lblOutput", "2"},
+          {"lblOutput.Stale", zero},
+          {"lblOutputb.Stale", zero}}},
+        {"the mark goes with the next answer",
+         {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "txtInput2=4"},
+         {{"lblOutput", "2.5"}, {"lblOutput.Stale", ""}, {"lblOutputb.Stale", ""}}},
+        {"another operator has an answer",
+         {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "click optAdd"},
+         {{"lblOutput", "10"}, {"lblOutput.Stale", ""}}},
+        {"1e308 * 10 is beyond a double",
+         {"txtInput1=1e308", "click optMultiply", "txtInput2=1", "txtInput2=10"},
+         {{"lblOutput", "1E+308"}, {"lblOutput.Stale", large}}},
+        {"an operand beyond a double",
+         {"txtInput1=1", "click optAdd", "txtInput2=1e999"},
+         {{"lblOutput", "1"}, {"lblOutput.Stale", large}}},
+        {"the second equation: a zero divisor in Third Value",
+         {"txtInput1=6", "click optAdd", "click optDivide2", "txtInput3=3", "txtInput3=0"},
+         {{"lblOutput2", "2"}, {"lblOutput2.Stale", zero}, {"lblOutput.Stale", ""}}},
+        {"the second answer computed from a stale first one is its equation's own",
+         {"txtInput1=8", "click optDivide", "txtInput2=2", "txtInput2=0", "click optAdd2",
+          "txtInput3=1"},
+         {{"lblOutput.Stale", zero}, {"lblOutput2", "5"}, {"lblOutput2.Stale", ""}}},
+        {"no operator: nothing is computed and nothing is stale",
+         {"txtInput1=1e999", "txtInput2=0"},
+         {{"lblOutput", "0"}, {"lblOutput.Stale", ""}}},
+        {"Sto stores the kept answer marked",
+         {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "click cmdEnter"},
+         {{"lblMem3a", "0"}, {"lblMem5a", "2"}, {"lblMem5a.Stale", zero}}},
+        {"the mark moves down with its row, and a clear takes it",
+         {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "click cmdEnter",
+          "txtInput2=5", "click cmdEnter"},
+         {{"lblMem5a.Stale", ""}, {"lblMem5b", "2"}, {"lblMem5b.Stale", zero}}},
+        {"Reset clears the mark",
+         {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "click cmdEnter",
+          "click cmdReset"},
+         {{"lblOutput.Stale", ""}, {"lblOutputb.Stale", ""}, {"lblMem5a.Stale", ""}}},
+        {"upload clears the second answer's mark",
+         {"txtInput1=6", "click optAdd", "click optDivide2", "txtInput3=3", "txtInput3=0",
+          "txtInput3=2", "click cmdUpload"},
+         {{"lblOutput2", "0"}, {"lblOutput2.Stale", ""}}},
+    });
+}
+
+// A whole number too small for a double stays as typed while its box has focus.
+TEST(EquationChain, ANumberTooSmallStaysWhileTyped) {
+    using testing_support::RunScenarios;
+    RunScenarios({
+        {"1e-400 key by key",
+         {"keys 2*1e-400"},
+         {{"txtInput2", "1e-400"}, {"lblOutput", "0"}, {"Focus", "txtInput2"}}},
+        {"and on, to a longer exponent",
+         {"keys 2*1e-99999999999999999999"},
+         {{"txtInput2", "1e-99999999999999999999"}}},
+        {"and back into range",
+         {"keys 2*1e-4000", "keys \b\b"},
+         {{"txtInput2", "1e-40"}, {"lblOutput", "2E-40"}}},
+        {"leaving the box applies the zero rule",
+         {"keys 2*1e-400", "leave txtInput2"},
+         {{"txtInput2", "0"}}},
+        {"as a divisor, it is not divided by while typed",
+         {"keys 2/1e-400"},
+         {{"txtInput2", "1e-400"}, {"lblOutput.Stale", "Cannot divide by zero"}}},
+    });
+}
+
+}  // namespace

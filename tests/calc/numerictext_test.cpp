@@ -135,11 +135,12 @@ TEST(NumberText, ReadsBackAsTheValueRoundedToFifteenDigits) {
 
 TEST(NumberText, TheStartOfANumberIsKnownAsSuch) {
     for (const char* typing :
-         {"-", "+", ".", "-.", "0.", "-0", "0.000", ".00", "0e", "0e-", "-0.0E+00", "+."}) {
+         {"-", "+", ".", "-.", "0.", "-0", "0.000", ".00", "0e", "0e-", "-0.0E+00", "+.", "1e-400",
+          "-2.5E-999", "0.001e-99999999999999999999"}) {
         EXPECT_TRUE(IsNumberBeingTyped(typing)) << typing;
     }
-    for (const char* other :
-         {"", "0", " ", "00", "-00", "a", "-a", "e", "-e", "0x", "- ", "0.0.", "--", "5", "1e-"}) {
+    for (const char* other : {"", "0", " ", "00", "-00", "a", "-a", "e", "-e", "0x", "- ", "0.0.",
+                              "--", "5", "1e-", "1e-3", "1e-400x", "1e-400 "}) {
         EXPECT_FALSE(IsNumberBeingTyped(other)) << other;
     }
 }

@@ -26,6 +26,7 @@ namespace testing_support {
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
+//            "lblOutput.Stale" why an answer kept its text ("" while current),
 //            "Focus" the box being typed in, "txtInput2.Selected" its selected text, "Beeps",
 //            "Heard" the names of what the last action announced ("lblOutput,optAdd")
 class CalcDriver {

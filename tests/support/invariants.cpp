@@ -63,6 +63,19 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     const auto second = ExpectedAnswer(f.secondGroup, LenientValue(f.lblOutput.Caption()),
                                        LenientValue(f.txtInput3.Text()));
     if (second && *second != f.lblOutput2.Caption()) return "equation two: " + *second;
+    // An answer is marked stale exactly while its equation, with an operator, has none.
+    const struct {
+        const calc::OperatorGroup& group;
+        const std::optional<std::string>& expected;
+        const platform::Label& answer;
+    } equations[] = {{f.firstGroup, first, f.lblOutput}, {f.secondGroup, second, f.lblOutput2}};
+    for (const auto& e : equations) {
+        const bool stale = !e.answer.StaleReason().empty();
+        if (e.group.Selected() != nullptr && stale == e.expected.has_value()) {
+            return e.answer.Name() + (stale ? ": marked stale" : ": stale, not marked");
+        }
+    }
+    if (f.lblOutputb.StaleReason() != f.lblOutput.StaleReason()) return "First Answer's mark";
 
     if (f.mnuSimple.Checked() == f.mnuAdvanced.Checked()) return "mode checks";
     const bool advancedPlaces = f.cmdMemPlus1.Top() == 1200 && f.cmdMemMinus1.Top() == 1200 &&

@@ -12,9 +12,11 @@
 namespace platform::qt {
 namespace {
 
+// What a label says: its caption, and why it is stale where it is.
 std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
     std::vector<std::string> captions;
-    for (const Label* label : labels) captions.push_back(label->Caption());
+    for (const Label* label : labels)
+        captions.push_back(label->Caption() + '\n' + label->StaleReason());
     return captions;
 }
 
@@ -41,7 +43,10 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
 QString Announcer::Spoken(const Source& source) {
     QStringList read;
     for (const Label* label : source.read) {
-        const QString spoken = SpokenValue(ToQString(label->Caption()));
+        // A stale value is heard as why, instead of a number that is not the answer.
+        const QString spoken = label->StaleReason().empty()
+                                   ? SpokenValue(ToQString(label->Caption()))
+                                   : ToQString(label->StaleReason());
         if (!spoken.isEmpty()) read << spoken;
     }
     if (read.isEmpty()) return {};  // a cleared store is no news
@@ -60,13 +65,9 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
         if (!spoken.isEmpty()) news << spoken;
     }
     for (Source& source : sources_) {
-        bool changed = false;
-        for (std::size_t at = 0; at < source.watched.size(); ++at) {
-            const std::string& caption = source.watched[at]->Caption();
-            if (caption == source.heard[at]) continue;
-            source.heard[at] = caption;
-            changed = true;
-        }
+        const std::vector<std::string> now = Captions(source.watched);
+        const bool changed = now != source.heard;
+        source.heard = now;
         if (!changed) continue;
         // A hidden memory display, or an answer out of the window, is no news.
         if (!source.control->Visible() || !inReach_(*source.control)) continue;

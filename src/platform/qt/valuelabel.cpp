@@ -38,6 +38,13 @@ void ValueLabel::Show(const QString& value, const QFont& font, const QString& to
     Fit();
 }
 
+void ValueLabel::SetStale(const QString& reason) {
+    if (reason == staleReason_) return;
+    staleReason_ = reason;
+    Fit();
+    update();
+}
+
 int ValueLabel::TextWidth() const {
     const int room = room_ < 0 ? width() : std::min(room_, width());
     return room - 2 * frameWidth() - 2 * std::max(indent(), 0);
@@ -45,15 +52,16 @@ int ValueLabel::TextWidth() const {
 
 void ValueLabel::Fit() {
     setIndent(frameWidth() > 0 ? kIndent : 0);
-    const FittedValue fitted = FitValue(value_, font_, floorPixels_, TextWidth());
+    QFont font = font_;
+    font.setItalic(!staleReason_.isEmpty());
+    const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
     setFont(fitted.font);
     setText(fitted.text);
-    if (!fitted.shortened) {
-        setToolTip(toolTip_);
-    } else {
-        const QString spoken = SpokenValue();
-        setToolTip(toolTip_.isEmpty() ? spoken : spoken + "\n" + toolTip_);
-    }
+    QStringList tip;
+    if (fitted.shortened) tip << SpokenValue();
+    if (!staleReason_.isEmpty()) tip << staleReason_;
+    if (!toolTip_.isEmpty()) tip << toolTip_;
+    setToolTip(tip.join('\n'));
 }
 
 QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value_); }
@@ -61,6 +69,12 @@ QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value
 // A value reached by Tab (the memory display) shows that it has focus, so Ctrl+C is expected.
 void ValueLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
+    if (!staleReason_.isEmpty()) {
+        // In the text's own colour, so it stands out as much as the text does.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DashLine));
+        painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+    }
     if (!hasFocus()) return;
     QPainter painter(this);
     QStyleOptionFocusRect focus;

@@ -21,6 +21,10 @@ class ValueLabel : public QLabel {
     // within the label; -1 for all of it.
     void Show(const QString& value, const QFont& font, const QString& toolTip, int room = -1);
     const QString& Value() const { return value_; }
+    // Why the value is not current ("Cannot divide by zero"); empty while it is. A stale
+    // value is drawn in italics inside a dashed outline, and its tooltip says why.
+    void SetStale(const QString& reason);
+    const QString& StaleReason() const { return staleReason_; }
     QString SpokenValue() const;  // the value as the tooltip and a screen reader give it
     bool Shortened() const { return text() != value_; }
     int TextWidth() const;  // pixels the text may take: the room less frame and indent
@@ -42,6 +46,7 @@ class ValueLabel : public QLabel {
     QString value_;
     QFont font_;
     QString toolTip_;
+    QString staleReason_;
     int room_ = -1;
 };
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "valueview.h"
 
+#include <QStringList>
+
 #include "qtstrings.h"
 #include "twips.h"
 #include "valuelabel.h"
@@ -20,9 +22,18 @@ void ValueView::SetTextRoom(int /*height*/, int width) {
 }
 
 bool ValueView::SyncContent() {
-    if (label_.Caption() == caption_) return false;
+    if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_) return false;
     caption_ = label_.Caption();
+    staleReason_ = label_.StaleReason();
     Show();
+    shown_->SetStale(ToQString(staleReason_));
+    // Assistive technology is told why too, after what the value is.
+    QStringList description;
+    if (!label_.meaning.accessibleDescription.empty()) {
+        description << ToQString(label_.meaning.accessibleDescription);
+    }
+    if (!staleReason_.empty()) description << ToQString(staleReason_);
+    shown_->setAccessibleDescription(description.join(": "));
     // An empty store cell has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) shown_->setAccessibleName(shown_->SpokenValue());
     return true;

@@ -27,7 +27,8 @@ class ValueView : public ControlView {
     Label& label_;
     ValueLabel* shown_;
     std::string caption_;  // as last synced
-    int textWidth_ = -1;   // twips; -1: the label's own width
+    std::string staleReason_;
+    int textWidth_ = -1;  // twips; -1: the label's own width
 };
 
 }  // namespace platform::qt

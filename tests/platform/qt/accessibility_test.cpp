@@ -433,3 +433,36 @@ TEST(Accessibility, HelpAndAboutAreReadAsDialogs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Typing a sum: the operator chosen is heard as focus moves on, "=" repeats the answer, and
+// a kept answer is heard once as why it is not current.
+TEST(Accessibility, ASumTypedIsHeard) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    std::vector<QString> heard;
+    NoticeListener listener(calc.Window().AnswerAnnouncer().Notice(), heard);
+    auto type = [](const char* keys) {
+        for (const char* key = keys; *key != '\0'; ++key) {
+            QTest::keyClick(QApplication::focusWidget(), *key);
+        }
+    };
+    type("8/");
+    EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer Cannot divide by zero"}));
+    type("2");
+    EXPECT_EQ(heard.back(), "Answer 4");
+    type("=");
+    EXPECT_EQ(heard.back(), "Answer 4");
+    EXPECT_EQ(heard.size(), 3u);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    EXPECT_EQ(heard.back(), "Answer Cannot divide by zero");
+    EXPECT_EQ(heard.size(), 4u);
+    calc.renderer.Dispatch([] {});
+    EXPECT_EQ(heard.size(), 4u) << "once";
+    type("4");
+    EXPECT_EQ(heard.back(), "Answer 2");
+}
+
+}  // namespace

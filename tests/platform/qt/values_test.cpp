@@ -352,3 +352,56 @@ TEST(Values, FocusOnAnOperatorIsAlwaysVisible) {
 }
 
 }  // namespace
+
+namespace {
+
+// An answer its equation does not have keeps its text, drawn marked (italic, in a dashed
+// outline of the text's colour) and legible, with why in its tooltip and description; the
+// mark goes with the next answer.
+TEST(Values, AKeptAnswerIsMarkedAsNotCurrent) {
+    QtCalc calc;
+    for (const char* action : {"txtInput1=10", "click optDivide", "txtInput2=5"}) Act(calc, action);
+    platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput);
+    const QImage current = answer->grab().toImage();
+    EXPECT_FALSE(answer->font().italic());
+
+    Act(calc, "txtInput2=");
+    ASSERT_EQ(calc.form.lblOutput.Caption(), "2");
+    EXPECT_TRUE(answer->font().italic());
+    EXPECT_TRUE(answer->toolTip().contains("Cannot divide by zero"));
+    EXPECT_EQ(answer->accessibleDescription(), "Answer: Cannot divide by zero");
+    EXPECT_TRUE(calc.ValueBox(calc.form.lblOutputb)->font().italic()) << "First Answer too";
+
+    for (auto [name, palette] : Palettes()) {
+        palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
+        answer->setPalette(palette);
+        const QImage stale = answer->grab().toImage();
+        // The outline: dashes down its left edge in the text's colour.
+        const QRect inside = answer->contentsRect().adjusted(1, 1, -2, -2);
+        const QColor text = palette.color(QPalette::WindowText);
+        int outline = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y) {
+            if (stale.pixelColor(inside.left(), y) == text) ++outline;
+        }
+        EXPECT_GT(outline, inside.height() / 3) << name;
+        // The text as drawn: its strongest pixel against the face beside the outline.
+        const QColor face = stale.pixelColor(inside.right() - 3, inside.bottom() - 3);
+        double strongest = 1;
+        for (int y = inside.top() + 2; y < inside.bottom() - 2; ++y) {
+            for (int x = inside.left() + 2; x < inside.right() - 2; ++x) {
+                strongest =
+                    std::max(strongest, platform::qt::ContrastRatio(stale.pixelColor(x, y), face));
+            }
+        }
+        EXPECT_GE(strongest, 4.5) << name;
+    }
+    answer->setPalette(QPalette());
+
+    Act(calc, "txtInput2=4");
+    EXPECT_FALSE(answer->font().italic());
+    EXPECT_FALSE(answer->toolTip().contains("Cannot divide by zero"));
+    EXPECT_EQ(answer->accessibleDescription(), "Answer");
+    EXPECT_EQ(answer->grab().toImage().size(), current.size());
+}
+
+}  // namespace

@@ -376,8 +376,11 @@ TEST(Values, AKeptAnswerIsMarkedAsNotCurrent) {
         palette.setColor(QPalette::WindowText, palette.color(QPalette::ButtonText));
         answer->setPalette(palette);
         const QImage stale = answer->grab().toImage();
-        // The outline: dashes down its left edge in the text's colour.
-        const QRect inside = answer->contentsRect().adjusted(1, 1, -2, -2);
+        // The outline: dashes down its left edge in the text's colour (in device pixels).
+        const qreal scale = stale.devicePixelRatio();
+        const QRect logical = answer->contentsRect().adjusted(1, 1, -2, -2);
+        const QRect inside(QPoint(int(logical.left() * scale), int(logical.top() * scale)),
+                           QPoint(int(logical.right() * scale), int(logical.bottom() * scale)));
         const QColor text = palette.color(QPalette::WindowText);
         int outline = 0;
         for (int y = inside.top(); y <= inside.bottom(); ++y) {

@@ -25,6 +25,7 @@ FrmCalcAbout::FrmCalcAbout(platform::Application& app)
     lblDesc2.look.font = arial;
     tabOrder = {&cmdClose};
     cmdClose.Click = [this] { Unload(); };
+    keyCommands.push_back({"Esc", [this] { platform::Raise(cmdClose.Click); }});
 }
 
 }  // namespace info

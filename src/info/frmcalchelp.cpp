@@ -66,7 +66,13 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
         Add<platform::Label>(kSteps[step].name, kSteps[step].place, kSteps[step].caption);
     }
     tabOrder = {&cmdOkay};
+    // The text in its order, then OK.
+    for (const auto& control : Controls()) {
+        if (control.get() != &cmdOkay) readingOrder.push_back(control.get());
+    }
+    readingOrder.push_back(&cmdOkay);
     cmdOkay.Click = [this] { Unload(); };
+    keyCommands.push_back({"Esc", [this] { platform::Raise(cmdOkay.Click); }});
 }
 
 }  // namespace info

@@ -97,6 +97,7 @@ class Form {
     // covers what is not this order but the controls' kinds and order of description.)
     std::vector<Control*> readingOrder;
     std::string windowGroupName;  // the group of option buttons on the window, to a screen reader
+    std::vector<KeyCommand> keyCommands;  // keys the whole window takes ("Esc")
 
   private:
     void SetSize(int width, int height);

@@ -37,6 +37,16 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
     MarkAsNotice(notice_);
     notice_->setGeometry(0, 0, 1, 1);  // draws nothing; a screen reader reads it last
     notice_->raise();
+    notice_->hide();
+    // A screen reader asks for the name a moment after the notice shows.
+    constexpr int kReadingTimeMs = 1500;
+    withdraw_ = new QTimer(notice_);
+    withdraw_->setSingleShot(true);
+    withdraw_->setInterval(kReadingTimeMs);
+    QObject::connect(withdraw_, &QTimer::timeout, notice_, [notice = notice_] {
+        notice->hide();
+        notice->setAccessibleName({});
+    });
 }
 
 // "Answer 42", "Stored 6 * 7 = 42"; empty where there is nothing to say.
@@ -78,6 +88,7 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
     notice_->setAccessibleName(news.join(", "));
     notice_->hide();
     notice_->show();
+    withdraw_->start();
 }
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <functional>
 #include <string>
@@ -14,6 +15,8 @@ namespace platform::qt {
 // where it is: a notification object in the window shows anew, named with the news ("Answer
 // 42"), once per change. (Qt 6.4's AT-SPI bridge sends a description or name change without
 // the new text, which Orca cannot speak; a notification that shows is read out by name.)
+// Once a screen reader has had time to read it, it hides again, nameless, so that a review
+// of the window never finds old news.
 class Announcer {
   public:
     // host: the window's client area, which holds the notification object; inReach: whether
@@ -39,6 +42,7 @@ class Announcer {
     std::vector<Source> sources_;  // in description order
     std::function<bool(const Control&)> inReach_;
     QWidget* notice_;
+    QTimer* withdraw_;
 };
 
 }  // namespace platform::qt

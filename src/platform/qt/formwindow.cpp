@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
@@ -50,7 +51,13 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     }
 
     setCentralWidget(new QWidget(this));
-    actions_ = BuildMenuBar(*menuBar(), form_, dispatch_);
+    // A window without menus has no menu bar, not an empty one that a screen reader meets.
+    if (!form_.Menus().empty()) actions_ = BuildMenuBar(*menuBar(), form_, dispatch_);
+    for (const KeyCommand& command : form_.keyCommands) {
+        auto* shortcut = new QShortcut(QKeySequence(ToQString(command.keys)), this);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, action = command.action] { dispatch_(action); });
+    }
     client_ = std::make_unique<ClientArea>(form_, centralWidget(), ViewContext{font(), dispatch_});
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),

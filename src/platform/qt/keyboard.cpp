@@ -49,7 +49,7 @@ QString TypedText(const QKeyEvent& event) {
 void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedAnswer) {
     auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(menus, &QShortcut::activated, &window, [&window] {
-        if (!window.menuBar()->actions().isEmpty()) {
+        if (window.menuWidget() != nullptr && !window.menuBar()->actions().isEmpty()) {
             window.menuBar()->setActiveAction(window.menuBar()->actions().first());
         }
     });

@@ -463,6 +463,48 @@ TEST(Accessibility, ASumTypedIsHeard) {
     EXPECT_EQ(heard.size(), 4u) << "once";
     type("4");
     EXPECT_EQ(heard.back(), "Answer 2");
+
+    // Once read, the news withdraws: a review of the window finds no old answer.
+    QWidget* notice = calc.Window().AnswerAnnouncer().Notice();
+    EXPECT_TRUE(notice->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(notice->isHidden(), 5000);
+    EXPECT_TRUE(QAccessible::queryAccessibleInterface(notice)->state().invisible);
+    EXPECT_EQ(notice->accessibleName(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// How to use and About behave as dialogs: Escape closes them as OK does, their text is read
+// in its order with OK last, and they expose no empty menu bar.
+TEST(Accessibility, InformationWindowsAreDialogs) {
+    QtCalc calc;
+    const struct {
+        const platform::MenuItem& item;
+        const platform::Form& form;
+        std::vector<std::string> order;
+    } windows[] = {
+        {calc.form.mnuHow,
+         calc.driver.help,
+         {"lblTitle", "Label1", "lblNumber1", "lblHelp1", "lblNumber2", "lblHelp2", "lblNumber3",
+          "lblHelp3", "lblNumber4", "lblHelp4", "lblNumber5", "lblHelp5", "lblNumber6", "lblHelp6",
+          "lblHelp7", "cmdOkay"}},
+        {calc.form.mnuAbout, calc.driver.about, {"imgLogo", "lblTitle", "lblDesc2", "cmdClose"}},
+    };
+    for (const auto& w : windows) {
+        calc.Action(w.item)->trigger();
+        platform::qt::FormWindow* window = calc.renderer.WindowOf(w.form);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(ReadingOrder(*window), w.order) << w.form.Name();
+        EXPECT_EQ(window->menuWidget(), nullptr) << w.form.Name();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QWidget* focused = window->focusWidget();
+        QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Escape);
+        EXPECT_FALSE(w.form.Loaded()) << w.form.Name() << ": Escape closes it";
+    }
+    EXPECT_TRUE(calc.form.Loaded());
 }
 
 }  // namespace

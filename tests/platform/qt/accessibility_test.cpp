@@ -500,6 +500,7 @@ TEST(Accessibility, InformationWindowsAreDialogs) {
         EXPECT_EQ(window->menuWidget(), nullptr) << w.form.Name();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        QTRY_COMPARE(QApplication::activeWindow(), window);
         QWidget* focused = window->focusWidget();
         QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Escape);
         EXPECT_FALSE(w.form.Loaded()) << w.form.Name() << ": Escape closes it";

@@ -39,11 +39,11 @@ void FrmCalc::AttachModes() {
         placeButtons(kAdvanced);
         WidenForLargeValues();
         HideRecallButtons();
-        if (GetWindowState() == platform::WindowState::Normal) {
-            SetHeight(kAdvancedHeight);
-            mnuAdvanced.SetChecked(true);
-            mnuSimple.SetChecked(false);
-        }
+        // Maximized or minimized too: the window keeps the height for its restore, and the
+        // checks say the mode that every other step has just put in place.
+        SetHeight(kAdvancedHeight);
+        mnuAdvanced.SetChecked(true);
+        mnuSimple.SetChecked(false);
     };
 }
 

@@ -142,18 +142,34 @@ void ClientArea::UpdateReach() {
 void ClientArea::KeepFocus(const Sights& sights) {
     QWidget* window = client_->window();
     if (!window->isVisible()) return;  // laid out only once shown
-    const ControlView* focused = ViewOf(window->focusWidget());
     auto stays = [&sights](const ControlView* view) {
         if (view == nullptr || !view->Model().Visible()) return false;
         const auto found = std::find_if(sights.begin(), sights.end(),
                                         [view](const auto& sight) { return sight.first == view; });
         return found != sights.end() && found->second == ControlView::Sight::Whole;
     };
-    if (focused == nullptr || stays(focused)) return;
-    const Control* to = form_.FocusFallback(
-        focused->Model(), [&](const Control& control) { return stays(ViewOf(control)); });
-    if (to != nullptr) {
+    auto fallback = [&](const Control& leaving) {
+        return form_.FocusFallback(leaving,
+                                   [&](const Control& control) { return stays(ViewOf(control)); });
+    };
+    const ControlView* focused = ViewOf(window->focusWidget());
+    if (focused == nullptr) {
+        // Focus that had nowhere to go comes back as soon as there is somewhere.
+        const ControlView* displaced = ViewOf(displaced_);
+        if (displaced == nullptr || window->focusWidget() != nullptr) return;
+        const Control* to = stays(displaced) ? &displaced->Model() : fallback(displaced->Model());
+        if (to != nullptr) {
+            displaced_ = nullptr;
+            WidgetOf(*to)->setFocus(Qt::OtherFocusReason);
+        }
+        return;
+    }
+    if (stays(focused)) return;
+    if (const Control* to = fallback(focused->Model())) {
         WidgetOf(*to)->setFocus(Qt::OtherFocusReason);
+    } else if (!form_.focusFallbacks.empty()) {
+        displaced_ = focused->Widget();  // nowhere in reach: on no button either
+        focused->Widget()->clearFocus();
     } else {
         MoveFocusOn(window, window->focusWidget());
     }

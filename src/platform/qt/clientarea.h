@@ -41,6 +41,7 @@ class ClientArea {
     QWidget* client_;
     std::vector<std::unique_ptr<ControlView>> views_;
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
+    QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
 };
 
 }  // namespace platform::qt

@@ -108,7 +108,7 @@ QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
 
 void FormWindow::SyncSize() {
     if (form_.Border() != BorderStyle::Sizable) return;
-    if (ToWindowState(windowState()) != WindowState::Normal) return;
+    if (ToWindowState(windowState()) != WindowState::Normal || restoring_) return;
     appliedMargins_ = FrameMargins();
     const QSize client = QSize(ToPixels(form_.Width()), ToPixels(form_.Height())) - appliedMargins_;
     if (size() == client) return;
@@ -121,7 +121,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     // The form learns the size first: a focus moved out of reach raises events, whose sync
     // would otherwise give the window back the form's old size.
-    if (!syncing_ && form_.Border() == BorderStyle::Sizable && form_.Loaded()) {
+    if (!syncing_ && !restoring_ && form_.Border() == BorderStyle::Sizable && form_.Loaded()) {
         // The form keeps the exact twips that a handler set: only a size that differs from
         // it in pixels is the user's.
         const QSize outer = OuterSize();
@@ -166,6 +166,16 @@ void FormWindow::changeEvent(QEvent* event) {
     if (event->type() != QEvent::WindowStateChange || !form_.Loaded()) return;
     const WindowState state = ToWindowState(windowState());
     if (state == form_.GetWindowState()) return;
+    // While the window manager restores the window it has not yet told Qt where: a resize
+    // now would move it to where it was maximized. The form's size follows once it has.
+    if (state == WindowState::Normal && isVisible()) {
+        restoring_ = true;
+        constexpr int kRestoreDelayMs = 150;
+        QTimer::singleShot(kRestoreDelayMs, this, [this] {
+            restoring_ = false;
+            SyncSize();
+        });
+    }
     dispatch_([this, state] { form_.UserSetWindowState(state); });
     FitFrameSoon();
 }

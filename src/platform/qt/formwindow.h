@@ -55,7 +55,8 @@ class FormWindow : public QMainWindow {
     std::map<const MenuItem*, QAction*> actions_;
     std::unique_ptr<Announcer> announcer_;  // where values are announced
     bool syncing_ = false;
-    QSize appliedMargins_;  // the frame the last applied size allowed for
+    bool restoring_ = false;  // from maximized or minimized, until the window manager is done
+    QSize appliedMargins_;    // the frame the last applied size allowed for
     bool iconSet_ = false;
 };
 

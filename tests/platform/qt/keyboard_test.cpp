@@ -12,6 +12,7 @@
 #include "agreement.h"
 #include "invariants.h"
 #include "qtcalc.h"
+#include "twips.h"
 
 namespace {
 
@@ -395,6 +396,45 @@ TEST(Keyboard, FocusFallsBackToAValueNeverOnAButton) {
     EXPECT_EQ(calc.FocusedName(), "txtInput3");
     calc.Type("2");
     EXPECT_EQ(calc.form.txtInput3.Text(), "2");
+}
+
+}  // namespace
+
+namespace {
+
+// A size the window manager gives holds, with focus in any box; a focused box that leaves
+// reach hands focus back to a value box in reach, or to none (never to a button), and gets
+// it back when the window grows again.
+TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
+    struct Step {
+        QSize client;  // as the window manager sets it
+        const char* focused;
+    };
+    const struct {
+        const char* box;
+        std::vector<Step> steps;
+    } cases[] = {
+        {"txtInput3", {{{382, 110}, "(none)"}, {{382, 286}, "txtInput3"}}},
+        {"txtInput3", {{{382, 170}, "txtInput2"}, {{382, 286}, "txtInput2"}}},
+        {"txtInput2", {{{250, 150}, "txtInput1"}}},
+        {"txtInput1", {{{60, 150}, "(none)"}, {{384, 311}, "txtInput1"}}},
+    };
+    for (const auto& c : cases) {
+        ActiveCalc calc;
+        QWidget* box =
+            calc.Widget(*calc.Window().ControlOf(calc.Window().findChild<QWidget*>(c.box)));
+        box->setFocus();
+        calc.Type("-");
+        for (const Step& step : c.steps) {
+            calc.Window().resize(step.client);
+            QTest::qWait(10);
+            EXPECT_EQ(calc.Window().size(), step.client) << c.box << ": the size holds";
+            EXPECT_EQ(calc.form.Width(), platform::qt::ToTwips(calc.Window().OuterSize().width()));
+            EXPECT_EQ(calc.FocusedName(), step.focused)
+                << c.box << " at " << step.client.width() << "x" << step.client.height();
+            EXPECT_EQ(Disagreement(calc), "");
+        }
+    }
 }
 
 }  // namespace

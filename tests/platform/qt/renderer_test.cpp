@@ -187,6 +187,7 @@ TEST(Renderer, CaptionsFitTheirControls) {
 
 TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
     QtCalc calc;
+    const QPoint place = calc.Window().pos();
     calc.Window().showMaximized();
     QTest::qWait(20);
     EXPECT_EQ(calc.form.GetWindowState(), platform::WindowState::Maximized);
@@ -196,7 +197,8 @@ TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
     QTest::qWait(20);
     EXPECT_EQ(calc.form.GetWindowState(), platform::WindowState::Normal);
     EXPECT_EQ(calc.form.Height(), 2395);
-    EXPECT_EQ(calc.Window().OuterSize(), QSize(384, 160));
+    QTRY_COMPARE(calc.Window().OuterSize(), QSize(384, 160));
+    EXPECT_EQ(calc.Window().pos(), place) << "restored where it was";
 }
 
 }  // namespace

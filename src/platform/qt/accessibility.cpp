@@ -2,10 +2,13 @@
 #include "accessibility.h"
 
 #include <QAccessibleWidget>
+#include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "operatorbutton.h"
 #include "pushbutton.h"
+#include "textboxaccessible.h"
 #include "valuelabel.h"
 
 namespace platform::qt {
@@ -16,13 +19,6 @@ const char* const kNoticeProperty = "quarnelNotice";
 const char* const kDialogProperty = "quarnelDialog";
 const char* const kReadingOrderProperty = "quarnelReadingOrder";
 const char* const kOutOfReachProperty = "quarnelOutOfReach";
-
-// Out of reach reads as not showing (AT-SPI's SHOWING and VISIBLE follow these two).
-void MarkOutOfReach(const QWidget* widget, QAccessible::State& state) {
-    if (IsInReach(widget)) return;
-    state.invisible = true;
-    state.offscreen = true;
-}
 
 class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
@@ -64,6 +60,38 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 
   private:
     const QString& Value() const { return static_cast<ValueLabel*>(widget())->Value(); }
+};
+
+// A caption or a picture: a label of Qt's own, under the rule of reach.
+class CaptionAccessible : public QAccessibleWidget {
+  public:
+    explicit CaptionAccessible(QLabel* label)
+        : QAccessibleWidget(
+              label, label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic) {}
+
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {
+            return static_cast<QLabel*>(widget())->text();
+        }
+        return QAccessibleWidget::text(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        MarkOutOfReach(widget(), state);
+        return state;
+    }
+};
+
+// A frame's group, under the rule of reach.
+class GroupAccessible : public QAccessibleWidget {
+  public:
+    explicit GroupAccessible(QWidget* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        MarkOutOfReach(widget(), state);
+        return state;
+    }
 };
 
 class ButtonAccessible : public QAccessibleWidget {
@@ -152,10 +180,15 @@ QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (auto* label = qobject_cast<ValueLabel*>(object)) return new ValueAccessible(label);
     if (auto* button = qobject_cast<PushButton*>(object)) return new ButtonAccessible(button);
     if (object == nullptr || !object->isWidgetType()) return nullptr;
-    auto* widget = static_cast<QWidget*>(object);
-    if (object->property(kGroupProperty).toBool()) {
-        return new QAccessibleWidget(widget, QAccessible::Grouping);
+    // Exactly Qt's own classes, as the renderer makes them: not a tooltip's label, say.
+    if (object->metaObject() == &QLineEdit::staticMetaObject) {
+        return new TextBoxAccessible(static_cast<QLineEdit*>(object));
     }
+    if (object->metaObject() == &QLabel::staticMetaObject) {
+        return new CaptionAccessible(static_cast<QLabel*>(object));
+    }
+    auto* widget = static_cast<QWidget*>(object);
+    if (object->property(kGroupProperty).toBool()) return new GroupAccessible(widget);
     if (object->property(kNoticeProperty).toBool()) {
         return new QAccessibleWidget(widget, QAccessible::Notification);
     }
@@ -200,5 +233,11 @@ void MarkReach(QWidget* widget, bool inReach) {
 }
 
 bool IsInReach(const QWidget* widget) { return !widget->property(kOutOfReachProperty).toBool(); }
+
+void MarkOutOfReach(const QWidget* widget, QAccessible::State& state) {
+    if (IsInReach(widget)) return;
+    state.invisible = true;
+    state.offscreen = true;
+}
 
 }  // namespace platform::qt

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAccessible>
 #include <QWidgetList>
 
 class QWidget;
@@ -30,5 +31,7 @@ void SetReadingOrder(QWidget* container, const QWidgetList& order);
 // that it is not showing and its actions do nothing.
 void MarkReach(QWidget* widget, bool inReach);
 bool IsInReach(const QWidget* widget);
+// Out of reach reads as not showing (AT-SPI's SHOWING and VISIBLE follow these two).
+void MarkOutOfReach(const QWidget* widget, QAccessible::State& state);
 
 }  // namespace platform::qt

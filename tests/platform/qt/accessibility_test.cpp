@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QTest>
 #include <functional>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "agreement.h"
 #include "invariants.h"
 #include "qtcalc.h"
+#include "reach.h"
 #include "twips.h"
 #include "viewfactory.h"
 
@@ -506,6 +508,65 @@ TEST(Accessibility, InformationWindowsAreDialogs) {
         EXPECT_FALSE(w.form.Loaded()) << w.form.Name() << ": Escape closes it";
     }
     EXPECT_TRUE(calc.form.Loaded());
+}
+
+}  // namespace
+
+namespace {
+
+// One rule for every kind of control: wholly in the visible client area it shows to
+// assistive technology and takes focus, edits and presses; partly or wholly out of it, none
+// of these. The window is shrunk until each kind has been seen in every sight.
+TEST(Accessibility, ReachHoldsForEveryKind) {
+    using Sight = platform::qt::ControlView::Sight;
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    std::set<std::pair<platform::Kind, Sight>> seen;
+    for (const QSize client : {QSize(384, 311), QSize(250, 150), QSize(160, 100), QSize(90, 60)}) {
+        calc.Window().resize(client);
+        QApplication::processEvents();
+        QWidget* area = calc.Window().centralWidget();
+        for (const auto& control : calc.form.Controls()) {
+            QWidget* widget = calc.Window().WidgetOf(*control);
+            if (!control->Visible()) continue;
+            const QRect place(widget->mapTo(area, QPoint(0, 0)), widget->size());
+            const Sight sight = platform::qt::SightOf(place, area->rect());
+            seen.insert({control->GetKind(), sight});
+            const std::string where = control->Name() + " at " + std::to_string(client.width()) +
+                                      "x" + std::to_string(client.height());
+            QAccessibleInterface* accessible = Accessible(calc, *control);
+            ASSERT_NE(accessible, nullptr) << where;
+            const bool inReach = sight == Sight::Whole;
+            EXPECT_EQ(accessible->state().invisible, !inReach) << where;
+            const bool tabbed = std::find(calc.form.tabOrder.begin(), calc.form.tabOrder.end(),
+                                          control.get()) != calc.form.tabOrder.end();
+            if (tabbed) {
+                EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, inReach) << where;
+            }
+            if (auto* editable = accessible->editableTextInterface()) {
+                const std::string before = calc.driver.Read(control->Name());
+                editable->replaceText(0, accessible->textInterface()->characterCount(), "5");
+                EXPECT_EQ(calc.driver.Read(control->Name()), inReach ? "5" : before) << where;
+            }
+            if (control->GetKind() == platform::Kind::CommandButton &&
+                control->Name() != "cmdExit" && accessible->actionInterface() != nullptr) {
+                bool pressed = false;
+                auto* button = qobject_cast<QPushButton*>(widget);
+                const auto connection =
+                    QObject::connect(button, &QPushButton::clicked, [&] { pressed = true; });
+                accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                QObject::disconnect(connection);
+                EXPECT_EQ(pressed, inReach) << where;
+            }
+        }
+    }
+    for (const platform::Kind kind :
+         {platform::Kind::TextBox, platform::Kind::Label, platform::Kind::CommandButton,
+          platform::Kind::OptionButton, platform::Kind::Frame, platform::Kind::Image}) {
+        EXPECT_TRUE(seen.count({kind, Sight::Whole}) && seen.count({kind, Sight::Partly}))
+            << "kind " << int(kind) << " seen whole and partly out";
+    }
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ constexpr std::string_view kHelp =
     "  -v, --version  Displays version information.\n";
 
 // The options that QGuiApplication, QApplication and the X11 platform read, with and without
-// a value.
+// a value. Qt reads the value as the next argument; only "-style=" and "-stylesheet=" may
+// also carry it after "=" (Qt ignores "-platform=offscreen" and the like, unreported).
 constexpr std::array<std::string_view, 18> kQtWithValue{"platform",
                                                         "platformpluginpath",
                                                         "platformtheme",
@@ -37,6 +38,7 @@ constexpr std::array<std::string_view, 18> kQtWithValue{"platform",
                                                         "fontengine"};
 constexpr std::array<std::string_view, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb",
                                                    "sync"};
+constexpr std::array<std::string_view, 2> kQtWithEquals{"style", "stylesheet"};
 
 template <std::size_t N>
 bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
@@ -61,12 +63,12 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std
             optionsEnd = true;
             continue;
         }
-        // One dash or two, as Qt reads its own options; a value may follow "=".
-        std::string_view name(argument);
-        name.remove_prefix(name.starts_with("--") ? 2 : 1);
-        const std::size_t equals = name.find('=');
+        // One dash or two, as Qt reads its own options.
+        std::string_view written(argument);
+        written.remove_prefix(written.starts_with("--") ? 2 : 1);
+        const std::size_t equals = written.find('=');
         const bool hasValue = equals != std::string_view::npos;
-        if (hasValue) name = name.substr(0, equals);
+        const std::string_view name = hasValue ? written.substr(0, equals) : written;
         if (name == "h" || name == "help" || name == "v" || name == "version") {
             if (hasValue) return Fail("Unexpected value after '" + std::string(name) + "'.");
             // Help wins over the version, and any error over both.
@@ -75,11 +77,13 @@ CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std
             } else if (result.start) {
                 result = {false, 0, "quarnel " + version + "\n", {}};
             }
-        } else if (Contains(kQtWithValue, name)) {
-            if (!hasValue && ++at == arguments.size()) {
-                return Fail("Missing value after '" + argument + "'.");
+        } else if (hasValue) {
+            if (!Contains(kQtWithEquals, name)) {
+                return Fail("Unknown option '" + std::string(written) + "'.");
             }
-        } else if (!Contains(kQtFlags, name) || hasValue) {
+        } else if (Contains(kQtWithValue, name)) {
+            if (++at == arguments.size()) return Fail("Missing value after '" + argument + "'.");
+        } else if (!Contains(kQtFlags, name)) {
             return Fail("Unknown option '" + std::string(name) + "'.");
         }
     }

@@ -25,14 +25,20 @@ TEST(CommandLine, WhatEachArgumentListAsksFor) {
         {{"-v"}, false, 0, "quarnel 1.9\n"},
         // Qt's own options, as a session manager or a user gives them, are left for Qt.
         {{"-session", "10d3f2a4b5000170000001_1"}, true, 0, ""},
-        {{"-session=10d3f2a4b5"}, true, 0, ""},
         {{"--session", "id", "-name", "calc"}, true, 0, ""},
         {{"-platform", "offscreen"}, true, 0, ""},
         {{"-display", ":1", "-style", "fusion", "-reverse"}, true, 0, ""},
         {{"-stylesheet=a.qss", "-qwindowgeometry", "300x200+0+0", "-widgetcount"}, true, 0, ""},
+        {{"--style=fusion"}, true, 0, ""},
+        // "=" only where Qt reads it: anywhere else Qt would ignore the option unreported.
+        {{"-session=10d3f2a4b5"}, false, 2, "quarnel: Unknown option 'session=10d3f2a4b5'."},
+        {{"-platform=offscreen"}, false, 2, "quarnel: Unknown option 'platform=offscreen'."},
+        {{"-geometry=300x200"}, false, 2, "quarnel: Unknown option 'geometry=300x200'."},
+        {{"--display=:0"}, false, 2, "quarnel: Unknown option 'display=:0'."},
+        {{"-qwindowtitle=Sums"}, false, 2, "quarnel: Unknown option 'qwindowtitle=Sums'."},
         // Anything else is refused with the usage.
         {{"--frobnicate"}, false, 2, "quarnel: Unknown option 'frobnicate'.\n\nUsage:"},
-        {{"-reverse=yes"}, false, 2, "quarnel: Unknown option 'reverse'."},
+        {{"-reverse=yes"}, false, 2, "quarnel: Unknown option 'reverse=yes'."},
         {{"--version=2"}, false, 2, "quarnel: Unexpected value after 'version'."},
         {{"-session"}, false, 2, "quarnel: Missing value after '-session'."},
         {{"sum.txt"}, false, 2, "quarnel: Unexpected argument 'sum.txt'."},

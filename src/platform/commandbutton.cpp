@@ -7,7 +7,6 @@ namespace platform {
 
 CommandButton::CommandButton(Form& owner, std::string name, Place place, std::string caption,
                              Frame* container)
-    : Control(owner, Kind::CommandButton, std::move(name), place, container),
-      caption_(std::move(caption)) {}
+    : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 
 }  // namespace platform

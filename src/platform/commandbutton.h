@@ -8,8 +8,11 @@
 
 namespace platform {
 
-class CommandButton : public Control {
+class CommandButton final : public Control {
   public:
+    Kind GetKind() const override { return Kind::CommandButton; }
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
     CommandButton(Form& owner, std::string name, Place place, std::string caption,
                   Frame* container = nullptr);
 

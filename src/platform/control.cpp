@@ -5,7 +5,7 @@
 
 namespace platform {
 
-Control::Control(Form& owner, Kind kind, std::string name, Place place, Frame* container)
-    : owner_(owner), kind_(kind), name_(std::move(name)), place_(place), container_(container) {}
+Control::Control(Form& owner, std::string name, Place place, Frame* container)
+    : owner_(owner), name_(std::move(name)), place_(place), container_(container) {}
 
 }  // namespace platform

@@ -10,12 +10,31 @@
 
 namespace platform {
 
+class CommandButton;
 class Control;
 class Form;
 class Frame;
+class Image;
 class Label;
+class OptionButton;
+class TextBox;
 
 enum class Kind { TextBox, Label, CommandButton, OptionButton, Frame, Image };
+
+// Whatever treats each kind of control its own way visits it: the control calls the Visit for
+// its own class, so a kind and its class cannot be mismatched.
+class ControlVisitor {
+  public:
+    virtual void Visit(TextBox& box) = 0;
+    virtual void Visit(Label& label) = 0;
+    virtual void Visit(CommandButton& button) = 0;
+    virtual void Visit(OptionButton& option) = 0;
+    virtual void Visit(Frame& frame) = 0;
+    virtual void Visit(Image& image) = 0;
+
+  protected:
+    ~ControlVisitor() = default;
+};
 
 // Left, top, width, height in twips, relative to the client area or the containing frame.
 struct Place {
@@ -60,14 +79,15 @@ struct KeyCommand {
     std::function<void()> action;
 };
 
+// A control of one of the kinds above; only their classes make one.
 class Control {
   public:
-    Control(Form& owner, Kind kind, std::string name, Place place, Frame* container);
     virtual ~Control() = default;
     Control(const Control&) = delete;
     Control& operator=(const Control&) = delete;
 
-    Kind GetKind() const { return kind_; }
+    virtual Kind GetKind() const = 0;
+    virtual void Accept(ControlVisitor& visitor) = 0;
     const std::string& Name() const { return name_; }
     Form& Owner() const { return owner_; }
     Frame* Container() const { return container_; }
@@ -91,9 +111,11 @@ class Control {
     Meaning meaning;
     std::vector<KeyCommand> keyCommands;
 
+  protected:
+    Control(Form& owner, std::string name, Place place, Frame* container);
+
   private:
     Form& owner_;
-    Kind kind_;
     std::string name_;
     Place place_;
     Frame* container_;

@@ -8,12 +8,14 @@
 namespace platform {
 
 // A fixed picture, named by its resource path.
-class Image : public Control {
+class Image final : public Control {
   public:
+    Kind GetKind() const override { return Kind::Image; }
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
     Image(Form& owner, std::string name, Place place, std::string picture,
           Frame* container = nullptr)
-        : Control(owner, Kind::Image, std::move(name), place, container),
-          picture_(std::move(picture)) {}
+        : Control(owner, std::move(name), place, container), picture_(std::move(picture)) {}
 
     const std::string& Picture() const { return picture_; }
 

@@ -6,8 +6,7 @@
 namespace platform {
 
 Label::Label(Form& owner, std::string name, Place place, std::string caption, Frame* container)
-    : Control(owner, Kind::Label, std::move(name), place, container),
-      caption_(std::move(caption)) {}
+    : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 
 void Label::SetCaption(std::string caption) {
     caption_ = std::move(caption);

@@ -10,8 +10,11 @@
 namespace platform {
 
 // A caption the program writes; every assignment raises Change, even of the same caption.
-class Label : public Control {
+class Label final : public Control {
   public:
+    Kind GetKind() const override { return Kind::Label; }
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
     Label(Form& owner, std::string name, Place place, std::string caption,
           Frame* container = nullptr);
 

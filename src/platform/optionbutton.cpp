@@ -9,8 +9,7 @@ namespace platform {
 
 OptionButton::OptionButton(Form& owner, std::string name, Place place, std::string caption,
                            Frame* container)
-    : Control(owner, Kind::OptionButton, std::move(name), place, container),
-      caption_(std::move(caption)) {}
+    : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 
 std::vector<OptionButton*> OptionButton::Group() const {
     std::vector<OptionButton*> group;

@@ -11,8 +11,11 @@ namespace platform {
 
 // A graphical option button: a push button that stays down while selected. The buttons that
 // share a container (a frame, or the window itself) form one group.
-class OptionButton : public Control {
+class OptionButton final : public Control {
   public:
+    Kind GetKind() const override { return Kind::OptionButton; }
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
     OptionButton(Form& owner, std::string name, Place place, std::string caption,
                  Frame* container = nullptr);
 

@@ -7,7 +7,7 @@
 namespace platform {
 
 TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, Frame* container)
-    : Control(owner, Kind::TextBox, std::move(name), place, container), text_(std::move(text)) {}
+    : Control(owner, std::move(name), place, container), text_(std::move(text)) {}
 
 void TextBox::SetText(std::string text) {
     if (text == text_) return;

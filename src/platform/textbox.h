@@ -19,8 +19,11 @@ struct TypedKey {
 
 // A single-line input box. Typing and assignment are the same thing to it: Change is raised
 // only when the stored text really changes, which is what ends a handler's rewrite loop.
-class TextBox : public Control {
+class TextBox final : public Control {
   public:
+    Kind GetKind() const override { return Kind::TextBox; }
+    void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
+
     TextBox(Form& owner, std::string name, Place place, std::string text,
             Frame* container = nullptr);
 

@@ -26,8 +26,8 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
     : inReach_(std::move(inReach)), notice_(new QWidget(host)) {
     for (const auto& control : form.Controls()) {
         // Only a label's caption is news; news of another kind of control would need its text.
-        if (!control->meaning.changesAreNews || control->GetKind() != Kind::Label) continue;
-        const auto* label = static_cast<const Label*>(control.get());
+        const auto* label = dynamic_cast<const Label*>(control.get());
+        if (!control->meaning.changesAreNews || label == nullptr) continue;
         Source source{label, control->meaning.newsWatches, control->meaning.newsReads, {}};
         source.watched.push_back(label);
         if (source.read.empty()) source.read.push_back(label);

@@ -9,10 +9,12 @@
 
 namespace platform::qt {
 
+// A button's caption is fixed once the window is described: it is shown once, here.
 ButtonView::ButtonView(Control& control, QPushButton* button, const std::string& caption,
                        const OptionButton* option, const ViewContext& context)
-    : ControlView(control, button, context), button_(button), caption_(caption), option_(option) {
-    QObject::connect(button_, &QPushButton::clicked, button_,
+    : ControlView(control, button, context), button_(button), option_(option) {
+    button_->setText(ToQString(caption));
+    QObject::connect(button_, &QPushButton::clicked, Lifetime(),
                      [this] { Context().dispatch([this] { Model().UserClick(); }); });
 }
 
@@ -20,10 +22,7 @@ bool ButtonView::SyncContent() {
     if (option_ != nullptr && button_->isChecked() != option_->Value()) {
         button_->setChecked(option_->Value());
     }
-    if (caption_ == shownCaption_) return false;
-    shownCaption_ = caption_;
-    button_->setText(ToQString(shownCaption_));
-    return true;
+    return false;
 }
 
 bool ButtonView::IsTabStop() const { return option_ == nullptr || option_->IsTabStop(); }

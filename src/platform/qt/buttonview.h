@@ -27,9 +27,7 @@ class ButtonView : public ControlView {
 
   private:
     QPushButton* button_;
-    const std::string& caption_;  // the control's own
     const OptionButton* option_;
-    std::string shownCaption_;
 };
 
 }  // namespace platform::qt

@@ -20,7 +20,7 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
     for (const KeyCommand& command : control.keyCommands) {
         auto* shortcut = new QShortcut(QKeySequence(ToQString(command.keys)), widget_);
         shortcut->setContext(Qt::WidgetShortcut);
-        QObject::connect(shortcut, &QShortcut::activated, widget_,
+        QObject::connect(shortcut, &QShortcut::activated, Lifetime(),
                          [this, action = command.action] { context_.dispatch(action); });
     }
 }

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 #include "control.h"
 
@@ -55,12 +56,16 @@ class ControlView {
 
     const QFont& Font() const { return font_; }
     const ViewContext& Context() const { return context_; }
+    // The context of connections that call back into the view: gone with the view, so the
+    // widget, which Qt deletes later, never calls a view that is no more.
+    QObject* Lifetime() const { return lifetime_.get(); }
 
   private:
     void Describe();
 
     Control& control_;
     QWidget* widget_;
+    std::unique_ptr<QObject> lifetime_ = std::make_unique<QObject>();
     ViewContext context_;
     QFont font_;
     Place place_{-1, -1, -1, -1};  // as last synced

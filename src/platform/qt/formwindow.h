@@ -34,7 +34,8 @@ class FormWindow : public QMainWindow {
     void Sync();
     // Outer size in pixels: frame, title bar and menu bar included.
     QSize OuterSize() const;
-    Announcer& AnswerAnnouncer() { return *announcer_; }
+    // Where values are announced; null for a window without news.
+    Announcer* AnswerAnnouncer() const { return announcer_.get(); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -16,7 +16,7 @@ QWidget* NewGroup(QWidget* parent) {
 
 }  // namespace
 
-FrameView::FrameView(Control& frame, QWidget* parent, const ViewContext& context)
+FrameView::FrameView(Frame& frame, QWidget* parent, const ViewContext& context)
     : ControlView(frame, NewGroup(parent), context) {}
 
 }  // namespace platform::qt

@@ -2,13 +2,14 @@
 #pragma once
 
 #include "controlview.h"
+#include "frame.h"
 
 namespace platform::qt {
 
 // A borderless frame: the container of its option buttons, one group to assistive technology.
 class FrameView : public ControlView {
   public:
-    FrameView(Control& frame, QWidget* parent, const ViewContext& context);
+    FrameView(Frame& frame, QWidget* parent, const ViewContext& context);
 
   protected:
     bool SyncContent() override { return false; }

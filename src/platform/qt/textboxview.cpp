@@ -75,20 +75,20 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
       box_(box),
       edit_(static_cast<QLineEdit*>(Widget())) {
     edit_->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
-    changed_ = QObject::connect(edit_, &QLineEdit::textChanged, edit_, [this](const QString& now) {
+    QObject::connect(edit_, &QLineEdit::textChanged, Lifetime(), [this](const QString& now) {
         if (settingText_) return;
         held_ = now.toStdString();
         if (held_ != box_.Text()) Context().dispatch([this, text = held_] { box_.SetText(text); });
     });
-    events_ = new BoxEvents(
-        edit_,
+    auto* events = new BoxEvents(
+        Lifetime(),
         [this] {
             Context().dispatch([this] { box_.UserClick(); });
             SelectLoneZero();
         },
         [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); },
         [this](const QKeyEvent& event) { return TypeKey(event); });
-    edit_->installEventFilter(events_);
+    edit_->installEventFilter(events);
 }
 
 // The box hears a typed key first, with the selection it applies to; a key it leaves goes
@@ -110,12 +110,6 @@ bool TextBoxView::TypeKey(const QKeyEvent& event) {
     if (typed == event.text()) return false;
     edit_->insert(typed);
     return true;
-}
-
-// The edit outlives its view by a moment, as a child of the window: it must not call back.
-TextBoxView::~TextBoxView() {
-    QObject::disconnect(changed_);
-    delete events_;
 }
 
 bool TextBoxView::SyncContent() {

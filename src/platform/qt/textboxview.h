@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QMetaObject>
 #include <string>
 
 #include "controlview.h"
@@ -19,7 +18,6 @@ namespace platform::qt {
 class TextBoxView : public ControlView {
   public:
     TextBoxView(TextBox& box, QWidget* parent, const ViewContext& context);
-    ~TextBoxView() override;
 
   protected:
     bool SyncContent() override;
@@ -33,8 +31,6 @@ class TextBoxView : public ControlView {
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown
-    QMetaObject::Connection changed_;
-    QObject* events_ = nullptr;
 };
 
 }  // namespace platform::qt

@@ -4,7 +4,9 @@
 #include "buttonview.h"
 #include "captionview.h"
 #include "commandbutton.h"
+#include "frame.h"
 #include "frameview.h"
+#include "image.h"
 #include "operatorbutton.h"
 #include "optionbutton.h"
 #include "pictureview.h"
@@ -15,38 +17,49 @@
 namespace platform::qt {
 namespace {
 
-std::unique_ptr<ControlView> Make(Control& control, QWidget* parent, const ViewContext& context) {
-    switch (control.GetKind()) {
-        case Kind::TextBox:
-            return std::make_unique<TextBoxView>(static_cast<TextBox&>(control), parent, context);
-        case Kind::Label: {
-            auto& label = static_cast<Label&>(control);
-            if (control.look.showsValue) return std::make_unique<ValueView>(label, parent, context);
-            return std::make_unique<CaptionView>(label, parent, context);
-        }
-        case Kind::CommandButton: {
-            auto& button = static_cast<CommandButton&>(control);
-            return std::make_unique<ButtonView>(button, new PushButton(parent), button.Caption(),
-                                                nullptr, context);
-        }
-        case Kind::OptionButton: {
-            auto& option = static_cast<OptionButton&>(control);
-            return std::make_unique<ButtonView>(option, new OperatorButton(parent),
-                                                option.Caption(), &option, context);
-        }
-        case Kind::Frame:
-            return std::make_unique<FrameView>(control, parent, context);
-        case Kind::Image:
-            return std::make_unique<PictureView>(static_cast<Image&>(control), parent, context);
+class Maker final : public ControlVisitor {
+  public:
+    Maker(QWidget* parent, const ViewContext& context) : parent_(parent), context_(context) {}
+
+    void Visit(TextBox& box) override {
+        made = std::make_unique<TextBoxView>(box, parent_, context_);
     }
-    return nullptr;
-}
+    void Visit(Label& label) override {
+        if (label.look.showsValue) {
+            made = std::make_unique<ValueView>(label, parent_, context_);
+        } else {
+            made = std::make_unique<CaptionView>(label, parent_, context_);
+        }
+    }
+    void Visit(CommandButton& button) override {
+        made = std::make_unique<ButtonView>(button, new PushButton(parent_), button.Caption(),
+                                            nullptr, context_);
+    }
+    void Visit(OptionButton& option) override {
+        made = std::make_unique<ButtonView>(option, new OperatorButton(parent_), option.Caption(),
+                                            &option, context_);
+    }
+    void Visit(Frame& frame) override {
+        made = std::make_unique<FrameView>(frame, parent_, context_);
+    }
+    void Visit(Image& image) override {
+        made = std::make_unique<PictureView>(image, parent_, context_);
+    }
+
+    std::unique_ptr<ControlView> made;
+
+  private:
+    QWidget* parent_;
+    const ViewContext& context_;
+};
 
 }  // namespace
 
 std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
                                       const ViewContext& context) {
-    return Make(control, parent, context);
+    Maker maker(parent, context);
+    control.Accept(maker);
+    return std::move(maker.made);
 }
 
 int Layer(Kind kind) {

@@ -7,6 +7,7 @@
 #include "accessibility.h"
 #include "label.h"
 #include "qtstrings.h"
+#include "spokenvalue.h"
 #include "textfit.h"
 
 namespace platform::qt {

@@ -79,13 +79,11 @@ void ClientArea::Stack() {
     for (const auto& control : form_.Controls()) {
         if (control->Container() == nullptr) onClient.push_back(control.get());
     }
-    std::stable_sort(onClient.begin(), onClient.end(), [](const Control* a, const Control* b) {
-        return Layer(a->GetKind()) < Layer(b->GetKind());
-    });
+    std::sort(onClient.begin(), onClient.end(),
+              [this](const Control* a, const Control* b) { return DrawnOver(*b, *a, form_); });
     QWidgetList raised;
     for (const Control* control : onClient) {
-        QWidget* widget = WidgetOf(*control);
-        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        QWidget* widget = OnClient(WidgetOf(*control));
         if (raised.contains(widget)) continue;
         raised.append(widget);
         widget->raise();
@@ -103,11 +101,15 @@ QWidgetList ClientArea::ReadingOrder() const {
     }
     QWidgetList widgets;
     for (const Control* control : order) {
-        QWidget* widget = WidgetOf(*control);
-        if (widget->parentWidget() == windowGroup_) widget = windowGroup_;
+        QWidget* widget = OnClient(WidgetOf(*control));
         if (!widgets.contains(widget)) widgets.append(widget);
     }
     return widgets;
+}
+
+QWidget* ClientArea::OnClient(QWidget* widget) const {
+    return widget->parentWidget() == windowGroup_ && windowGroup_ != nullptr ? windowGroup_
+                                                                             : widget;
 }
 
 std::vector<ControlView*> ClientArea::Views() const {

@@ -33,6 +33,9 @@ class ClientArea {
     void SetTabOrder();
     void UpdateWindowGroup();
     QWidgetList ReadingOrder() const;
+    // The widget that stands for a control's among the client's children: its own, or the
+    // group of option buttons on the window that holds it.
+    QWidget* OnClient(QWidget* widget) const;
     // Moves focus from a control that is about to hide or leave reach by the form's
     // fallbacks, before Qt hands it on to whatever comes next (a button).
     void KeepFocus(const Sights& sights);

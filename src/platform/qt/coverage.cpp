@@ -24,14 +24,10 @@ bool DrawnOver(const Control& upper, const Control& lower, const Form& form) {
 
 int UncoveredHeight(const Control& label, const Form& form) {
     int height = label.Height();
-    const auto& controls = form.Controls();
-    const std::size_t labelAt = DescriptionIndex(label, form);
-    const int labelLayer = Layer(label.GetKind());
-    for (std::size_t at = 0; at < controls.size(); ++at) {
-        const Control* other = controls[at].get();
+    for (const auto& control : form.Controls()) {
+        const Control* other = control.get();
         if (other == &label || other->Container() != label.Container()) continue;
-        const int layer = Layer(other->GetKind());
-        if (layer < labelLayer || (layer == labelLayer && at < labelAt)) continue;  // under it
+        if (!DrawnOver(*other, label, form)) continue;
         const bool beside = other->Left() >= label.Left() + label.Width() ||
                             other->Left() + other->Width() <= label.Left();
         if (!beside && other->Top() > label.Top() && other->Top() < label.Top() + height) {

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "selectionmark.h"
+#include "contrast.h"
 
 namespace platform::qt {
 

@@ -2,7 +2,6 @@
 #include "textfit.h"
 
 #include <QFontInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -17,22 +16,6 @@ const QString kEllipsis = QStringLiteral("\u2026");
 // megabyte stays cheap.
 bool Fits(const QString& text, const QFontMetrics& metrics, int width) {
     return text.size() <= width && metrics.horizontalAdvance(text) <= width;
-}
-
-// The nearest place at or before `at` where a cut splits no character (grapheme cluster).
-// Only the text around the cut is examined.
-qsizetype CutAtOrBefore(const QString& text, qsizetype at) {
-    constexpr qsizetype kAround = 64;
-    if (at <= 0) return 0;
-    if (at >= text.size()) return text.size();
-    const qsizetype from = std::max<qsizetype>(0, at - kAround);
-    const QString around = text.mid(from, at - from + kAround);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
-    finder.setPosition(int(at - from));
-    if (!finder.isAtBoundary()) finder.toPreviousBoundary();
-    qsizetype cut = from + std::max<qsizetype>(finder.position(), 0);
-    if (cut > 0 && text[cut].isLowSurrogate()) --cut;  // a cluster longer than we looked at
-    return cut;
 }
 
 // The end of the first character at or after `at`.
@@ -68,6 +51,22 @@ int PixelSizeOf(const QFont& font) {
 }
 
 }  // namespace
+
+// The nearest place at or before `at` where a cut splits no character (grapheme cluster).
+// Only the text around the cut is examined.
+qsizetype CutAtOrBefore(const QString& text, qsizetype at) {
+    constexpr qsizetype kAround = 64;
+    if (at <= 0) return 0;
+    if (at >= text.size()) return text.size();
+    const qsizetype from = std::max<qsizetype>(0, at - kAround);
+    const QString around = text.mid(from, at - from + kAround);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+    finder.setPosition(int(at - from));
+    if (!finder.isAtBoundary()) finder.toPreviousBoundary();
+    qsizetype cut = from + std::max<qsizetype>(finder.position(), 0);
+    if (cut > 0 && text[cut].isLowSurrogate()) --cut;  // a cluster longer than we looked at
+    return cut;
+}
 
 QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
                      bool digitsMayGo) {
@@ -136,22 +135,6 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
     }
     const bool shortened = text != value;
     return {font, std::move(text), shortened};
-}
-
-QString SpokenValue(const QString& value) {
-    constexpr qsizetype kLongest = 64, kStart = 24, kEnd = 8;
-    const QString trimmed = value.trimmed();
-    if (trimmed.size() <= kLongest) return trimmed;
-    const qsizetype endCut = CutAtOrBefore(trimmed, trimmed.size() - kEnd);
-    const QString shown =
-        trimmed.left(CutAtOrBefore(trimmed, kStart)) + kEllipsis + trimmed.mid(endCut);
-    static const QRegularExpression number(QStringLiteral("^[-+]?[0-9.]*([eE][-+]?[0-9]*)?$"));
-    const bool isNumber = number.match(trimmed).hasMatch();
-    const qsizetype count = isNumber ? std::count_if(trimmed.begin(), trimmed.end(),
-                                                     [](QChar c) { return c.isDigit(); })
-                                     : trimmed.size();
-    const QString length = QLocale(QLocale::English).toString(qlonglong(count));
-    return QStringLiteral("%1 (%2 %3)").arg(shown, length, isNumber ? "digits" : "characters");
 }
 
 QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps) {

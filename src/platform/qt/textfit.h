@@ -37,8 +37,7 @@ QString ShortenValue(const QString& value, const QFontMetrics& metrics, int widt
 // button, wrapped at blanks for a label.
 QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps);
 
-// A value as a tooltip shows it and a screen reader says it: the whole value where it is
-// short, else its start and end with its length ("1E+1000…0001 (1,000,003 digits)").
-QString SpokenValue(const QString& value);
+// The nearest place at or before `at` where a cut splits no character (grapheme cluster).
+qsizetype CutAtOrBefore(const QString& text, qsizetype at);
 
 }  // namespace platform::qt

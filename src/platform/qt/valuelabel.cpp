@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "spokenvalue.h"
 #include "textfit.h"
 
 namespace platform::qt {

@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
+#include "contrast.h"
 #include "invariants.h"
 #include "qtcalc.h"
-#include "selectionmark.h"
 
 namespace {
 

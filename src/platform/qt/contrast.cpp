@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "selectionmark.h"
+#include "contrast.h"
 
 #include <algorithm>
 #include <cmath>

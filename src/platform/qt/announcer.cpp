@@ -8,7 +8,6 @@
 #include "label.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"
-#include "textfit.h"
 
 namespace platform::qt {
 namespace {

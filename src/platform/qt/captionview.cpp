@@ -19,35 +19,30 @@ constexpr qsizetype kLongestCaption = 1000;
 CaptionView::CaptionView(Label& label, QWidget* parent, const ViewContext& context)
     : ControlView(label, new QLabel(parent), context),
       label_(label),
-      shown_(static_cast<QLabel*>(Widget())) {
-    shown_->setWordWrap(true);
-    shown_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    shown_->setTextFormat(Qt::PlainText);
-    if (label.look.border) shown_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-}
-
-void CaptionView::SetTextRoom(int height, int /*width*/) {
-    textHeight_ = height;
-    FitLater();
+      drawn_(static_cast<QLabel*>(Widget())) {
+    drawn_->setWordWrap(true);
+    drawn_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    drawn_->setTextFormat(Qt::PlainText);
+    if (label.look.border) drawn_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
 bool CaptionView::SyncContent() {
     if (label_.Caption() == caption_) return false;
     caption_ = label_.Caption();
     const QString caption = ToQString(caption_).left(kLongestCaption);
-    shown_->setText(caption);
+    drawn_->setText(caption);
     // A blank caption (an unwritten heading) has no name.
     if (label_.meaning.accessibleName.empty()) {
-        shown_->setAccessibleName(caption.trimmed().isEmpty() ? QString() : caption);
+        drawn_->setAccessibleName(caption.trimmed().isEmpty() ? QString() : caption);
     }
     return true;
 }
 
 void CaptionView::Fit() {
     QSize box = ToPixels(label_.Bounds()).size();
-    if (textHeight_ >= 0) box.setHeight(std::min(box.height(), ToPixels(textHeight_)));
-    const int frame = 2 * shown_->frameWidth();
-    shown_->setFont(FittedFont(Font(), shown_->text(), box - QSize(frame, frame), true));
+    if (Room().height >= 0) box.setHeight(std::min(box.height(), ToPixels(Room().height)));
+    const int frame = 2 * drawn_->frameWidth();
+    drawn_->setFont(FittedFont(Font(), drawn_->text(), box - QSize(frame, frame), true));
 }
 
 }  // namespace platform::qt

@@ -16,17 +16,14 @@ class CaptionView : public ControlView {
   public:
     CaptionView(Label& label, QWidget* parent, const ViewContext& context);
 
-    void SetTextRoom(int height, int width) override;
-
   protected:
     bool SyncContent() override;
     void Fit() override;
 
   private:
     Label& label_;
-    QLabel* shown_;
+    QLabel* drawn_;
     std::string caption_;  // as last synced
-    int textHeight_ = -1;  // twips; -1: the label's own height
 };
 
 }  // namespace platform::qt

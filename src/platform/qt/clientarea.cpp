@@ -22,12 +22,10 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
         QWidget* parent =
             control->Container() ? containers.at(control->Container()) : ParentOnClient(*control);
         views_.push_back(MakeView(*control, parent, context));
-        if (parent == windowGroup_) views_.back()->SetOrigin(windowGroup_->pos());
-        const int height = UncoveredHeight(*control, form_);
-        views_.back()->SetTextRoom(height, UncoveredWidth(*control, height, form_));
-        views_.back()->Sync();
         containers[control.get()] = views_.back()->Widget();
     }
+    Lay();
+    for (const auto& view : views_) view->Sync();
     Stack();
     SetReadingOrder(client_, ReadingOrder());
     SetTabOrder();
@@ -54,22 +52,38 @@ void ClientArea::SetTabOrder() {
 }
 
 // The option buttons on the window itself form a group; to assistive technology they are one,
-// so they share a container over the place they take. (None of them moves.)
+// so they share a container over the place they take.
 QWidget* ClientArea::ParentOnClient(const Control& control) {
     if (!GroupsOnWindow(control.GetKind())) return client_;
     if (windowGroup_ == nullptr) {
-        QRect area;
-        for (const auto& other : form_.Controls()) {
-            if (GroupsOnWindow(other->GetKind()) && other->Container() == nullptr) {
-                area |= ToPixels(other->Bounds());
-            }
-        }
         windowGroup_ = new QWidget(client_);
         MarkAsGroup(windowGroup_);
-        windowGroup_->setGeometry(area);
         windowGroup_->setAccessibleName(ToQString(form_.windowGroupName));
     }
     return windowGroup_;
+}
+
+// What follows from where the controls lie, worked out again whenever one of them has moved:
+// the place of the window's group, and the room each text has up to what is drawn over it.
+void ClientArea::Lay() {
+    std::vector<Place> places;
+    for (const auto& control : form_.Controls()) places.push_back(control->Bounds());
+    if (places == laidOut_) return;
+    laidOut_ = std::move(places);
+    if (windowGroup_ != nullptr) {
+        QRect area;
+        for (const auto& control : form_.Controls()) {
+            if (WidgetOf(*control)->parentWidget() == windowGroup_)
+                area |= ToPixels(control->Bounds());
+        }
+        windowGroup_->setGeometry(area);
+    }
+    for (const auto& view : views_) {
+        const Control& control = view->Model();
+        if (view->Widget()->parentWidget() == windowGroup_) view->SetOrigin(windowGroup_->pos());
+        const int height = UncoveredHeight(control, form_);
+        view->SetTextRoom({UncoveredWidth(control, height, form_), height});
+    }
 }
 
 // Stacks the client's widgets bottom to top, each under every control drawn over it. The
@@ -199,6 +213,7 @@ const Control* ClientArea::ControlOf(const QWidget* widget) const {
 
 void ClientArea::Sync() {
     KeepFocus(SightsOf(client_, client_->window()->isVisible(), Views(), true));
+    Lay();
     for (const auto& view : views_) view->Sync();
 }
 

@@ -29,6 +29,7 @@ class ClientArea {
 
   private:
     QWidget* ParentOnClient(const Control& control);
+    void Lay();
     void Stack();
     void SetTabOrder();
     void UpdateWindowGroup();
@@ -45,6 +46,7 @@ class ClientArea {
     std::vector<std::unique_ptr<ControlView>> views_;
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
     QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
+    std::vector<Place> laidOut_;      // where the controls lay when last laid out
 };
 
 }  // namespace platform::qt

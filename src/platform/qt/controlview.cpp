@@ -38,16 +38,27 @@ void ControlView::Describe() {
     }
 }
 
+void ControlView::SetTextRoom(TextRoom room) {
+    if (room == room_) return;
+    room_ = room;
+    needsFit_ = true;
+}
+
 void ControlView::SetOrigin(QPoint origin) {
+    if (origin == origin_) return;
     origin_ = origin;
-    widget_->setGeometry(ToPixels(place_).translated(-origin_));
+    widget_->setGeometry(PlaceInParent());
+}
+
+QRect ControlView::PlaceInParent() const {
+    return ToPixels(control_.Bounds()).translated(-origin_);
 }
 
 void ControlView::Sync() {
     const bool resized = control_.Width() != place_.width || control_.Height() != place_.height;
     if (control_.Bounds() != place_) {
         place_ = control_.Bounds();
-        widget_->setGeometry(ToPixels(place_).translated(-origin_));
+        widget_->setGeometry(PlaceInParent());
     }
     if (SyncContent() || resized) needsFit_ = true;
     // Fitting loads the font at each size it tries: a hidden control waits until it shows.
@@ -55,14 +66,17 @@ void ControlView::Sync() {
         needsFit_ = false;
         Fit();
     }
-    const bool shown = control_.Visible() && sight_ != Sight::None;
-    if (widget_->isHidden() == shown) widget_->setVisible(shown);
+    ShowOrHide();
 }
 
 void ControlView::SetSight(Sight sight) {
     if (sight == sight_) return;
     sight_ = sight;
     MarkReach(widget_, InReach());
+    ShowOrHide();
+}
+
+void ControlView::ShowOrHide() {
     const bool shown = control_.Visible() && sight_ != Sight::None;
     if (widget_->isHidden() == shown) widget_->setVisible(shown);
 }

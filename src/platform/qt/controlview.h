@@ -13,6 +13,15 @@ namespace platform::qt {
 
 using Dispatch = std::function<void(const std::function<void()>&)>;
 
+// The part of a control that its text may use, in twips from its top left corner, up to the
+// controls drawn over it or beside it; -1: all of that side.
+struct TextRoom {
+    int width = -1;
+    int height = -1;
+
+    bool operator==(const TextRoom&) const = default;
+};
+
 // What every view is made with besides its control.
 struct ViewContext {
     QFont windowFont;  // also the smallest a value is drawn in
@@ -32,12 +41,12 @@ class ControlView {
     Control& Model() const { return control_; }
     QWidget* Widget() const { return widget_; }
     void Sync();
-    // The part of the control that its text may use, in twips from its top left corner, up to
-    // the controls drawn over it or beside it; -1: all of it.
-    virtual void SetTextRoom(int /*height*/, int /*width*/) {}
+    // Fitted again at the next sync where it changed.
+    void SetTextRoom(TextRoom room);
     // Where the parent lies in the client area, in pixels, when it is not the client itself.
     void SetOrigin(QPoint origin);
-    QPoint Origin() const { return origin_; }
+    // Where the control's place lies in its parent, in pixels: where its widget goes.
+    QRect PlaceInParent() const;
     // How much of the control lies in the visible client area. Only a control wholly in it is
     // in reach; one wholly out of it is not shown at all, so nothing can find it.
     enum class Sight { Whole, Partly, None };
@@ -52,9 +61,9 @@ class ControlView {
     // Fits the content to the control's size; after a change of either, at the next sync
     // where the control is visible.
     virtual void Fit() {}
-    void FitLater() { needsFit_ = true; }
 
     const QFont& Font() const { return font_; }
+    const TextRoom& Room() const { return room_; }
     const ViewContext& Context() const { return context_; }
     // The context of connections that call back into the view: gone with the view, so the
     // widget, which Qt deletes later, never calls a view that is no more.
@@ -62,6 +71,7 @@ class ControlView {
 
   private:
     void Describe();
+    void ShowOrHide();  // shown while the control is visible and anything of it is in sight
 
     Control& control_;
     QWidget* widget_;
@@ -70,6 +80,7 @@ class ControlView {
     QFont font_;
     Place place_{-1, -1, -1, -1};  // as last synced
     QPoint origin_;
+    TextRoom room_;
     Sight sight_ = Sight::Whole;
     bool needsFit_ = false;
 };

@@ -3,8 +3,6 @@
 
 #include <algorithm>
 
-#include "twips.h"
-
 namespace platform::qt {
 
 ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient) {
@@ -18,7 +16,7 @@ Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& vi
     for (ControlView* view : views) {
         const QWidget* widget = view->Widget();
         QRect area = widget->geometry();
-        if (planned) area = ToPixels(view->Model().Bounds()).translated(-view->Origin());
+        if (planned) area = view->PlaceInParent();
         area.moveTopLeft(widget->parentWidget()->mapTo(client, area.topLeft()));
         ControlView::Sight sight = SightOf(area, client->rect());
         if (!shown && sight == ControlView::Sight::None) sight = ControlView::Sight::Partly;

@@ -30,20 +30,11 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void ValueLabel::Show(const QString& value, const QFont& font, const QString& toolTip, int room) {
-    if (value == value_ && font == font_ && toolTip == toolTip_ && room == room_) return;
+void ValueLabel::SetValue(const QString& value, const QString& staleReason,
+                          const QString& toolTip) {
     value_ = value;
-    font_ = font;
+    staleReason_ = staleReason;
     toolTip_ = toolTip;
-    room_ = room;
-    Fit();
-}
-
-void ValueLabel::SetStale(const QString& reason) {
-    if (reason == staleReason_) return;
-    staleReason_ = reason;
-    Fit();
-    update();
 }
 
 int ValueLabel::TextWidth() const {
@@ -51,9 +42,9 @@ int ValueLabel::TextWidth() const {
     return room - 2 * frameWidth() - 2 * std::max(indent(), 0);
 }
 
-void ValueLabel::Fit() {
+void ValueLabel::Fit(QFont font, int room) {
+    room_ = room;
     setIndent(frameWidth() > 0 ? kIndent : 0);
-    QFont font = font_;
     font.setItalic(!staleReason_.isEmpty());
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
     setFont(fitted.font);
@@ -82,11 +73,6 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     focus.initFrom(this);
     focus.rect = contentsRect().adjusted(1, 1, -1, -1);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
-}
-
-void ValueLabel::resizeEvent(QResizeEvent* event) {
-    QLabel::resizeEvent(event);
-    Fit();
 }
 
 QString ValueLabel::CopiedText() const {

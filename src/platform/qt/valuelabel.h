@@ -17,13 +17,15 @@ class ValueLabel : public QLabel {
   public:
     ValueLabel(QWidget* parent, int floorPixels);
 
-    // room: pixels from the left edge that the text may use, as where a neighbour begins
-    // within the label; -1 for all of it.
-    void Show(const QString& value, const QFont& font, const QString& toolTip, int room = -1);
+    // What it shows. staleReason: why the value is not current ("Cannot divide by zero"),
+    // drawn in italics inside a dashed outline and said in its tooltip; empty while it is.
+    // Drawn as it was fitted last, until it is fitted again.
+    void SetValue(const QString& value, const QString& staleReason, const QString& toolTip);
+    // Fits the value to the label's size as it is now, in `font` or smaller. room: pixels from
+    // the left edge that the text may use, as where a neighbour begins within the label; -1
+    // for all of it.
+    void Fit(QFont font, int room = -1);
     const QString& Value() const { return value_; }
-    // Why the value is not current ("Cannot divide by zero"); empty while it is. A stale
-    // value is drawn in italics inside a dashed outline, and its tooltip says why.
-    void SetStale(const QString& reason);
     const QString& StaleReason() const { return staleReason_; }
     QString SpokenValue() const;  // the value as the tooltip and a screen reader give it
     bool Shortened() const { return text() != value_; }
@@ -35,16 +37,12 @@ class ValueLabel : public QLabel {
 
   protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
-    void Fit();
-
     int floorPixels_;
     QString value_;
-    QFont font_;
     QString toolTip_;
     QString staleReason_;
     int room_ = -1;

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "qtstrings.h"
+#include "spokenvalue.h"
 #include "twips.h"
 #include "valuelabel.h"
 
@@ -12,37 +13,32 @@ namespace platform::qt {
 ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
     : ControlView(label, new ValueLabel(parent, context.windowFont.pixelSize()), context),
       label_(label),
-      shown_(static_cast<ValueLabel*>(Widget())) {
-    if (label.look.border) shown_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-}
-
-void ValueView::SetTextRoom(int /*height*/, int width) {
-    textWidth_ = width;
-    Show();
+      drawn_(static_cast<ValueLabel*>(Widget())) {
+    if (label.look.border) drawn_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
 bool ValueView::SyncContent() {
     if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_) return false;
     caption_ = label_.Caption();
     staleReason_ = label_.StaleReason();
-    Show();
-    shown_->SetStale(ToQString(staleReason_));
-    // Assistive technology is told why too, after what the value is.
+    // An empty store cell has no name; a value is its own name.
+    if (label_.meaning.accessibleName.empty()) {
+        drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
+    }
+    // Assistive technology is told why a value is stale, after what it is.
     QStringList description;
     if (!label_.meaning.accessibleDescription.empty()) {
         description << ToQString(label_.meaning.accessibleDescription);
     }
     if (!staleReason_.empty()) description << ToQString(staleReason_);
-    shown_->setAccessibleDescription(description.join(": "));
-    // An empty store cell has no name; a value is its own name.
-    if (label_.meaning.accessibleName.empty()) shown_->setAccessibleName(shown_->SpokenValue());
+    drawn_->setAccessibleDescription(description.join(": "));
+    drawn_->SetValue(ToQString(caption_), ToQString(staleReason_), ToQString(label_.look.toolTip));
     return true;
 }
 
-// The label fits the value itself, also when it is resized.
-void ValueView::Show() {
-    const int room = textWidth_ < 0 ? -1 : ToPixels(textWidth_);
-    shown_->Show(ToQString(caption_), Font(), ToQString(label_.look.toolTip), room);
+void ValueView::Fit() {
+    drawn_->Fit(Font(), Room().width < 0 ? -1 : ToPixels(Room().width));
+    drawn_->update();
 }
 
 }  // namespace platform::qt

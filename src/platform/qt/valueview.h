@@ -16,19 +16,15 @@ class ValueView : public ControlView {
   public:
     ValueView(Label& label, QWidget* parent, const ViewContext& context);
 
-    void SetTextRoom(int height, int width) override;
-
   protected:
     bool SyncContent() override;
+    void Fit() override;
 
   private:
-    void Show();
-
     Label& label_;
-    ValueLabel* shown_;
+    ValueLabel* drawn_;
     std::string caption_;  // as last synced
     std::string staleReason_;
-    int textWidth_ = -1;  // twips; -1: the label's own width
 };
 
 }  // namespace platform::qt

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "qtcalc.h"
+#include "twips.h"
 
 namespace {
 
@@ -199,6 +200,42 @@ TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
     EXPECT_EQ(calc.form.Height(), 2395);
     QTRY_COMPARE(calc.Window().OuterSize(), QSize(384, 160));
     EXPECT_EQ(calc.Window().pos(), place) << "restored where it was";
+}
+
+}  // namespace
+
+namespace {
+
+// What follows from where controls lie follows them when they move: a caption's room up to
+// a button drawn over it, and the place of the group of option buttons on the window.
+TEST(Renderer, LayoutFollowsControlsThatMove) {
+    platform::Application app;
+    platform::Form form{app, "frmTest", "Test", {0, 0, 6000, 4000}, platform::BorderStyle::Sizable};
+    auto& caption = form.Add<platform::Label>("lblCaption", platform::Place{0, 0, 1500, 900},
+                                              "A caption of several words to wrap");
+    auto& button =
+        form.Add<platform::CommandButton>("cmdOver", platform::Place{0, 300, 1500, 300}, "Go");
+    auto& left =
+        form.Add<platform::OptionButton>("optLeft", platform::Place{0, 2000, 375, 375}, "a");
+    auto& right =
+        form.Add<platform::OptionButton>("optRight", platform::Place{360, 2000, 375, 375}, "b");
+    platform::qt::Renderer renderer(app);
+    renderer.Dispatch([&] { form.Show(); });
+    platform::qt::FormWindow& window = *renderer.WindowOf(form);
+    QWidget* drawn = window.WidgetOf(caption);
+    const int covered = drawn->font().pixelSize();
+
+    renderer.Dispatch([&] { button.SetTop(3000); });
+    EXPECT_GT(drawn->font().pixelSize(), covered) << "the room grew as the button moved away";
+
+    renderer.Dispatch([&] { right.SetLeft(1000); });
+    QWidget* group = window.WidgetOf(right)->parentWidget();
+    EXPECT_TRUE(
+        group->geometry().contains(window.WidgetOf(right)->geometry().translated(group->pos())));
+    EXPECT_EQ(window.WidgetOf(right)->mapTo(window.centralWidget(), QPoint(0, 0)),
+              platform::qt::ToPixels(right.Bounds()).topLeft());
+    EXPECT_EQ(window.WidgetOf(left)->mapTo(window.centralWidget(), QPoint(0, 0)),
+              platform::qt::ToPixels(left.Bounds()).topLeft());
 }
 
 }  // namespace

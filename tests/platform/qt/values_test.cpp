@@ -87,16 +87,19 @@ void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const 
     ASSERT_NE(box, nullptr) << where;
     const QString value = QString::fromStdString(control.Caption());
     EXPECT_EQ(box->Value(), value) << where << ": the caption as the calculator holds it";
-    ExpectWholeOrShortened(box->text(), value, box->font(), box->TextWidth(), where);
-    EXPECT_FALSE(box->wordWrap()) << where;
-    EXPECT_FALSE(box->text().contains('\n')) << where;
-    EXPECT_GE(box->font().pixelSize(), kWindowFontPixels) << where;
-    // Inside the frame and the indent, and left of a neighbour that begins within the box.
-    const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
-    EXPECT_LE(drawn, box->contentsRect().width() - box->indent()) << where;
-    EXPECT_LE(drawn, box->TextWidth()) << where;
-    if (box->Shortened()) {
-        EXPECT_TRUE(box->toolTip().contains(value)) << where;
+    // What is drawn, where it is drawn: a hidden value is fitted when it shows.
+    if (control.Visible()) {
+        ExpectWholeOrShortened(box->text(), value, box->font(), box->TextWidth(), where);
+        EXPECT_FALSE(box->wordWrap()) << where;
+        EXPECT_FALSE(box->text().contains('\n')) << where;
+        EXPECT_GE(box->font().pixelSize(), kWindowFontPixels) << where;
+        // Inside the frame and the indent, and left of a neighbour that begins within the box.
+        const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
+        EXPECT_LE(drawn, box->contentsRect().width() - box->indent()) << where;
+        EXPECT_LE(drawn, box->TextWidth()) << where;
+        if (box->Shortened()) {
+            EXPECT_TRUE(box->toolTip().contains(value)) << where;
+        }
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(accessible, nullptr);

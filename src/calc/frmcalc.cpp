@@ -187,7 +187,7 @@ void FrmCalc::DescribeLook() {
         platform::Meaning& meaning = entry.control.meaning;
         meaning.accessibleName = entry.accessibleName;
         meaning.accessibleDescription = entry.accessibleDescription;
-        meaning.answerToCopy = entry.copies;
+        meaning.copiedValue = entry.copies;
     }
     // The values: the answers and the memory display are spoken when they change (by their
     // descriptions); "First Answer" only repeats the answer.

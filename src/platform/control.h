@@ -56,8 +56,8 @@ struct Look {
     bool showsValue = false;
 };
 
-// What a control means beyond what it shows: to assistive technology, and to the keys that
-// act on the answer it belongs to. Fixed once the window is described.
+// What a control means beyond what it shows: to assistive technology, and to the key that
+// copies the value it belongs to. Fixed once the window is described.
 struct Meaning {
     std::string accessibleName;  // empty: the caption
     std::string accessibleDescription;
@@ -69,8 +69,8 @@ struct Meaning {
     // the same row again changes the rows below).
     std::vector<const Label*> newsReads;
     std::vector<const Label*> newsWatches;
-    // The answer a keyboard user copies while this control has focus (an equation's answer).
-    const Label* answerToCopy = nullptr;
+    // The value a keyboard user copies (Ctrl+Shift+C) while this control has focus.
+    const Label* copiedValue = nullptr;
 };
 
 // A key that a control takes while it has focus ("Ctrl+R"), and what it does then.

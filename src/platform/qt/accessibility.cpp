@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "operatorbutton.h"
+#include "graphicaloption.h"
 #include "pushbutton.h"
 #include "textboxaccessible.h"
 #include "valuelabel.h"

@@ -9,7 +9,7 @@ class QWidget;
 namespace platform::qt {
 
 // What assistive technology sees of the renderer's own widgets: a value label is static text
-// with a text interface over its whole value; an operator button is a radio button (checked
+// with a text interface over its whole value; a graphical option is a radio button (checked
 // state, grouped by its parent); a command button is a push button. Their actions click the
 // button at once, so they raise the control's event as a mouse click does.
 void InstallAccessibility();

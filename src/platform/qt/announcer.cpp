@@ -49,17 +49,18 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
     });
 }
 
-// "Answer 42", "Stored 6 * 7 = 42"; empty where there is nothing to say.
+// The source's description and what its labels read ("Total 42"); empty where there is
+// nothing to say.
 QString Announcer::Spoken(const Source& source) {
     QStringList read;
     for (const Label* label : source.read) {
-        // A stale value is heard as why, instead of a number that is not the answer.
+        // A stale value is heard as why, instead of a number that is no longer current.
         const QString spoken = label->StaleReason().empty()
                                    ? SpokenValue(ToQString(label->Caption()))
                                    : ToQString(label->StaleReason());
         if (!spoken.isEmpty()) read << spoken;
     }
-    if (read.isEmpty()) return {};  // a cleared store is no news
+    if (read.isEmpty()) return {};  // labels emptied are no news
     return ToQString(source.control->meaning.accessibleDescription) + " " + read.join(" ");
 }
 
@@ -79,7 +80,7 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
         const bool changed = now != source.heard;
         source.heard = now;
         if (!changed) continue;
-        // A hidden memory display, or an answer out of the window, is no news.
+        // A hidden value, or one out of reach, is no news.
         if (!source.control->Visible() || !inReach_(*source.control)) continue;
         const QString spoken = Spoken(source);
         if (!spoken.isEmpty() && !news.contains(spoken)) news << spoken;

@@ -11,9 +11,10 @@
 
 namespace platform::qt {
 
-// Tells a screen reader the new answer when a user's action changed it, while focus stays
-// where it is: a notification object in the window shows anew, named with the news ("Answer
-// 42"), once per change. (Qt 6.4's AT-SPI bridge sends a description or name change without
+// Tells a screen reader a value that a user's action changed (a label whose changes are news),
+// while focus stays where it is: a notification object in the window shows anew, named with
+// the news (the label's description and value), once per change, and what the form asks to
+// be told again. (Qt 6.4's AT-SPI bridge sends a description or name change without
 // the new text, which Orca cannot speak; a notification that shows is read out by name.)
 // Once a screen reader has had time to read it, it hides again, nameless, so that a review
 // of the window never finds old news.

@@ -9,7 +9,7 @@ namespace platform::qt {
 // WCAG contrast ratio of two colours, from 1 to 21.
 double ContrastRatio(const QColor& first, const QColor& second);
 
-// The fill of a selected operator button: the palette's highlight, darkened or lightened
+// The fill of a selected graphical option: the palette's highlight, darkened or lightened
 // until it stands at least 3:1 against the face of an unselected one as the style draws it
 // (dark styles draw faces well lighter than the palette's button colour).
 QColor SelectedFill(const QPalette& palette, const QColor& face);

@@ -14,7 +14,7 @@ bool DrawnOver(const Control& upper, const Control& lower, const Form& form);
 int UncoveredHeight(const Control& label, const Form& form);
 
 // How much of a label's width its text may use on the lines it shows (`height` from its top)
-// before a neighbour begins, as the "=" of a store row within the cell before it; -1 where no
+// before a neighbour begins within it (a narrow label in a row of labels); -1 where no
 // neighbour does, so the text follows the label's width.
 int UncoveredWidth(const Control& label, int height, const Form& form);
 

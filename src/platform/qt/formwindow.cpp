@@ -69,8 +69,8 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     }
     InstallWindowKeys(*this, [this]() -> const ValueLabel* {
         const Control* focused = client_->ControlOf(focusWidget());
-        if (focused == nullptr || focused->meaning.answerToCopy == nullptr) return nullptr;
-        return qobject_cast<const ValueLabel*>(client_->WidgetOf(*focused->meaning.answerToCopy));
+        if (focused == nullptr || focused->meaning.copiedValue == nullptr) return nullptr;
+        return qobject_cast<const ValueLabel*>(client_->WidgetOf(*focused->meaning.copiedValue));
     });
     Sync();
 }

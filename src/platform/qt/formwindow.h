@@ -35,7 +35,7 @@ class FormWindow : public QMainWindow {
     // Outer size in pixels: frame, title bar and menu bar included.
     QSize OuterSize() const;
     // Where values are announced; null for a window without news.
-    Announcer* AnswerAnnouncer() const { return announcer_.get(); }
+    Announcer* NewsAnnouncer() const { return announcer_.get(); }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;

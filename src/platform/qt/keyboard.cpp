@@ -46,7 +46,7 @@ QString TypedText(const QKeyEvent& event) {
     return text;
 }
 
-void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedAnswer) {
+void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedValue) {
     auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(menus, &QShortcut::activated, &window, [&window] {
         if (window.menuWidget() != nullptr && !window.menuBar()->actions().isEmpty()) {
@@ -55,8 +55,8 @@ void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> f
     });
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
     QObject::connect(copy, &QShortcut::activated, &window,
-                     [focusedAnswer = std::move(focusedAnswer)] {
-                         if (const ValueLabel* answer = focusedAnswer()) answer->CopyWhole();
+                     [focusedValue = std::move(focusedValue)] {
+                         if (const ValueLabel* value = focusedValue()) value->CopyWhole();
                      });
 }
 

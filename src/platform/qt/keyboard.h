@@ -21,7 +21,7 @@ QString WithMnemonic(const QString& caption, QString& taken);
 QString TypedText(const QKeyEvent& event);
 
 // The window's own keys: F10 opens the first menu, and Ctrl+Shift+C copies the whole value
-// of the answer that the focused control belongs to (`focusedAnswer`; null: none).
-void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedAnswer);
+// of the value that the focused control copies (`focusedValue`; null: none).
+void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedValue);
 
 }  // namespace platform::qt

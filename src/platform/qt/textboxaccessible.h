@@ -9,7 +9,7 @@ namespace platform::qt {
 
 // A text box to assistive technology: editable text with its caret and selection, as Qt's own
 // line edit offers it, but under the rule of reach: out of reach it reports itself not
-// showing and takes no edit, so nothing changes the calculator where the user cannot see.
+// showing and takes no edit, so nothing changes the form where the user cannot see.
 class TextBoxAccessible : public QAccessibleWidget,
                           public QAccessibleTextInterface,
                           public QAccessibleEditableTextInterface {

@@ -122,8 +122,8 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
         font.setPixelSize(font.pixelSize() - 1);
     }
     if (Fits(value, QFontMetrics(font), width)) return {font, value, false};
-    // The narrowest store columns cannot hold "-1…E+22" at the window font; a pixel less
-    // between the letters can, before any digit has to give way.
+    // The narrowest columns of a row of values cannot hold "-1…E+22" at the window font; a pixel
+    // less between the letters can, before any digit has to give way.
     QString text;
     for (const qreal spacing : {0.0, -0.5, -1.0}) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);

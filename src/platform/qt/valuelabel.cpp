@@ -58,7 +58,7 @@ void ValueLabel::Fit(QFont font, int room) {
 
 QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value_); }
 
-// A value reached by Tab (the memory display) shows that it has focus, so Ctrl+C is expected.
+// A value reached by Tab shows that it has focus, so Ctrl+C is expected.
 void ValueLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!staleReason_.isEmpty()) {

@@ -7,7 +7,7 @@
 
 namespace platform::qt {
 
-// A label that shows a value, such as an answer: on one line, in its font while the value
+// A label that shows a value: on one line, in its font while the value
 // fits, else smaller down to a floor, else shortened in the middle. The whole value is what
 // is copied (Ctrl+C, or "Copy" in the context menu); the tooltip and a screen reader give it
 // whole where it is short, else its start, end and length. The mouse selects in it.

@@ -21,7 +21,7 @@ bool ValueView::SyncContent() {
     if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_) return false;
     caption_ = label_.Caption();
     staleReason_ = label_.StaleReason();
-    // An empty store cell has no name; a value is its own name.
+    // An empty value has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) {
         drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
     }

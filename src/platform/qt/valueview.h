@@ -10,8 +10,7 @@ namespace platform::qt {
 
 class ValueLabel;
 
-// A label that shows a value (an answer, the memory, a store cell) on one line, fitted to
-// the width up to where a neighbour begins.
+// A label that shows a value on one line, fitted to the width up to where a neighbour begins.
 class ValueView : public ControlView {
   public:
     ValueView(Label& label, QWidget* parent, const ViewContext& context);

@@ -6,8 +6,8 @@
 #include "commandbutton.h"
 #include "frame.h"
 #include "frameview.h"
+#include "graphicaloption.h"
 #include "image.h"
-#include "operatorbutton.h"
 #include "optionbutton.h"
 #include "pictureview.h"
 #include "pushbutton.h"
@@ -36,7 +36,7 @@ class Maker final : public ControlVisitor {
                                             nullptr, context_);
     }
     void Visit(OptionButton& option) override {
-        made = std::make_unique<ButtonView>(option, new OperatorButton(parent_), option.Caption(),
+        made = std::make_unique<ButtonView>(option, new GraphicalOption(parent_), option.Caption(),
                                             &option, context_);
     }
     void Visit(Frame& frame) override {

@@ -237,7 +237,7 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
     std::vector<QString> heard;
-    NoticeListener listener(calc.Window().AnswerAnnouncer()->Notice(), heard);
+    NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     QLineEdit* first = calc.Edit(calc.form.txtInput1);
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     first->setFocus();
@@ -255,7 +255,7 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     EXPECT_EQ(heard[0], "Answer 42");
     EXPECT_EQ(QApplication::focusWidget(), second) << "focus stays in the box";
     QAccessibleInterface* notice =
-        QAccessible::queryAccessibleInterface(calc.Window().AnswerAnnouncer()->Notice());
+        QAccessible::queryAccessibleInterface(calc.Window().NewsAnnouncer()->Notice());
     EXPECT_EQ(notice->role(), QAccessible::Notification);
     EXPECT_EQ(notice->text(QAccessible::Name), "Answer 42");
     EXPECT_FALSE(notice->state().invisible);
@@ -324,7 +324,7 @@ TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
         EXPECT_FALSE(Accessible(calc, calc.form.lblOutput)->state().invisible) << mode;
 
         std::vector<QString> heard;
-        NoticeListener listener(calc.Window().AnswerAnnouncer()->Notice(), heard);
+        NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
         QLineEdit* second = calc.Edit(calc.form.txtInput2);
         second->setFocus();
         QTest::keyClick(second, Qt::Key_End);
@@ -406,7 +406,7 @@ TEST(Accessibility, StoringIsHeardAsTheStoredRow) {
         DoAccessibly(calc, action);
     }
     std::vector<QString> heard;
-    NoticeListener listener(calc.Window().AnswerAnnouncer()->Notice(), heard);
+    NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     DoAccessibly(calc, "press cmdEnter");
     DoAccessibly(calc, "press cmdEnter");
     EXPECT_EQ(heard, (std::vector<QString>{"Stored 6 * 7 = 42", "Stored 6 * 7 = 42"}));
@@ -445,7 +445,7 @@ TEST(Accessibility, ASumTypedIsHeard) {
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
     std::vector<QString> heard;
-    NoticeListener listener(calc.Window().AnswerAnnouncer()->Notice(), heard);
+    NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     auto type = [](const char* keys) {
         for (const char* key = keys; *key != '\0'; ++key) {
             QTest::keyClick(QApplication::focusWidget(), *key);
@@ -467,7 +467,7 @@ TEST(Accessibility, ASumTypedIsHeard) {
     EXPECT_EQ(heard.back(), "Answer 2");
 
     // Once read, the news withdraws: a review of the window finds no old answer.
-    QWidget* notice = calc.Window().AnswerAnnouncer()->Notice();
+    QWidget* notice = calc.Window().NewsAnnouncer()->Notice();
     EXPECT_TRUE(notice->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(notice->isHidden(), 5000);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(notice)->state().invisible);

@@ -9,13 +9,13 @@ namespace platform::qt {
 
 // A graphical option button. It is checked only by the renderer's sync, never by Qt itself, so
 // a click reaches the control whatever the state. Drawn down in the highlight colour while
-// selected; the arrow keys move to the previous or next button of its group (the operator
-// buttons of its parent widget, in their order) and select it, as a click does.
-class OperatorButton : public PushButton {
+// selected; the arrow keys move within its group (the graphical options of its parent widget)
+// as the buttons are drawn, and select the one they reach, as a click does.
+class GraphicalOption : public PushButton {
     Q_OBJECT
 
   public:
-    explicit OperatorButton(QWidget* parent);
+    explicit GraphicalOption(QWidget* parent);
 
   protected:
     void nextCheckState() override {}

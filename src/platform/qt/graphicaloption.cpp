@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "operatorbutton.h"
+#include "graphicaloption.h"
 
 #include <QImage>
 #include <QKeyEvent>
@@ -13,27 +13,27 @@
 
 namespace platform::qt {
 
-OperatorButton::OperatorButton(QWidget* parent) : PushButton(parent) { setCheckable(true); }
+GraphicalOption::GraphicalOption(QWidget* parent) : PushButton(parent) { setCheckable(true); }
 
 namespace {
 
 // The button an arrow reaches from `from`: the nearest along the arrow within its row or
 // column, as drawn; past the last, round to the first.
-OperatorButton* NextAsDrawn(const std::vector<OperatorButton*>& group, const OperatorButton* from,
-                            QPoint direction) {
+GraphicalOption* NextAsDrawn(const std::vector<GraphicalOption*>& group,
+                             const GraphicalOption* from, QPoint direction) {
     const QPoint here = from->geometry().center();
     const bool across = direction.y() == 0;
-    auto along = [&](const OperatorButton* button) {
+    auto along = [&](const GraphicalOption* button) {
         const QPoint d = button->geometry().center() - here;
         return across ? d.x() * direction.x() : d.y() * direction.y();
     };
-    auto inLine = [&](const OperatorButton* button) {
+    auto inLine = [&](const GraphicalOption* button) {
         const QPoint d = button->geometry().center() - here;
         return across ? std::abs(d.y()) < from->height() / 2 : std::abs(d.x()) < from->width() / 2;
     };
-    OperatorButton* nearest = nullptr;
-    OperatorButton* farthestBack = nullptr;
-    for (OperatorButton* button : group) {
+    GraphicalOption* nearest = nullptr;
+    GraphicalOption* farthestBack = nullptr;
+    for (GraphicalOption* button : group) {
         if (button == from || !inLine(button)) continue;
         if (along(button) > 0 && (nearest == nullptr || along(button) < along(nearest))) {
             nearest = button;
@@ -47,7 +47,7 @@ OperatorButton* NextAsDrawn(const std::vector<OperatorButton*>& group, const Ope
 
 }  // namespace
 
-void OperatorButton::keyPressEvent(QKeyEvent* event) {
+void GraphicalOption::keyPressEvent(QKeyEvent* event) {
     QPoint direction;
     switch (event->key()) {
         case Qt::Key_Left:
@@ -66,22 +66,22 @@ void OperatorButton::keyPressEvent(QKeyEvent* event) {
             PushButton::keyPressEvent(event);
             return;
     }
-    std::vector<OperatorButton*> group;
+    std::vector<GraphicalOption*> group;
     for (QObject* child : parentWidget()->children()) {
-        auto* button = qobject_cast<OperatorButton*>(child);
+        auto* button = qobject_cast<GraphicalOption*>(child);
         if (button != nullptr && button->isVisible() && button->focusPolicy() != Qt::NoFocus) {
             group.push_back(button);
         }
     }
     event->accept();
-    OperatorButton* next = NextAsDrawn(group, this, direction);
+    GraphicalOption* next = NextAsDrawn(group, this, direction);
     if (next == nullptr) return;
     next->setFocus(Qt::OtherFocusReason);
     next->click();
 }
 
 // The face of this button when it is up, as the style draws it.
-QColor OperatorButton::DrawnFace() const {
+QColor GraphicalOption::DrawnFace() const {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.state &= ~(QStyle::State_On | QStyle::State_Sunken | QStyle::State_HasFocus |
@@ -95,7 +95,7 @@ QColor OperatorButton::DrawnFace() const {
     return image.pixelColor(width() / 5, height() * 4 / 5);  // away from the caption and edge
 }
 
-void OperatorButton::paintEvent(QPaintEvent*) {
+void GraphicalOption::paintEvent(QPaintEvent*) {
     const QColor face = DrawnFace();
     QStylePainter painter(this);
     QColor under = face;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace platform::qt {
 namespace {
@@ -26,9 +27,22 @@ double ContrastRatio(const QColor& first, const QColor& second) {
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-QColor SelectedFill(const QPalette& palette, const QColor& face) {
-    const QColor target = Luminance(face) > 0.18 ? Qt::black : Qt::white;  // away from it
-    auto contrast = [&](const QColor& fill) { return ContrastRatio(fill, face); };
+namespace {
+
+// The least contrast of a colour against any of `others`.
+double LeastContrast(const QColor& colour, const std::vector<QColor>& others) {
+    double least = 21;
+    for (const QColor& other : others) least = std::min(least, ContrastRatio(colour, other));
+    return least;
+}
+
+}  // namespace
+
+QColor SelectedFill(const QPalette& palette, const std::vector<QColor>& faces) {
+    double luminance = 0;
+    for (const QColor& face : faces) luminance += Luminance(face) / double(faces.size());
+    const QColor target = luminance > 0.18 ? Qt::black : Qt::white;  // away from the faces
+    auto contrast = [&](const QColor& fill) { return LeastContrast(fill, faces); };
     const QColor highlight = palette.color(QPalette::Highlight).toRgb();
     for (int step = 0; step <= 20; ++step) {
         const double t = step / 20.0;
@@ -43,8 +57,8 @@ QColor SelectedFill(const QPalette& palette, const QColor& face) {
 
 namespace {
 
-QColor BlackOrWhite(const QColor& under) {
-    return ContrastRatio(Qt::black, under) > ContrastRatio(Qt::white, under) ? Qt::black
+QColor BlackOrWhite(const std::vector<QColor>& under) {
+    return LeastContrast(Qt::black, under) > LeastContrast(Qt::white, under) ? Qt::black
                                                                              : Qt::white;
 }
 
@@ -52,12 +66,12 @@ QColor BlackOrWhite(const QColor& under) {
 
 QColor SelectedText(const QPalette& palette, const QColor& fill) {
     const QColor text = palette.color(QPalette::HighlightedText);
-    return ContrastRatio(text, fill) >= kTextContrast ? text : BlackOrWhite(fill);
+    return ContrastRatio(text, fill) >= kTextContrast ? text : BlackOrWhite({fill});
 }
 
-QColor FocusMark(const QPalette& palette, const QColor& under) {
+QColor FocusMark(const QPalette& palette, const std::vector<QColor>& under) {
     const QColor highlight = palette.color(QPalette::Highlight);
-    return ContrastRatio(highlight, under) >= kMarkContrast ? highlight : BlackOrWhite(under);
+    return LeastContrast(highlight, under) >= kMarkContrast ? highlight : BlackOrWhite(under);
 }
 
 }  // namespace platform::qt

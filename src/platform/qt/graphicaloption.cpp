@@ -80,8 +80,9 @@ void GraphicalOption::keyPressEvent(QKeyEvent* event) {
     next->click();
 }
 
-// The face of this button when it is up, as the style draws it.
-QColor GraphicalOption::DrawnFace() const {
+// The colours of this button's face when it is up, as the style draws it (a gradient, in some
+// styles): along its edges, where the focus mark goes, and beside the caption.
+std::vector<QColor> GraphicalOption::DrawnFace() const {
     QStyleOptionButton option;
     initStyleOption(&option);
     option.state &= ~(QStyle::State_On | QStyle::State_Sunken | QStyle::State_HasFocus |
@@ -92,13 +93,20 @@ QColor GraphicalOption::DrawnFace() const {
     QPainter painter(&image);
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     painter.end();
-    return image.pixelColor(width() / 5, height() * 4 / 5);  // away from the caption and edge
+    std::vector<QColor> colours;
+    const int w = width(), h = height();
+    for (const int x : {4, w / 5, w - 5}) {
+        for (const int y : {4, h / 2, h - 5}) {
+            if (image.rect().contains(x, y)) colours.push_back(image.pixelColor(x, y));
+        }
+    }
+    return colours;
 }
 
 void GraphicalOption::paintEvent(QPaintEvent*) {
-    const QColor face = DrawnFace();
+    const std::vector<QColor> face = DrawnFace();
     QStylePainter painter(this);
-    QColor under = face;
+    std::vector<QColor> under = face;
     if (!isChecked()) {
         QStyleOptionButton option;
         initStyleOption(&option);
@@ -117,7 +125,7 @@ void GraphicalOption::paintEvent(QPaintEvent*) {
         painter.setPen(SelectedText(palette(), fill));
         painter.setFont(font());
         painter.drawText(rect().translated(1, 1), Qt::AlignCenter, text());
-        under = fill;
+        under = {fill};
     }
     if (hasFocus()) {
         // Two pixels wide, inside the edge that the neighbouring buttons overlap.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <vector>
 
 #include "pushbutton.h"
 
@@ -23,7 +24,7 @@ class GraphicalOption : public PushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    QColor DrawnFace() const;
+    std::vector<QColor> DrawnFace() const;
 };
 
 }  // namespace platform::qt

@@ -361,8 +361,16 @@ TEST(Accessibility, StackingAndReadingOrderAgreeWithTheDescription) {
         const platform::qt::FormWindow& window = *calc.renderer.WindowOf(*form);
         QWidget* client = window.centralWidget();
         const std::vector<std::string> order = ReadingOrder(window);
+        // Every control is read, once: one that is missing is a failure, not "last".
+        for (const auto& control : form->Controls()) {
+            if (control->GetKind() == platform::Kind::Frame) continue;
+            EXPECT_EQ(std::count(order.begin(), order.end(), control->Name()), 1)
+                << form->Name() << ": " << control->Name() << " read once";
+        }
         auto readAt = [&](const std::string& name) {
-            return std::find(order.begin(), order.end(), name) - order.begin();
+            const auto at = std::find(order.begin(), order.end(), name);
+            EXPECT_NE(at, order.end()) << form->Name() << ": " << name << " is not read";
+            return at - order.begin();
         };
         for (const auto& upper : form->Controls()) {
             for (const auto& lower : form->Controls()) {

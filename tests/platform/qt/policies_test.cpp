@@ -162,7 +162,7 @@ class Fitting : public ::testing::Test {
         if (fitted.shortened) {
             EXPECT_TRUE(fitted.text.contains(QChar(0x2026))) << what;
         }
-        EXPECT_LE(fitted.text.size(), width) << what << ": drawn cheaply";
+        EXPECT_LE(fitted.text.size(), width) << what << ": no more characters than pixels";
         if (value.isEmpty()) return;
         // Every piece kept between the ellipses starts and ends on a character boundary.
         qsizetype from = 0;

@@ -150,8 +150,9 @@ TEST(Values, StoreCellsStayInsideTheirColumns) {
     }
 }
 
-// A pasted megabyte in a store cell (column 3 keeps Third Value as typed) draws at once.
-TEST(Values, AHugeCaptionIsShortenedCheaply) {
+// A pasted megabyte in a store cell (column 3 keeps Third Value as typed) is drawn as a short
+// text, and held whole.
+TEST(Values, AHugeCaptionIsDrawnShortAndHeldWhole) {
     QtCalc calc;
     const std::string digits(1'000'000, '7');
     calc.renderer.Dispatch([&] { calc.form.lblMem[0][2]->SetCaption(digits); });
@@ -249,17 +250,20 @@ TEST(Values, TheSelectedOperatorIsUnmistakable) {
              {calc.Button(calc.form.optMultiply), calc.Button(calc.form.optAdd)}) {
             button->setPalette(palette);
         }
-        EXPECT_GE(platform::qt::ContrastRatio(
-                      platform::qt::SelectedFill(palette, palette.color(QPalette::Button)),
-                      palette.color(QPalette::Button)),
-                  3.0);
-        // As drawn: a pixel of the face, away from the caption and the edge.
+        // As drawn, at the four corners of the face, inside the edges and away from the
+        // caption (and from the point where the fill is measured against the face).
         const QImage down = calc.Button(calc.form.optMultiply)->grab().toImage();
         const QImage up = calc.Button(calc.form.optAdd)->grab().toImage();
-        const QColor downFace = down.pixelColor(down.width() / 5, down.height() * 4 / 5);
-        const QColor upFace = up.pixelColor(up.width() / 5, up.height() * 4 / 5);
-        EXPECT_GE(platform::qt::ContrastRatio(downFace, upFace), 3.0)
-            << downFace.name().toStdString() << " against " << upFace.name().toStdString();
+        const int inset = int(5 * down.devicePixelRatio());
+        const int w = down.width(), h = down.height();
+        for (const QPoint at : {QPoint(inset, inset), QPoint(w - inset, inset),
+                                QPoint(inset, h - inset), QPoint(w - inset, h - inset)}) {
+            const QColor downFace = down.pixelColor(at);
+            const QColor upFace = up.pixelColor(at);
+            EXPECT_GE(platform::qt::ContrastRatio(downFace, upFace), 3.0)
+                << name << " at " << at.x() << "," << at.y() << ": "
+                << downFace.name().toStdString() << " against " << upFace.name().toStdString();
+        }
     }
 }
 
@@ -341,13 +345,20 @@ TEST(Values, FocusOnAnOperatorIsAlwaysVisible) {
                 return drawn.pixelColor(int(x * scale), int(y * scale));
             };
             const double w = button->width(), h = button->height();
-            const QColor under = pixel(w / 5, h * 4 / 5);
             const std::string where = name + ", " + option->Name();
-            for (const QPointF edge : {QPointF(3, h / 2), QPointF(w - 3, h / 2), QPointF(w / 2, 3),
-                                       QPointF(w / 2, h - 3)}) {
-                const QColor mark = pixel(edge.x(), edge.y());
+            // Each edge of the mark against the face just inside it, away from the caption.
+            const struct {
+                QPointF mark;
+                QPointF inside;
+            } edges[] = {{{3.5, h * 0.8}, {7.5, h * 0.8}},
+                         {{w - 3.5, h * 0.8}, {w - 7.5, h * 0.8}},
+                         {{w * 0.2, 3.5}, {w * 0.2, 7.5}},
+                         {{w * 0.2, h - 3.5}, {w * 0.2, h - 7.5}}};
+            for (const auto& edge : edges) {
+                const QColor mark = pixel(edge.mark.x(), edge.mark.y());
+                const QColor under = pixel(edge.inside.x(), edge.inside.y());
                 EXPECT_GE(platform::qt::ContrastRatio(mark, under), 3.0)
-                    << where << " at " << edge.x() << "," << edge.y() << ": "
+                    << where << " at " << edge.mark.x() << "," << edge.mark.y() << ": "
                     << mark.name().toStdString() << " on " << under.name().toStdString();
             }
         }

@@ -12,7 +12,8 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core fonts-liberation)
+packages=(cmake make g++ git qt6-base-dev libgl-dev libgtest-dev fonts-dejavu-core
+    fonts-liberation)
 package_packages=(dpkg-dev)
 # clang's libFuzzer runtime is added once clang is there, for the version it is.
 test_packages=(clang desktop-file-utils appstream lintian man-db)
@@ -51,7 +52,7 @@ build() {  # build directory, then extra cmake arguments
     local dir=$1
     shift
     cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
 run_tests() {
@@ -96,7 +97,7 @@ package() {
 case "${1:-}" in
     run)
         install_missing "${packages[@]}"
-        build build
+        BUILD_TARGET=quarnel build build  # the program alone: the tests are not waited for
         exec build/src/quarnel
         ;;
     test)

@@ -6,5 +6,19 @@ Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 3>"$display_file" >/dev/null 2>
 xvfb=$!
 results=$(mktemp -d)
 trap 'kill $xvfb; rm -rf "$display_file" "$results"' EXIT
-until [ -s "$display_file" ]; do sleep 0.05; done
+# Waits for a process's window by its exact title, at most 30 s, while the process lives.
+wait_for_window() {  # pid, title
+    local deadline=$((SECONDS + 30))
+    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
+        kill -0 "$1" 2>/dev/null || { echo "no window '$2': the program ended" >&2; exit 1; }
+        ((SECONDS < deadline)) || { echo "no window '$2' within 30 s" >&2; exit 1; }
+        sleep 0.002
+    done
+}
+deadline=$((SECONDS + 10))
+until [ -s "$display_file" ]; do
+    kill -0 "$xvfb" 2>/dev/null || { echo "Xvfb did not start" >&2; exit 1; }
+    ((SECONDS < deadline)) || { echo "Xvfb gave no display within 10 s" >&2; exit 1; }
+    sleep 0.05
+done
 export DISPLAY=:$(cat "$display_file")

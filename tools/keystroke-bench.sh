@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Keystroke to repainted answer: on a fresh Xvfb display, with "-" chosen and focus in First
-# Value, types "7" and Backspace in turn and times each key until the window's pixels change
-# (tools/keystroke.cpp: XTEST and DAMAGE). With a second program (BASELINE=path), both are run
-# in turn in the same display and the medians compared.
+# Keystroke to repainted answer: on a fresh Xvfb display, with "5 -" typed (so focus is in
+# Second Value), types "7" and Backspace in turn and times each key until the window's pixels
+# change (tools/keystroke.cpp: XTEST and DAMAGE). With a second program (BASELINE=path, its
+# window titled BASELINE_TITLE, "Quarnel" unless given), both are run in turn in the same
+# display and the medians compared; the baseline gets the same keys from its own start.
 # Needs a Release build in build/, xvfb, openbox, xdotool and libx11-dev, libxdamage-dev and
 # libxtst-dev.
 set -euo pipefail
@@ -17,24 +18,24 @@ source tools/benchdisplay.sh
 openbox >/dev/null 2>&1 &  # gives the window the keyboard as a desktop does; ends with Xvfb
 sleep 0.5
 
-measure() {  # program, label
+measure() {  # program, label, window title
     "$1" >/dev/null 2>&1 &
     local pid=$!
-    until xdotool search --onlyvisible --name '^Quarnel$' >/dev/null 2>&1; do sleep 0.02; done
+    wait_for_window "$pid" "$3"
     sleep 0.5
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name '^Quarnel$' | head -1)"
-    xdotool key shift+Tab Right Tab Tab  # "-" chosen, back in First Value
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$3\$" | head -1)"
+    xdotool type -- '5-'
     local sequence=()
     for _ in $(seq "$keys"); do sequence+=(7 BackSpace); done
-    build/keystroke Quarnel "${sequence[@]}" | awk '{print $2}' >>"$results/$2"
+    build/keystroke "$3" "${sequence[@]}" | awk '{print $2}' >>"$results/$2"
     kill "$pid"
     wait "$pid" 2>/dev/null || true
 }
 median() { sort -n "$1" | awk '{v[NR] = $1} END {printf "%.2f", v[int((NR + 1) / 2)] / 1000}'; }
 
 for _ in $(seq "$rounds"); do
-    measure build/src/quarnel Quarnel
-    [ -n "${BASELINE:-}" ] && measure "$BASELINE" Baseline
+    measure "${QUARNEL:-build/src/quarnel}" Quarnel Quarnel
+    [ -n "${BASELINE:-}" ] && measure "$BASELINE" Baseline "${BASELINE_TITLE:-Quarnel}"
 done
 echo "keystroke to repaint, median of $((rounds * keys * 2)) keys:"
 echo "  Quarnel  $(median "$results/Quarnel") ms"

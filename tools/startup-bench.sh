@@ -22,10 +22,7 @@ start_once() {  # program, window title; appends "ms kB" to the results of the t
     "$1" >/dev/null 2>&1 &
     pid=$!
     # The wait sleeps between looks, so that it does not take a core from the program.
-    until xdotool search --onlyvisible --name "^$2\$" >/dev/null 2>&1; do
-        kill -0 "$pid" 2>/dev/null || { echo "$1 did not start" >&2; exit 1; }
-        sleep 0.002
-    done
+    wait_for_window "$pid" "$2"
     end=$(date +%s%N)
     sleep 0.3
     local peak

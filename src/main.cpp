@@ -10,6 +10,7 @@
 #include "frmcalcabout.h"
 #include "frmcalchelp.h"
 #include "renderer.h"
+#include "translation.h"
 #include "version.h"
 
 int main(int argc, char* argv[]) {
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("com.example.Quarnel");
 
     QApplication qtApp(argc, argv);
+    platform::qt::LoadTranslations(qtApp);
     platform::Application app;
     info::FrmCalcHelp help(app);
     info::FrmCalcAbout about(app);

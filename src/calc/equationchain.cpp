@@ -6,13 +6,14 @@
 
 #include "frmcalc.h"
 #include "numerictext.h"
+#include "translatable.h"
 
 namespace calc {
 namespace {
 
 constexpr double kLargeValue = 999999;
-const char* const kZeroDivisor = "Cannot divide by zero";
-const char* const kOutOfRange = "Too large to compute";
+const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
 
 // a op b, or nothing when an operand or the result is beyond a double: such an answer
 // would have no display form, so the answer keeps its text as for a zero divisor.

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "translatable.h"
+
 namespace calc {
 namespace {
 
@@ -13,24 +15,34 @@ const Font kLarge{"MS Sans Serif", 12.0};
 const Font kDivide{"MS Sans Serif", 9.75};
 const Font kSmall{"Small Fonts", 6.75};
 
-const std::string kRecallTip = "Recalls memory and pastes it into active text box";
-const std::string kStoreTip = "Stores the equation to the three equation memory";
-const std::string kPlusTip = "Adds result to memory";
-const std::string kMinusTip = "Subtracts result from memory";
+const std::string kRecallTip =
+    QT_TRANSLATE_NOOP("frmCalc", "Recalls memory and pastes it into active text box");
+const std::string kStoreTip =
+    QT_TRANSLATE_NOOP("frmCalc", "Stores the equation to the three equation memory");
+const std::string kPlusTip = QT_TRANSLATE_NOOP("frmCalc", "Adds result to memory");
+const std::string kMinusTip = QT_TRANSLATE_NOOP("frmCalc", "Subtracts result from memory");
 
 }  // namespace
 
 FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::Form& about)
     : Form(app, "frmCalc", "Quarnel", {2160, 2070, 7335, 5250}, platform::BorderStyle::Sizable),
       imgLogo(Add<platform::Image>("imgLogo", Place{120, 0, 1905, 525}, ":/quarnel/logo.png")),
-      cmdReset(Add<CommandButton>("cmdReset", Place{2280, 120, 1575, 375}, "Reset")),
-      cmdExit(Add<CommandButton>("cmdExit", Place{3960, 120, 1575, 375}, "Exit")),
-      cmdResize(Add<CommandButton>("cmdResize", Place{5640, 120, 1575, 375}, "Contract window")),
-      lblInput1(Add<Label>("lblInput1", Place{720, 600, 735, 375}, "First Value")),
-      lblFunction(Add<Label>("lblFunction", Place{1920, 600, 615, 255}, "Function")),
-      lblInput2(Add<Label>("lblInput2", Place{2760, 600, 1095, 255}, "Second Value")),
-      lblAns(Add<Label>("lblAns", Place{4440, 600, 1215, 255}, "Answer")),
-      lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495}, "Equation One")),
+      cmdReset(Add<CommandButton>("cmdReset", Place{2280, 120, 1575, 375},
+                                  QT_TRANSLATE_NOOP("frmCalc", "Reset"))),
+      cmdExit(Add<CommandButton>("cmdExit", Place{3960, 120, 1575, 375},
+                                 QT_TRANSLATE_NOOP("frmCalc", "Exit"))),
+      cmdResize(Add<CommandButton>("cmdResize", Place{5640, 120, 1575, 375},
+                                   QT_TRANSLATE_NOOP("frmCalc", "Contract window"))),
+      lblInput1(Add<Label>("lblInput1", Place{720, 600, 735, 375},
+                           QT_TRANSLATE_NOOP("frmCalc", "First Value"))),
+      lblFunction(Add<Label>("lblFunction", Place{1920, 600, 615, 255},
+                             QT_TRANSLATE_NOOP("frmCalc", "Function"))),
+      lblInput2(Add<Label>("lblInput2", Place{2760, 600, 1095, 255},
+                           QT_TRANSLATE_NOOP("frmCalc", "Second Value"))),
+      lblAns(Add<Label>("lblAns", Place{4440, 600, 1215, 255},
+                        QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
+      lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495},
+                        QT_TRANSLATE_NOOP("frmCalc", "Equation One"))),
       txtInput1(Add<TextBox>("txtInput1", Place{720, 840, 1095, 765}, "0")),
       frame1(Add<platform::Frame>("frame1", Place{1920, 840, 735, 855})),
       optAdd(Add<OptionButton>("optAdd", Place{0, 0, 375, 375}, "+", &frame1)),
@@ -38,41 +50,52 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
       optMultiply(Add<OptionButton>("optMultiply", Place{0, 360, 375, 375}, "*", &frame1)),
       optDivide(Add<OptionButton>("optDivide", Place{360, 360, 375, 375}, "/", &frame1)),
       txtInput2(Add<TextBox>("txtInput2", Place{2760, 840, 1095, 735}, "0")),
-      cmdEnter(Add<CommandButton>("cmdEnter", Place{3960, 840, 390, 735}, "Sto")),
+      cmdEnter(Add<CommandButton>("cmdEnter", Place{3960, 840, 390, 735},
+                                  QT_TRANSLATE_NOOP("frmCalc", "Sto"))),
       lblOutput(Add<Label>("lblOutput", Place{4440, 840, 1095, 735}, "0")),
       cmdMemPlus1(Add<CommandButton>("cmdMemPlus1", Place{4800, 1200, 375, 375}, "M+")),
       cmdMemMinus1(Add<CommandButton>("cmdMemMinus1", Place{5160, 1200, 375, 375}, "M-")),
       cmdMemRcl1(Add<CommandButton>("cmdMemRcl1", Place{1320, 1290, 495, 315}, "MR")),
       cmdMemRcl2(Add<CommandButton>("cmdMemRcl2", Place{3360, 1260, 495, 315}, "MR")),
-      lblAnsb(Add<Label>("lblAnsb", Place{720, 1800, 975, 255}, "First Answer")),
-      Label1(Add<Label>("Label1", Place{1920, 1800, 615, 255}, "Function")),
-      lblInput3(Add<Label>("lblInput3", Place{2760, 1800, 1095, 255}, "Third Value")),
-      lblAns2(Add<Label>("lblAns2", Place{4440, 1800, 1095, 255}, "Answer")),
-      lblEq2(Add<Label>("lblEq2", Place{0, 2160, 735, 495}, "Equation Two")),
+      lblAnsb(Add<Label>("lblAnsb", Place{720, 1800, 975, 255},
+                         QT_TRANSLATE_NOOP("frmCalc", "First Answer"))),
+      Label1(Add<Label>("Label1", Place{1920, 1800, 615, 255},
+                        QT_TRANSLATE_NOOP("frmCalc", "Function"))),
+      lblInput3(Add<Label>("lblInput3", Place{2760, 1800, 1095, 255},
+                           QT_TRANSLATE_NOOP("frmCalc", "Third Value"))),
+      lblAns2(Add<Label>("lblAns2", Place{4440, 1800, 1095, 255},
+                         QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
+      lblEq2(Add<Label>("lblEq2", Place{0, 2160, 735, 495},
+                        QT_TRANSLATE_NOOP("frmCalc", "Equation Two"))),
       lblOutputb(Add<Label>("lblOutputb", Place{720, 2040, 1095, 735}, "0")),
       optAdd2(Add<OptionButton>("optAdd2", Place{1920, 2040, 375, 375}, "+")),
       optSubtract2(Add<OptionButton>("optSubtract2", Place{2280, 2040, 375, 375}, "-")),
       optMultiply2(Add<OptionButton>("optMultiply2", Place{1920, 2400, 375, 375}, "*")),
       optDivide2(Add<OptionButton>("optDivide2", Place{2280, 2400, 375, 375}, "/")),
       txtInput3(Add<TextBox>("txtInput3", Place{2760, 2040, 1095, 735}, "0")),
-      cmdEnter2(Add<CommandButton>("cmdEnter2", Place{3960, 2040, 390, 735}, "Sto")),
+      cmdEnter2(Add<CommandButton>("cmdEnter2", Place{3960, 2040, 390, 735},
+                                   QT_TRANSLATE_NOOP("frmCalc", "Sto"))),
       lblOutput2(Add<Label>("lblOutput2", Place{4440, 2040, 1095, 735}, "0")),
       cmdMemPlus2(Add<CommandButton>("cmdMemPlus2", Place{4800, 2400, 375, 375}, "M+")),
       cmdMemMinus2(Add<CommandButton>("cmdMemMinus2", Place{5160, 2400, 375, 375}, "M-")),
       cmdMemRcl3(Add<CommandButton>("cmdMemRcl3", Place{3360, 2475, 495, 315}, "MR")),
-      cmdUpload(Add<CommandButton>("cmdUpload", Place{4440, 2880, 1095, 375}, "upload to eq1")),
+      cmdUpload(Add<CommandButton>("cmdUpload", Place{4440, 2880, 1095, 375},
+                                   QT_TRANSLATE_NOOP("frmCalc", "upload to eq1"))),
       lblDescMem(Add<Label>("lblDescMem", Place{120, 2880, 2535, 255}, " ")),
-      cmdEqnClr(Add<CommandButton>("cmdEqnClr", Place{1440, 2880, 375, 200}, "Clr")),
+      cmdEqnClr(Add<CommandButton>("cmdEqnClr", Place{1440, 2880, 375, 200},
+                                   QT_TRANSLATE_NOOP("frmCalc", "Clr"))),
       lblMem{},
-      lblMemShowDesc(Add<Label>("lblMemShowDesc", Place{3960, 3360, 480, 255}, "Mem:")),
+      lblMemShowDesc(Add<Label>("lblMemShowDesc", Place{3960, 3360, 480, 255},
+                                QT_TRANSLATE_NOOP("frmCalc", "Mem:"))),
       lblMemShow(Add<Label>("lblMemShow", Place{4440, 3360, 1095, 495}, "0")),
-      cmdMemClr(Add<CommandButton>("cmdMemClr", Place{3960, 3600, 375, 255}, "Clr")),
-      mnuMode(AddMenu("mnuMode", "Mode")),
-      mnuSimple(mnuMode.Add("mnuSimple", "Simple")),
-      mnuAdvanced(mnuMode.Add("mnuAdvanced", "Advanced")),
-      mnuHelp(AddMenu("mnuHelp", "Help")),
-      mnuHow(mnuHelp.Add("mnuHow", "How to use")),
-      mnuAbout(mnuHelp.Add("mnuAbout", "About")) {
+      cmdMemClr(Add<CommandButton>("cmdMemClr", Place{3960, 3600, 375, 255},
+                                   QT_TRANSLATE_NOOP("frmCalc", "Clr"))),
+      mnuMode(AddMenu("mnuMode", QT_TRANSLATE_NOOP("frmCalc", "Mode"))),
+      mnuSimple(mnuMode.Add("mnuSimple", QT_TRANSLATE_NOOP("frmCalc", "Simple"))),
+      mnuAdvanced(mnuMode.Add("mnuAdvanced", QT_TRANSLATE_NOOP("frmCalc", "Advanced"))),
+      mnuHelp(AddMenu("mnuHelp", QT_TRANSLATE_NOOP("frmCalc", "Help"))),
+      mnuHow(mnuHelp.Add("mnuHow", QT_TRANSLATE_NOOP("frmCalc", "How to use"))),
+      mnuAbout(mnuHelp.Add("mnuAbout", QT_TRANSLATE_NOOP("frmCalc", "About"))) {
     DescribeStore();
     DescribeLook();
     cmdEqnClr.SetVisible(false);
@@ -131,8 +154,8 @@ void FrmCalc::DescribeReadingOrder() {
     for (auto& row : lblMem)
         readingOrder.insert(readingOrder.end(), std::begin(row), std::end(row));
     readingOrder.insert(readingOrder.end(), {&lblMemShowDesc, &lblMemShow, &cmdMemClr});
-    frame1.meaning.accessibleName = "Function";
-    windowGroupName = "Second function";
+    frame1.meaning.accessibleName = QT_TRANSLATE_NOOP("frmCalc", "Function");
+    windowGroupName = QT_TRANSLATE_NOOP("frmCalc", "Second function");
 }
 
 void FrmCalc::DescribeLook() {
@@ -146,38 +169,60 @@ void FrmCalc::DescribeLook() {
         const Label* copies = nullptr;
     };
     const Entry entries[] = {
-        {cmdReset, nullptr, "Resets values and memories.", "", "", false},
-        {cmdExit, nullptr, "Quits the application", "", "", false},
-        {cmdResize, nullptr, "Restores window to original width", "", "", false},
+        {cmdReset, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Resets values and memories."), "", "",
+         false},
+        {cmdExit, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Quits the application"), "", "", false},
+        {cmdResize, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Restores window to original width"), "",
+         "", false},
         {imgLogo, nullptr, "", "Quarnel", "", false},
-        {txtInput1, &kLarge, "", "First Value", "", false, &lblOutput},
-        {txtInput2, &kLarge, "", "Second Value", "", false, &lblOutput},
-        {txtInput3, &kLarge, "", "Third Value", "", false, &lblOutput2},
-        {optAdd, &kLarge, "", "Plus", "", false, &lblOutput},
-        {optSubtract, &kLarge, "", "Minus", "", false, &lblOutput},
-        {optMultiply, nullptr, "", "Times", "", false, &lblOutput},
-        {optDivide, &kDivide, "", "Divided by", "", false, &lblOutput},
-        {optAdd2, &kLarge, "", "Second plus", "", false, &lblOutput2},
-        {optSubtract2, &kLarge, "", "Second minus", "", false, &lblOutput2},
-        {optMultiply2, nullptr, "", "Second times", "", false, &lblOutput2},
-        {optDivide2, &kDivide, "", "Second divided by", "", false, &lblOutput2},
-        {cmdEnter, nullptr, kStoreTip, "Store equation one", "", false, &lblOutput},
-        {cmdEnter2, nullptr, kStoreTip, "Store equation two", "", false, &lblOutput2},
-        {lblOutput, &kLarge, "", "", "Answer", true},
-        {lblOutputb, &kLarge, "", "", "First Answer", true},
-        {lblOutput2, &kLarge, "", "", "Second Answer", true},
-        {lblMemShow, &kLarge, "Displays contents of memory", "", "Memory", true},
-        {cmdMemPlus1, nullptr, kPlusTip, "Add answer to memory", "", false},
-        {cmdMemMinus1, nullptr, kMinusTip, "Subtract answer from memory", "", false},
-        {cmdMemPlus2, nullptr, kPlusTip, "Add second answer to memory", "", false},
-        {cmdMemMinus2, nullptr, kMinusTip, "Subtract second answer from memory", "", false},
-        {cmdMemRcl1, nullptr, kRecallTip, "Recall memory into First Value", "", false},
-        {cmdMemRcl2, nullptr, kRecallTip, "Recall memory into Second Value", "", false},
-        {cmdMemRcl3, nullptr, kRecallTip, "Recall memory into Third Value", "", false},
-        {cmdUpload, nullptr, "Moves the second equation to the first equation", "", "", false,
+        {txtInput1, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "First Value"), "", false,
+         &lblOutput},
+        {txtInput2, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Second Value"), "", false,
+         &lblOutput},
+        {txtInput3, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Third Value"), "", false,
          &lblOutput2},
-        {cmdEqnClr, &kSmall, "Clears stored equations", "Clear saved equations", "", false},
-        {cmdMemClr, nullptr, "Clears memory", "Clear memory", "", false},
+        {optAdd, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Plus"), "", false, &lblOutput},
+        {optSubtract, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Minus"), "", false, &lblOutput},
+        {optMultiply, nullptr, "", QT_TRANSLATE_NOOP("frmCalc", "Times"), "", false, &lblOutput},
+        {optDivide, &kDivide, "", QT_TRANSLATE_NOOP("frmCalc", "Divided by"), "", false,
+         &lblOutput},
+        {optAdd2, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Second plus"), "", false, &lblOutput2},
+        {optSubtract2, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Second minus"), "", false,
+         &lblOutput2},
+        {optMultiply2, nullptr, "", QT_TRANSLATE_NOOP("frmCalc", "Second times"), "", false,
+         &lblOutput2},
+        {optDivide2, &kDivide, "", QT_TRANSLATE_NOOP("frmCalc", "Second divided by"), "", false,
+         &lblOutput2},
+        {cmdEnter, nullptr, kStoreTip, QT_TRANSLATE_NOOP("frmCalc", "Store equation one"), "",
+         false, &lblOutput},
+        {cmdEnter2, nullptr, kStoreTip, QT_TRANSLATE_NOOP("frmCalc", "Store equation two"), "",
+         false, &lblOutput2},
+        {lblOutput, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "Answer"), true},
+        {lblOutputb, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "First Answer"), true},
+        {lblOutput2, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "Second Answer"), true},
+        {lblMemShow, &kLarge, QT_TRANSLATE_NOOP("frmCalc", "Displays contents of memory"), "",
+         QT_TRANSLATE_NOOP("frmCalc", "Memory"), true},
+        {cmdMemPlus1, nullptr, kPlusTip, QT_TRANSLATE_NOOP("frmCalc", "Add answer to memory"), "",
+         false},
+        {cmdMemMinus1, nullptr, kMinusTip,
+         QT_TRANSLATE_NOOP("frmCalc", "Subtract answer from memory"), "", false},
+        {cmdMemPlus2, nullptr, kPlusTip,
+         QT_TRANSLATE_NOOP("frmCalc", "Add second answer to memory"), "", false},
+        {cmdMemMinus2, nullptr, kMinusTip,
+         QT_TRANSLATE_NOOP("frmCalc", "Subtract second answer from memory"), "", false},
+        {cmdMemRcl1, nullptr, kRecallTip,
+         QT_TRANSLATE_NOOP("frmCalc", "Recall memory into First Value"), "", false},
+        {cmdMemRcl2, nullptr, kRecallTip,
+         QT_TRANSLATE_NOOP("frmCalc", "Recall memory into Second Value"), "", false},
+        {cmdMemRcl3, nullptr, kRecallTip,
+         QT_TRANSLATE_NOOP("frmCalc", "Recall memory into Third Value"), "", false},
+        {cmdUpload, nullptr,
+         QT_TRANSLATE_NOOP("frmCalc", "Moves the second equation to the first equation"), "", "",
+         false, &lblOutput2},
+        {cmdEqnClr, &kSmall, QT_TRANSLATE_NOOP("frmCalc", "Clears stored equations"),
+         QT_TRANSLATE_NOOP("frmCalc", "Clear saved equations"), "", false},
+        {cmdMemClr, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Clears memory"),
+         QT_TRANSLATE_NOOP("frmCalc", "Clear memory"), "", false},
     };
     for (const Entry& entry : entries) {
         platform::Look& look = entry.control.look;
@@ -190,7 +235,7 @@ void FrmCalc::DescribeLook() {
         meaning.copiedValue = entry.copies;
     }
     // The values: the answers and the memory display are spoken when they change (by their
-    // descriptions); "First Answer" only repeats the answer.
+    // descriptions); QT_TRANSLATE_NOOP("frmCalc", "First Answer") only repeats the answer.
     for (Label* value : {&lblOutput, &lblOutputb, &lblOutput2, &lblMemShow}) {
         value->look.showsValue = true;
         value->meaning.changesAreNews = value != &lblOutputb;
@@ -198,10 +243,11 @@ void FrmCalc::DescribeLook() {
     for (auto& row : lblMem) {
         for (Label* cell : row) cell->look.showsValue = true;
     }
-    // "Sto" is heard as the row it stores, the newest: "Stored 6 * 7 = 42".
+    // QT_TRANSLATE_NOOP("frmCalc", "Sto") is heard as the row it stores, the newest: "Stored 6 * 7
+    // = 42".
     Label& newest = *lblMem[0][4];
     newest.meaning.changesAreNews = true;
-    newest.meaning.accessibleDescription = "Stored";
+    newest.meaning.accessibleDescription = QT_TRANSLATE_NOOP("frmCalc", "Stored");
     newest.meaning.newsReads.assign(std::begin(lblMem[0]), std::end(lblMem[0]));
     for (auto& row : lblMem)
         newest.meaning.newsWatches.insert(newest.meaning.newsWatches.end(), std::begin(row),

@@ -4,6 +4,7 @@
 
 #include "frmcalc.h"
 #include "numerictext.h"
+#include "translatable.h"
 
 namespace calc {
 namespace {
@@ -59,7 +60,7 @@ void FrmCalc::AttachStore() {
         // An answer that is not the equation's own is stored marked as such.
         lblMem[0][4]->SetCaption(answer.Caption());
         lblMem[0][4]->SetStale(answer.StaleReason());
-        lblDescMem.SetCaption("Saved equations:");
+        lblDescMem.SetCaption(QT_TRANSLATE_NOOP("frmCalc", "Saved equations:"));
     };
 
     cmdEnter.Click = [this, startRow, finishRow] {

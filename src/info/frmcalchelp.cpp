@@ -3,6 +3,8 @@
 
 #include <iterator>
 
+#include "translatable.h"
+
 namespace info {
 namespace {
 
@@ -23,39 +25,56 @@ const Text kNumbers[] = {
 };
 
 const Text kSteps[] = {
-    {"lblHelp1", {360, 840, 4335, 255}, "Enter a value in the 'First Value' text box"},
-    {"lblHelp2", {360, 1200, 4335, 495}, "Select a function ( + - * / )"},
-    {"lblHelp3", {360, 1560, 4335, 495}, "Input another value in the 'Second Value' text box"},
+    {"lblHelp1",
+     {360, 840, 4335, 255},
+     QT_TRANSLATE_NOOP("frmCalc_Help", "Enter a value in the 'First Value' text box")},
+    {"lblHelp2",
+     {360, 1200, 4335, 495},
+     QT_TRANSLATE_NOOP("frmCalc_Help", "Select a function ( + - * / )")},
+    {"lblHelp3",
+     {360, 1560, 4335, 495},
+     QT_TRANSLATE_NOOP("frmCalc_Help", "Input another value in the 'Second Value' text box")},
     {"lblHelp4",
      {360, 1920, 4335, 975},
-     "The result of the equation is displayed in the 'Answer' box."},
+     QT_TRANSLATE_NOOP("frmCalc_Help",
+                       "The result of the equation is displayed in the 'Answer' box.")},
     {"lblHelp5",
      {360, 2280, 4335, 615},
-     "Press the M+ or M- buttons to store or subtract from memory, or click 'Sto' to store the "
-     "equation in the three equation memory at the bottom left of the window"},
+     QT_TRANSLATE_NOOP(
+         "frmCalc_Help",
+         "Press the M+ or M- buttons to store or subtract from memory, or click 'Sto' to store the "
+         "equation in the three equation memory at the bottom left of the window")},
     {"lblHelp6",
      {360, 3000, 4335, 1215},
-     "To do something with that result, select another function        ( + - * / ) below and "
-     "enter a value in the 'Third Value' text box. The solution to this second equation is "
-     "displayed in the second 'Answer' box. Click 'Upload to eq1' and this second equation now "
-     "becomes the first equation, so you can repeat the process."},
+     QT_TRANSLATE_NOOP(
+         "frmCalc_Help",
+         "To do something with that result, select another function        ( + - * / ) below and "
+         "enter a value in the 'Third Value' text box. The solution to this second equation is "
+         "displayed in the second 'Answer' box. Click 'Upload to eq1' and this second equation now "
+         "becomes the first equation, so you can repeat the process.")},
     {"lblHelp7",
      {120, 4320, 4575, 975},
-     "If you want a smaller calculator window, select 'Simple' in the 'Mode' menu. The "
-     "calculator window will contract and the Advanced functions described in steps 5 and 6 "
-     "will disappear."},
+     QT_TRANSLATE_NOOP(
+         "frmCalc_Help",
+         "If you want a smaller calculator window, select 'Simple' in the 'Mode' menu. The "
+         "calculator window will contract and the Advanced functions described in steps 5 and 6 "
+         "will disappear.")},
 };
 
 }  // namespace
 
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
-    : Form(app, "frmCalc_Help", "Help", {0, 0, 4755, 5490}, platform::BorderStyle::FixedToolWindow),
-      lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255}, "How to use Quarnel:")),
+    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 5490},
+           platform::BorderStyle::FixedToolWindow),
+      lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255},
+                                    QT_TRANSLATE_NOOP("frmCalc_Help", "How to use Quarnel:"))),
       Label1(Add<platform::Label>(
           "Label1", Place{120, 360, 4575, 615},
-          "Congratulations on choosing quarnel.example.com Quarnel - The simple "
-          "calculator that's different from all the others. ")),
-      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 5040, 1815, 375}, "OK")) {
+          QT_TRANSLATE_NOOP("frmCalc_Help",
+                            "Congratulations on choosing quarnel.example.com Quarnel - The simple "
+                            "calculator that's different from all the others. "))),
+      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 5040, 1815, 375},
+                                           QT_TRANSLATE_NOOP("frmCalc_Help", "OK"))) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
     // Each number before its step, so that a screen reader reads them together.
     for (std::size_t step = 0; step < std::size(kSteps); ++step) {

@@ -8,6 +8,7 @@
 #include "label.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"
+#include "translation.h"
 
 namespace platform::qt {
 namespace {
@@ -23,12 +24,16 @@ std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
 }  // namespace
 
 Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach)
-    : inReach_(std::move(inReach)), notice_(new QWidget(host)) {
+    : form_(form), inReach_(std::move(inReach)), notice_(new QWidget(host)) {
     for (const auto& control : form.Controls()) {
         // Only a label's caption is news; news of another kind of control would need its text.
         const auto* label = dynamic_cast<const Label*>(control.get());
         if (!control->meaning.changesAreNews || label == nullptr) continue;
-        Source source{label, control->meaning.newsWatches, control->meaning.newsReads, {}};
+        Source source{label,
+                      control->meaning.newsWatches,
+                      control->meaning.newsReads,
+                      {},
+                      Translated(form, control->meaning.accessibleDescription)};
         source.watched.push_back(label);
         if (source.read.empty()) source.read.push_back(label);
         source.heard = Captions(source.watched);
@@ -51,17 +56,17 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
 
 // The source's description and what its labels read ("Total 42"); empty where there is
 // nothing to say.
-QString Announcer::Spoken(const Source& source) {
+QString Announcer::Spoken(const Source& source) const {
     QStringList read;
     for (const Label* label : source.read) {
         // A stale value is heard as why, instead of a number that is no longer current.
         const QString spoken = label->StaleReason().empty()
                                    ? SpokenValue(ToQString(label->Caption()))
-                                   : ToQString(label->StaleReason());
+                                   : Translated(form_, label->StaleReason());
         if (!spoken.isEmpty()) read << spoken;
     }
     if (read.isEmpty()) return {};  // labels emptied are no news
-    return ToQString(source.control->meaning.accessibleDescription) + " " + read.join(" ");
+    return source.said + " " + read.join(" ");
 }
 
 void Announcer::Update(const std::vector<const Control*>& asked) {
@@ -71,8 +76,9 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
         const auto source =
             std::find_if(sources_.begin(), sources_.end(),
                          [control](const Source& s) { return s.control == control; });
-        const QString spoken =
-            source != sources_.end() ? Spoken(*source) : ToQString(control->meaning.accessibleName);
+        const QString spoken = source != sources_.end()
+                                   ? Spoken(*source)
+                                   : Translated(form_, control->meaning.accessibleName);
         if (!spoken.isEmpty()) news << spoken;
     }
     for (Source& source : sources_) {

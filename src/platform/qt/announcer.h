@@ -32,14 +32,16 @@ class Announcer {
 
   private:
     struct Source;
-    static QString Spoken(const Source& source);
+    QString Spoken(const Source& source) const;
 
     struct Source {
         const Control* control;
         std::vector<const Label*> watched;
         std::vector<const Label*> read;
         std::vector<std::string> heard;  // the watched captions at the last event
+        QString said;                    // the description, in the user's language
     };
+    const Form& form_;
     std::vector<Source> sources_;  // in description order
     std::function<bool(const Control&)> inReach_;
     QWidget* notice_;

@@ -3,8 +3,8 @@
 
 #include <QPushButton>
 
-#include "qtstrings.h"
 #include "textfit.h"
+#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -13,7 +13,7 @@ namespace platform::qt {
 ButtonView::ButtonView(Control& control, QPushButton* button, const std::string& caption,
                        const OptionButton* option, const ViewContext& context)
     : ControlView(control, button, context), button_(button), option_(option) {
-    button_->setText(ToQString(caption));
+    button_->setText(Translated(control.Owner(), caption));
     QObject::connect(button_, &QPushButton::clicked, Lifetime(),
                      [this] { Context().dispatch([this] { Model().UserClick(); }); });
 }

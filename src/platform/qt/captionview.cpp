@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "qtstrings.h"
 #include "textfit.h"
+#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -29,7 +29,7 @@ CaptionView::CaptionView(Label& label, QWidget* parent, const ViewContext& conte
 bool CaptionView::SyncContent() {
     if (label_.Caption() == caption_) return false;
     caption_ = label_.Caption();
-    const QString caption = ToQString(caption_).left(kLongestCaption);
+    const QString caption = Translated(label_.Owner(), caption_).left(kLongestCaption);
     drawn_->setText(caption);
     // A blank caption (an unwritten heading) has no name.
     if (label_.meaning.accessibleName.empty()) {

@@ -9,6 +9,7 @@
 #include "frame.h"
 #include "qtstrings.h"
 #include "reach.h"
+#include "translation.h"
 #include "twips.h"
 #include "viewfactory.h"
 
@@ -58,7 +59,7 @@ QWidget* ClientArea::ParentOnClient(const Control& control) {
     if (windowGroup_ == nullptr) {
         windowGroup_ = new QWidget(client_);
         MarkAsGroup(windowGroup_);
-        windowGroup_->setAccessibleName(ToQString(form_.windowGroupName));
+        windowGroup_->setAccessibleName(Translated(form_, form_.windowGroupName));
     }
     return windowGroup_;
 }

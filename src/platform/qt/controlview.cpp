@@ -6,6 +6,7 @@
 #include "accessibility.h"
 #include "fonts.h"
 #include "qtstrings.h"
+#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -27,14 +28,15 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
 
 void ControlView::Describe() {
     widget_->setFont(font_);
-    widget_->setToolTip(ToQString(control_.look.toolTip));
+    const Form& form = control_.Owner();
+    widget_->setToolTip(Translated(form, control_.look.toolTip));
     const Meaning& meaning = control_.meaning;
     const std::string& description = meaning.accessibleDescription.empty()
                                          ? control_.look.toolTip
                                          : meaning.accessibleDescription;
-    widget_->setAccessibleDescription(ToQString(description));
+    widget_->setAccessibleDescription(Translated(form, description));
     if (!meaning.accessibleName.empty()) {
-        widget_->setAccessibleName(ToQString(meaning.accessibleName));
+        widget_->setAccessibleName(Translated(form, meaning.accessibleName));
     }
 }
 

@@ -20,6 +20,7 @@
 #include "menubar.h"
 #include "pictures.h"
 #include "qtstrings.h"
+#include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
 #include "windowframe.h"
@@ -38,7 +39,7 @@ WindowState ToWindowState(Qt::WindowStates states) {
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
     : form_(form), dispatch_(std::move(dispatch)) {
     setObjectName(ToQString(form.Name()));
-    setWindowTitle(ToQString(form.Caption()));
+    setWindowTitle(Translated(form, form.Caption()));
     setFont(ToQFont(form.font));
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (form.Border() == BorderStyle::FixedToolWindow) {

@@ -6,6 +6,7 @@
 
 #include "keyboard.h"
 #include "qtstrings.h"
+#include "translation.h"
 
 namespace platform::qt {
 
@@ -14,10 +15,11 @@ std::map<const MenuItem*, QAction*> BuildMenuBar(QMenuBar& bar, const Form& form
     std::map<const MenuItem*, QAction*> actions;
     QString menuKeys;
     for (const auto& menu : form.Menus()) {
-        QMenu* shown = bar.addMenu(WithMnemonic(ToQString(menu->Caption()), menuKeys));
+        QMenu* shown = bar.addMenu(WithMnemonic(Translated(form, menu->Caption()), menuKeys));
         QString itemKeys;
         for (const auto& item : menu->Items()) {
-            QAction* action = shown->addAction(WithMnemonic(ToQString(item->Caption()), itemKeys));
+            QAction* action =
+                shown->addAction(WithMnemonic(Translated(form, item->Caption()), itemKeys));
             action->setObjectName(ToQString(item->Name()));
             action->setCheckable(item->checkable);
             if (!item->shortcut.empty()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "spokenvalue.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -22,7 +23,10 @@ QString SpokenValue(const QString& value) {
                                                      [](QChar c) { return c.isDigit(); })
                                      : trimmed.size();
     const QString length = QLocale(QLocale::English).toString(qlonglong(count));
-    return QStringLiteral("%1 (%2 %3)").arg(shown, length, isNumber ? "digits" : "characters");
+    return isNumber
+               ? QCoreApplication::translate("SpokenValue", "%1 (%2 digits)").arg(shown, length)
+               : QCoreApplication::translate("SpokenValue", "%1 (%2 characters)")
+                     .arg(shown, length);
 }
 
 }  // namespace platform::qt

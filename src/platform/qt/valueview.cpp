@@ -5,6 +5,7 @@
 
 #include "qtstrings.h"
 #include "spokenvalue.h"
+#include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
 
@@ -26,13 +27,15 @@ bool ValueView::SyncContent() {
         drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
     }
     // Assistive technology is told why a value is stale, after what it is.
+    const Form& form = label_.Owner();
+    const QString stale = Translated(form, staleReason_);
     QStringList description;
     if (!label_.meaning.accessibleDescription.empty()) {
-        description << ToQString(label_.meaning.accessibleDescription);
+        description << Translated(form, label_.meaning.accessibleDescription);
     }
-    if (!staleReason_.empty()) description << ToQString(staleReason_);
+    if (!stale.isEmpty()) description << stale;
     drawn_->setAccessibleDescription(description.join(": "));
-    drawn_->SetValue(ToQString(caption_), ToQString(staleReason_), ToQString(label_.look.toolTip));
+    drawn_->SetValue(ToQString(caption_), stale, Translated(form, label_.look.toolTip));
     return true;
 }
 

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "translation.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "qtstrings.h"
+
+namespace platform::qt {
+
+QString Translated(const Form& form, const std::string& text) {
+    if (text.empty()) return {};
+    const QByteArray context = QByteArray::fromStdString(form.Name());
+    const QString translated = QCoreApplication::translate(context.constData(), text.c_str());
+    if (translated != ToQString(text)) return translated;
+    const auto space = text.rfind(' ');
+    if (space == std::string::npos ||
+        text.find_first_not_of("0123456789.", space + 1) != std::string::npos) {
+        return translated;
+    }
+    const std::string pattern = text.substr(0, space + 1) + "%1";
+    const QString found = QCoreApplication::translate(context.constData(), pattern.c_str());
+    return found == ToQString(pattern) ? translated : found.arg(ToQString(text.substr(space + 1)));
+}
+
+void LoadTranslations(QCoreApplication& app) {
+    const QLocale locale = QLocale::system();
+    const QStringList languages = locale.uiLanguages();
+    // English, the program's own words, loads nothing.
+    if (languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
+        languages.first() == QLatin1String("C")) {
+        return;
+    }
+    auto* own = new QTranslator(&app);
+    if (!own->load(locale, QStringLiteral("quarnel"), QStringLiteral("_"),
+                   QStringLiteral(":/i18n"))) {
+        delete own;
+        return;  // a language without a translation of the program: English throughout
+    }
+    QCoreApplication::installTranslator(own);
+    auto* qt = new QTranslator(&app);
+    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(qt);
+    } else {
+        delete qt;
+    }
+}
+
+}  // namespace platform::qt

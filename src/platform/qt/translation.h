@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QCoreApplication>
+#include <QString>
+#include <string>
+
+#include "form.h"
+
+namespace platform::qt {
+
+// A text of a form's description as the user's language has it: translated in the form's
+// context (its name), as it was marked; a text that ends in a number ("Quarnel version 1.9")
+// is looked up with "%1" for it. Untranslated, or English, it is the text itself. Only for
+// the texts a form describes: never for values.
+QString Translated(const Form& form, const std::string& text);
+
+// Loads the program's translation and Qt's own for the user's language (LANGUAGE, LANG), if
+// it is not English; a language without a translation stays English. Before any window.
+void LoadTranslations(QCoreApplication& app);
+
+}  // namespace platform::qt

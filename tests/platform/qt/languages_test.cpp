@@ -1,0 +1,136 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every shipped language: each text of every window is translated, fits its room and is drawn
+// no smaller than the window's font (or than English draws it, where the design itself is
+// tight); numbers stay the calculator's.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontInfo>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTranslator>
+#include <climits>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+
+#include "coverage.h"
+#include "qtcalc.h"
+#include "twips.h"
+#include "valuelabel.h"
+
+namespace {
+
+// A language for the life of the fixture: its translation installed, as the program does.
+class Language {
+  public:
+    explicit Language(const std::string& code) {
+        if (code == "en") return;
+        EXPECT_TRUE(translator_.load(QString::fromStdString(":/i18n/quarnel_" + code + ".qm")))
+            << code;
+        QCoreApplication::installTranslator(&translator_);
+    }
+    ~Language() { QCoreApplication::removeTranslator(&translator_); }
+
+  private:
+    QTranslator translator_;
+};
+
+struct Drawn {
+    QString text;
+    int pixels = 0;
+};
+
+// What each caption and button of the three windows draws, by form and control name; each
+// checked against its room on the way.
+std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
+    Language installed(language);
+    QtCalc calc;
+    calc.Action(calc.form.mnuHow)->trigger();
+    calc.Action(calc.form.mnuAbout)->trigger();
+    std::map<std::string, Drawn> drawn;
+    for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.form),
+                                       static_cast<const platform::Form*>(&calc.driver.help),
+                                       static_cast<const platform::Form*>(&calc.driver.about)}) {
+        const platform::qt::FormWindow& window = *calc.renderer.WindowOf(*form);
+        for (const auto& control : form->Controls()) {
+            QWidget* widget = window.WidgetOf(*control);
+            const std::string where = language + ": " + form->Name() + "." + control->Name();
+            const QSize box = platform::qt::ToPixels(control->Bounds()).size();
+            QString text;
+            if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                text = button->text();
+                EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), box.width() - 4)
+                    << where << ": " << text.toStdString();
+            } else if (auto* label = qobject_cast<QLabel*>(widget);
+                       label != nullptr &&
+                       qobject_cast<platform::qt::ValueLabel*>(widget) == nullptr &&
+                       label->pixmap().isNull()) {
+                text = label->text();
+                const int room =
+                    platform::qt::ToPixels(platform::qt::UncoveredHeight(*control, *form));
+                const QRect needed =
+                    QFontMetrics(label->font())
+                        .boundingRect(QRect(0, 0, box.width() - 2 * label->frameWidth(), INT_MAX),
+                                      Qt::TextWordWrap | Qt::AlignLeft, text);
+                EXPECT_LE(needed.width(), box.width()) << where << ": " << text.toStdString();
+                EXPECT_LE(needed.height(), std::max(room, QFontMetrics(label->font()).height()))
+                    << where << ": " << text.toStdString();
+            } else {
+                continue;
+            }
+            drawn[form->Name() + "." + control->Name()] = {text,
+                                                           QFontInfo(widget->font()).pixelSize()};
+        }
+        for (QAction* menu :
+             window.menuWidget() ? window.menuBar()->actions() : QList<QAction*>()) {
+            drawn[form->Name() + ".menu." + menu->text().toStdString()] = {menu->text(), 0};
+        }
+    }
+    return drawn;
+}
+
+TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
+    const std::map<std::string, Drawn> english = DrawnTexts("en");
+    const int windowFont = QFontInfo(QFont("MS Sans Serif", 8)).pixelSize();
+    for (const std::string language : {"de", "fr"}) {
+        const std::map<std::string, Drawn> translated = DrawnTexts(language);
+        for (const auto& [name, text] : translated) {
+            if (name.find(".menu.") != std::string::npos) continue;
+            const Drawn& original = english.at(name);
+            const std::string where =
+                language + ": " + name + " \"" + text.text.toStdString() + "\"";
+            EXPECT_GE(text.pixels, std::min(original.pixels, windowFont)) << where;
+        }
+    }
+}
+
+// A text a person reads is translated: whatever is made of letters differs from English, but
+// for the calculator's key legends and the words the language shares with English.
+TEST(Languages, TheWindowsSpeakTheLanguage) {
+    const std::map<std::string, Drawn> english = DrawnTexts("en");
+    const std::set<std::pair<std::string, QString>> shared = {{"fr", "&Mode"},
+                                                              {"fr", "Quarnel version 1.9"}};
+    for (const std::string language : {"de", "fr"}) {
+        const std::map<std::string, Drawn> translated = DrawnTexts(language);
+        int same = 0;
+        for (const auto& [name, text] : translated) {
+            const auto original = english.find(name);
+            if (original == english.end()) continue;
+            const bool words = text.text.contains(QRegularExpression("[a-z]{3}"));
+            if (words && text.text == original->second.text &&
+                !shared.count({language, text.text})) {
+                ++same;
+                ADD_FAILURE() << language << ": " << name << " still \"" << text.text.toStdString()
+                              << "\"";
+            }
+        }
+        EXPECT_EQ(same, 0) << language;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,327 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>SpokenValue</name>
+    <message>
+        <source>%1 (%2 digits)</source>
+        <translation>%1 (%2 chiffres)</translation>
+    </message>
+    <message>
+        <source>%1 (%2 characters)</source>
+        <translation>%1 (%2 caractères)</translation>
+    </message>
+</context>
+<context>
+    <name>frmCalc</name>
+    <message>
+        <source>Cannot divide by zero</source>
+        <translation>Division par zéro impossible</translation>
+    </message>
+    <message>
+        <source>Too large to compute</source>
+        <translation>Trop grand pour être calculé</translation>
+    </message>
+    <message>
+        <source>Recalls memory and pastes it into active text box</source>
+        <translation>Rappelle la mémoire et la colle dans la zone active</translation>
+    </message>
+    <message>
+        <source>Stores the equation to the three equation memory</source>
+        <translation>Enregistre le calcul dans la mémoire des trois calculs</translation>
+    </message>
+    <message>
+        <source>Adds result to memory</source>
+        <translation>Ajoute le résultat à la mémoire</translation>
+    </message>
+    <message>
+        <source>Subtracts result from memory</source>
+        <translation>Soustrait le résultat de la mémoire</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Contract window</source>
+        <translation>Rétrécir</translation>
+    </message>
+    <message>
+        <source>First Value</source>
+        <translation>Valeur 1</translation>
+    </message>
+    <message>
+        <source>Function</source>
+        <translation>Fonction</translation>
+    </message>
+    <message>
+        <source>Second Value</source>
+        <translation>Valeur 2</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Equation One</source>
+        <translation>Calcul 1</translation>
+    </message>
+    <message>
+        <source>Sto</source>
+        <translation>Sto</translation>
+    </message>
+    <message>
+        <source>First Answer</source>
+        <translation>Réponse 1</translation>
+    </message>
+    <message>
+        <source>Third Value</source>
+        <translation>Valeur 3</translation>
+    </message>
+    <message>
+        <source>Equation Two</source>
+        <translation>Calcul 2</translation>
+    </message>
+    <message>
+        <source>upload to eq1</source>
+        <translation>vers calc. 1</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <translation>Eff</translation>
+    </message>
+    <message>
+        <source>Mem:</source>
+        <translation>Mém :</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avancé</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to use</source>
+        <translation>Mode d’emploi</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Second function</source>
+        <translation>Seconde fonction</translation>
+    </message>
+    <message>
+        <source>Resets values and memories.</source>
+        <translation>Remet à zéro les valeurs et les mémoires.</translation>
+    </message>
+    <message>
+        <source>Quits the application</source>
+        <translation>Quitte l’application</translation>
+    </message>
+    <message>
+        <source>Restores window to original width</source>
+        <translation>Rend à la fenêtre sa largeur d’origine</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <translation>Plus</translation>
+    </message>
+    <message>
+        <source>Minus</source>
+        <translation>Moins</translation>
+    </message>
+    <message>
+        <source>Times</source>
+        <translation>Fois</translation>
+    </message>
+    <message>
+        <source>Divided by</source>
+        <translation>Divisé par</translation>
+    </message>
+    <message>
+        <source>Second plus</source>
+        <translation>Second plus</translation>
+    </message>
+    <message>
+        <source>Second minus</source>
+        <translation>Second moins</translation>
+    </message>
+    <message>
+        <source>Second times</source>
+        <translation>Second fois</translation>
+    </message>
+    <message>
+        <source>Second divided by</source>
+        <translation>Second divisé par</translation>
+    </message>
+    <message>
+        <source>Store equation one</source>
+        <translation>Enregistrer le calcul 1</translation>
+    </message>
+    <message>
+        <source>Store equation two</source>
+        <translation>Enregistrer le calcul 2</translation>
+    </message>
+    <message>
+        <source>Second Answer</source>
+        <translation>Réponse 2</translation>
+    </message>
+    <message>
+        <source>Displays contents of memory</source>
+        <translation>Affiche le contenu de la mémoire</translation>
+    </message>
+    <message>
+        <source>Memory</source>
+        <translation>Mémoire</translation>
+    </message>
+    <message>
+        <source>Add answer to memory</source>
+        <translation>Ajouter la réponse à la mémoire</translation>
+    </message>
+    <message>
+        <source>Subtract answer from memory</source>
+        <translation>Soustraire la réponse de la mémoire</translation>
+    </message>
+    <message>
+        <source>Add second answer to memory</source>
+        <translation>Ajouter la réponse 2 à la mémoire</translation>
+    </message>
+    <message>
+        <source>Subtract second answer from memory</source>
+        <translation>Soustraire la réponse 2 de la mémoire</translation>
+    </message>
+    <message>
+        <source>Recall memory into First Value</source>
+        <translation>Rappeler la mémoire dans Valeur 1</translation>
+    </message>
+    <message>
+        <source>Recall memory into Second Value</source>
+        <translation>Rappeler la mémoire dans Valeur 2</translation>
+    </message>
+    <message>
+        <source>Recall memory into Third Value</source>
+        <translation>Rappeler la mémoire dans Valeur 3</translation>
+    </message>
+    <message>
+        <source>Moves the second equation to the first equation</source>
+        <translation>Fait du calcul 2 le calcul 1</translation>
+    </message>
+    <message>
+        <source>Clears stored equations</source>
+        <translation>Efface les calculs enregistrés</translation>
+    </message>
+    <message>
+        <source>Clear saved equations</source>
+        <translation>Effacer les calculs enregistrés</translation>
+    </message>
+    <message>
+        <source>Clears memory</source>
+        <translation>Efface la mémoire</translation>
+    </message>
+    <message>
+        <source>Clear memory</source>
+        <translation>Effacer la mémoire</translation>
+    </message>
+    <message>
+        <source>Stored</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message>
+        <source>Saved equations:</source>
+        <translation>Calculs enregistrés :</translation>
+    </message>
+</context>
+<context>
+    <name>frmCalc_About</name>
+    <message>
+        <source>Quarnel version %1</source>
+        <translation>Quarnel version %1</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>Two chained equations, a memory and a store.</source>
+        <translation>Deux calculs enchaînés, une mémoire et un historique.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>frmCalc_Help</name>
+    <message>
+        <source>Enter a value in the &apos;First Value&apos; text box</source>
+        <translation>Saisissez une valeur dans la zone « Valeur 1 ».</translation>
+    </message>
+    <message>
+        <source>Select a function ( + - * / )</source>
+        <translation>Choisissez une fonction ( + - * / ).</translation>
+    </message>
+    <message>
+        <source>Input another value in the &apos;Second Value&apos; text box</source>
+        <translation>Saisissez une autre valeur dans la zone « Valeur 2 ».</translation>
+    </message>
+    <message>
+        <source>The result of the equation is displayed in the &apos;Answer&apos; box.</source>
+        <translation>Le résultat du calcul s’affiche dans la zone « Réponse ».</translation>
+    </message>
+    <message>
+        <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
+        <translation>M+ et M- ajoutent le résultat à la mémoire ou l’en soustraient ; « Sto » enregistre le calcul dans la mémoire des trois calculs, en bas à gauche de la fenêtre.</translation>
+    </message>
+    <message>
+        <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Réponse ». Cliquez sur « vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
+    </message>
+    <message>
+        <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
+        <translation>Pour une fenêtre plus petite, choisissez « Simple » dans le menu « Mode ». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>How to use Quarnel:</source>
+        <translation>Comment utiliser Quarnel :</translation>
+    </message>
+    <message>
+        <source>Congratulations on choosing quarnel.example.com Quarnel - The simple calculator that&apos;s different from all the others. </source>
+        <translation>Bienvenue dans quarnel.example.com Quarnel ! Les nombres s’écrivent avec un point : 2.5 </translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>platform::qt::ValueLabel</name>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+</TS>

@@ -25,5 +25,6 @@ modes.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The program maps its window fonts onto these faces, and its icons live in the hicolor theme.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation | fonts-dejavu-core, hicolor-icon-theme")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
+# Qt's own texts (its dialogs and context menus) in the user's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, qt6-translations-l10n")
 include(CPack)

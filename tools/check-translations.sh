@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Fails unless every shipped translation is complete: lupdate, run over the sources into a copy
+# of each .ts file, must find no text that the file lacks, and the file must hold no unfinished
+# and no obsolete (vanished) entry. So an English text cannot land untranslated.
+# usage: tools/check-translations.sh [path to lupdate]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+lupdate=${1:-/usr/lib/qt6/bin/lupdate}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+for ts in translations/*.ts; do
+    copy=$work/$(basename "$ts")
+    cp "$ts" "$copy"
+    report=$("$lupdate" src -locations none -ts "$copy" 2>&1)
+    found=$(grep -oE 'Found [0-9]+ source text\(s\) \([0-9]+ new' <<<"$report" || true)
+    texts=$(grep -oE '[0-9]+' <<<"$found" | head -1 || true)
+    new=$(grep -oE '[0-9]+' <<<"$found" | tail -1 || true)
+    if [ -z "$found" ]; then
+        echo "$ts: lupdate gave no counts:" >&2
+        echo "$report" >&2
+        status=1
+        continue
+    fi
+    unfinished=$(grep -c 'type="unfinished"' "$copy" || true)
+    obsolete=$(grep -cE 'type="(vanished|obsolete)"' "$copy" || true)
+    echo "$ts: $texts texts marked; $new missing, $unfinished unfinished, $obsolete obsolete"
+    if [ "$new" != 0 ] || [ "$unfinished" != 0 ] || [ "$obsolete" != 0 ]; then
+        grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$copy" | grep '<source>' >&2 || true
+        status=1
+    fi
+done
+exit "$status"

@@ -18,17 +18,8 @@ package_packages=(dpkg-dev)
 # clang's libFuzzer runtime is added once clang is there, for the version it is.
 test_packages=(clang desktop-file-utils appstream lintian man-db)
 
-# Runs a command as root: as it is for root, else through sudo.
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
-        "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
-    else
-        echo "dev.sh: installing packages needs root: run this as root, or install sudo" >&2
-        exit 1
-    fi
-}
+# shellcheck source=tools/as-root.sh
+source tools/as-root.sh
 
 install_missing() {
     local missing=()

@@ -9,15 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 fail() { echo "check-package: $*" >&2; exit 1; }
-as_root() {
-    if [ "$(id -u)" -eq 0 ]; then
-        "$@"
-    elif command -v sudo >/dev/null; then
-        sudo "$@"
-    else
-        fail "installing the package needs root: run this as root, or install sudo"
-    fi
-}
+# shellcheck source=tools/as-root.sh
+source tools/as-root.sh
 
 work=$(mktemp -d)
 cleanup() { rm -rf "$work"; }

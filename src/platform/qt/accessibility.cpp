@@ -20,23 +20,29 @@ const char* const kDialogProperty = "quarnelDialog";
 const char* const kReadingOrderProperty = "quarnelReadingOrder";
 const char* const kOutOfReachProperty = "quarnelOutOfReach";
 
-class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+// A control's widget under the rule of reach: out of reach it reports itself not showing.
+class ReachAccessible : public QAccessibleWidget {
   public:
-    explicit ValueAccessible(ValueLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    ReachAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    QString text(QAccessible::Text type) const override {
-        if (type == QAccessible::Name) return widget()->accessibleName();
-        return QAccessibleWidget::text(type);
-    }
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         MarkOutOfReach(widget(), state);
         return state;
+    }
+};
+
+class ValueAccessible : public ReachAccessible, public QAccessibleTextInterface {
+  public:
+    explicit ValueAccessible(ValueLabel* label) : ReachAccessible(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return ReachAccessible::interface_cast(type);
+    }
+    QString text(QAccessible::Text type) const override {
+        if (type == QAccessible::Name) return widget()->accessibleName();
+        return ReachAccessible::text(type);
     }
 
     // The whole value, however the label has to draw it.
@@ -63,63 +69,51 @@ class ValueAccessible : public QAccessibleWidget, public QAccessibleTextInterfac
 };
 
 // A caption or a picture: a label of Qt's own, under the rule of reach.
-class CaptionAccessible : public QAccessibleWidget {
+class CaptionAccessible : public ReachAccessible {
   public:
     explicit CaptionAccessible(QLabel* label)
-        : QAccessibleWidget(
+        : ReachAccessible(
               label, label->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return static_cast<QLabel*>(widget())->text();
         }
-        return QAccessibleWidget::text(type);
-    }
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        MarkOutOfReach(widget(), state);
-        return state;
+        return ReachAccessible::text(type);
     }
 };
 
 // A frame's group, under the rule of reach.
-class GroupAccessible : public QAccessibleWidget {
+class GroupAccessible : public ReachAccessible {
   public:
-    explicit GroupAccessible(QWidget* group) : QAccessibleWidget(group, QAccessible::Grouping) {}
-
-    QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
-        MarkOutOfReach(widget(), state);
-        return state;
-    }
+    explicit GroupAccessible(QWidget* group) : ReachAccessible(group, QAccessible::Grouping) {}
 };
 
-class ButtonAccessible : public QAccessibleWidget {
+class ButtonAccessible : public ReachAccessible {
   public:
     explicit ButtonAccessible(PushButton* button)
-        : QAccessibleWidget(
-              button, button->isCheckable() ? QAccessible::RadioButton : QAccessible::Button) {}
+        : ReachAccessible(button,
+                          button->isCheckable() ? QAccessible::RadioButton : QAccessible::Button) {}
 
     QString text(QAccessible::Text type) const override {
         if (type == QAccessible::Name && widget()->accessibleName().isEmpty()) {
             return Button()->text();
         }
-        return QAccessibleWidget::text(type);
+        return ReachAccessible::text(type);
     }
     QAccessible::State state() const override {
-        QAccessible::State state = QAccessibleWidget::state();
+        QAccessible::State state = ReachAccessible::state();
         if (Button()->isCheckable()) {
             state.checkable = true;
             state.checked = Button()->isChecked();
         }
         if (Button()->isDown()) state.pressed = true;
-        MarkOutOfReach(widget(), state);
         return state;
     }
     QStringList actionNames() const override {
         QStringList names{pressAction()};
         if (Button()->isCheckable()) names << toggleAction();
-        return names + QAccessibleWidget::actionNames();
+        return names + ReachAccessible::actionNames();
     }
     void doAction(const QString& name) override {
         if (name == pressAction() || name == toggleAction()) {
@@ -128,7 +122,7 @@ class ButtonAccessible : public QAccessibleWidget {
             }
             return;
         }
-        QAccessibleWidget::doAction(name);
+        ReachAccessible::doAction(name);
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

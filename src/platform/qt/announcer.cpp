@@ -26,6 +26,7 @@ std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
 Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach)
     : form_(form), inReach_(std::move(inReach)), notice_(new QWidget(host)) {
     for (const auto& control : form.Controls()) {
+        names_[control.get()] = Translated(form, control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
         const auto* label = dynamic_cast<const Label*>(control.get());
         if (!control->meaning.changesAreNews || label == nullptr) continue;
@@ -76,9 +77,7 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
         const auto source =
             std::find_if(sources_.begin(), sources_.end(),
                          [control](const Source& s) { return s.control == control; });
-        const QString spoken = source != sources_.end()
-                                   ? Spoken(*source)
-                                   : Translated(form_, control->meaning.accessibleName);
+        const QString spoken = source != sources_.end() ? Spoken(*source) : names_.at(control);
         if (!spoken.isEmpty()) news << spoken;
     }
     for (Source& source : sources_) {

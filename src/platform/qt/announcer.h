@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,8 @@ class Announcer {
         QString said;                    // the description, in the user's language
     };
     const Form& form_;
-    std::vector<Source> sources_;  // in description order
+    std::map<const Control*, QString> names_;  // translated once, for what the form asks
+    std::vector<Source> sources_;              // in description order
     std::function<bool(const Control&)> inReach_;
     QWidget* notice_;
     QTimer* withdraw_;

@@ -25,28 +25,30 @@ QString Translated(const Form& form, const std::string& text) {
     return found == ToQString(pattern) ? translated : found.arg(ToQString(text.substr(space + 1)));
 }
 
-void LoadTranslations(QCoreApplication& app) {
-    const QLocale locale = QLocale::system();
+std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();
     // English, the program's own words, loads nothing.
     if (languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
         languages.first() == QLatin1String("C")) {
-        return;
+        return {};
     }
     auto* own = new QTranslator(&app);
     if (!own->load(locale, QStringLiteral("quarnel"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
         delete own;
-        return;  // a language without a translation of the program: English throughout
+        return {};  // a language without a translation of the program: English throughout
     }
     QCoreApplication::installTranslator(own);
+    std::vector<QTranslator*> installed{own};
     auto* qt = new QTranslator(&app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
+        installed.push_back(qt);
     } else {
         delete qt;
     }
+    return installed;
 }
 
 }  // namespace platform::qt

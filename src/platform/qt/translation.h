@@ -2,8 +2,11 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QString>
+#include <QTranslator>
 #include <string>
+#include <vector>
 
 #include "form.h"
 
@@ -15,8 +18,10 @@ namespace platform::qt {
 // the texts a form describes: never for values.
 QString Translated(const Form& form, const std::string& text);
 
-// Loads the program's translation and Qt's own for the user's language (LANGUAGE, LANG), if
-// it is not English; a language without a translation stays English. Before any window.
-void LoadTranslations(QCoreApplication& app);
+// Installs the program's translation and Qt's own for the user's language (LANGUAGE, LANG),
+// if it is not English; a language without a translation of the program stays English
+// throughout. Before any window. Returns what it installed, owned by the application.
+std::vector<QTranslator*> LoadTranslations(QCoreApplication& app,
+                                           const QLocale& locale = QLocale::system());
 
 }  // namespace platform::qt

@@ -14,28 +14,30 @@ namespace platform::qt {
 ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
     : ControlView(label, new ValueLabel(parent, context.windowFont.pixelSize()), context),
       label_(label),
-      drawn_(static_cast<ValueLabel*>(Widget())) {
+      drawn_(static_cast<ValueLabel*>(Widget())),
+      // The fixed texts translated once: a value's change, a keystroke's, translates nothing.
+      description_(Translated(label.Owner(), label.meaning.accessibleDescription)),
+      toolTip_(Translated(label.Owner(), label.look.toolTip)) {
     if (label.look.border) drawn_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
 bool ValueView::SyncContent() {
     if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_) return false;
     caption_ = label_.Caption();
-    staleReason_ = label_.StaleReason();
+    if (label_.StaleReason() != staleReason_) {
+        staleReason_ = label_.StaleReason();
+        stale_ = Translated(label_.Owner(), staleReason_);
+    }
     // An empty value has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) {
         drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
     }
     // Assistive technology is told why a value is stale, after what it is.
-    const Form& form = label_.Owner();
-    const QString stale = Translated(form, staleReason_);
     QStringList description;
-    if (!label_.meaning.accessibleDescription.empty()) {
-        description << Translated(form, label_.meaning.accessibleDescription);
-    }
-    if (!stale.isEmpty()) description << stale;
+    if (!description_.isEmpty()) description << description_;
+    if (!stale_.isEmpty()) description << stale_;
     drawn_->setAccessibleDescription(description.join(": "));
-    drawn_->SetValue(ToQString(caption_), stale, Translated(form, label_.look.toolTip));
+    drawn_->SetValue(ToQString(caption_), stale_, toolTip_);
     return true;
 }
 

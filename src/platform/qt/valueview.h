@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <string>
 
 #include "controlview.h"
@@ -24,6 +25,9 @@ class ValueView : public ControlView {
     ValueLabel* drawn_;
     std::string caption_;  // as last synced
     std::string staleReason_;
+    QString stale_;  // the reason, translated
+    const QString description_;
+    const QString toolTip_;
 };
 
 }  // namespace platform::qt

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
@@ -20,6 +21,7 @@
 
 #include "coverage.h"
 #include "qtcalc.h"
+#include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
 
@@ -130,6 +132,61 @@ TEST(Languages, TheWindowsSpeakTheLanguage) {
             }
         }
         EXPECT_EQ(same, 0) << language;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The session's language where Quarnel has it, with Qt's own; English for any other.
+TEST(Languages, TheSessionsLanguageOrEnglish) {
+    const struct {
+        const char* locale;
+        const char* reset;  // the caption of "Reset"
+        bool qt;            // Qt's own texts too
+    } cases[] = {
+        {"de_DE", "Zurücksetzen", true}, {"fr_CA", "Réinitialiser", true},
+        {"en_GB", "Reset", false},       {"it_IT", "Reset", false},
+        {"C", "Reset", false},
+    };
+    for (const auto& c : cases) {
+        const std::vector<QTranslator*> installed =
+            platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale(c.locale));
+        EXPECT_EQ(QCoreApplication::translate("frmCalc", "Reset").toStdString(), c.reset)
+            << c.locale;
+        EXPECT_EQ(installed.size(), c.qt ? 2u : 0u) << c.locale;
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+}
+
+// Alt reaches each menu and item: their access keys are unique within each menu, in every
+// language.
+TEST(Languages, AccessKeysAreUniqueInEachMenu) {
+    for (const std::string language : {"en", "de", "fr"}) {
+        Language installed(language);
+        QtCalc calc;
+        const QList<QAction*> menus = calc.Window().menuBar()->actions();
+        auto keys = [](const QList<QAction*>& actions) {
+            QStringList found;
+            for (const QAction* action : actions) {
+                const qsizetype amp = action->text().indexOf('&');
+                EXPECT_GE(amp, 0) << action->text().toStdString();
+                found << action->text().mid(amp + 1, 1).toLower();
+            }
+            return found;
+        };
+        QStringList top = keys(menus);
+        EXPECT_EQ(top.removeDuplicates(), 0) << language;
+        for (const QAction* menu : menus) {
+            const QStringList items = keys(menu->menu()->actions());
+            QStringList unique = items;
+            EXPECT_EQ(unique.removeDuplicates(), 0)
+                << language << ": " << menu->text().toStdString();
+        }
     }
 }
 

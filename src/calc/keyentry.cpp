@@ -14,13 +14,13 @@ namespace {
 bool IsSign(std::string_view key) { return key == "+" || key == "-"; }
 
 // Whether a sign typed here begins the number or its exponent ("-5", "1e-3") rather than
-// naming an operator: the box holds no number yet, all of it is to be replaced, or the
-// caret stands where a sign may go.
+// naming an operator: the box is empty, all of it is to be replaced, or the caret stands
+// where a sign may go.
 bool SignBeginsNumber(const TextBox& box) {
     const std::string& text = box.Text();
     const std::size_t start = box.SelStart();
     const std::size_t end = start + box.SelLength();
-    if (text.empty() || text == "0" || (start == 0 && end == text.size())) return true;
+    if (text.empty() || (start == 0 && end == text.size())) return true;
     if (start == 0) return end == text.size() || (text[end] != '+' && text[end] != '-');
     return text[start - 1] == 'e' || text[start - 1] == 'E';
 }
@@ -64,11 +64,13 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         previous->SetSelection(previous->Text().size(), 0);
         return;
     }
-    const bool secondEquation = &box != &txtInput1;
-    OptionButton* op = OperatorOf(secondEquation ? secondGroup : firstGroup, key.text);
+    // After First Value comes equation one's operator; after Second and Third Value, the
+    // operator that joins equation two on.
+    const bool choosesSecondOperator = &box != &txtInput1;
+    OptionButton* op = OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
     if (op == nullptr || (IsSign(key.text) && SignBeginsNumber(box))) return;
     key.taken = true;
-    if (secondEquation && mnuSimple.Checked()) {
+    if (choosesSecondOperator && mnuSimple.Checked()) {
         App().Beep();  // equation two is out of sight
         return;
     }

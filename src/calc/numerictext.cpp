@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <limits>
 
@@ -13,13 +14,15 @@ namespace {
 constexpr int kSignificantDigits = 15;
 constexpr int kLargestExponent = 308;
 constexpr std::string_view kLargestDigits = "179769313486231";  // of the largest double
-constexpr long kExponentLimit = 1'000'000'000;  // far beyond any double; keeps the sum in range
+// Far beyond any double, and with its digits and the sum in DecimalOrder inside 32 bits, so
+// a reading does the same on every architecture.
+constexpr std::int32_t kExponentLimit = 1'000'000'000;
 
 struct ScannedNumber {
     bool negative = false;
     std::string integerDigits;
     std::string fractionDigits;
-    long exponent = 0;
+    std::int32_t exponent = 0;
     std::size_t end = 0;  // one past the last character that belongs to the number
 
     bool HasDigits() const { return !integerDigits.empty() || !fractionDigits.empty(); }
@@ -27,6 +30,12 @@ struct ScannedNumber {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+// The exponent with one more digit, held at the limit before it could leave its type.
+std::int32_t AppendExponentDigit(std::int32_t exponent, int digit) {
+    if (exponent > (kExponentLimit - digit) / 10) return kExponentLimit;
+    return exponent * 10 + digit;
+}
 
 // Scans sign, digits, fraction and exponent from the start of the text. With skipBlanks,
 // blanks, tabs and line feeds between the characters are passed over.
@@ -60,9 +69,9 @@ ScannedNumber Scan(std::string_view text, bool skipBlanks) {
             p = next(p + 1);
         }
         if (IsDigit(at(p))) {
-            long exponent = 0;
+            std::int32_t exponent = 0;
             for (; IsDigit(at(p)); p = next(p + 1)) {
-                exponent = std::min(exponent * 10 + (at(p) - '0'), kExponentLimit);
+                exponent = AppendExponentDigit(exponent, at(p) - '0');
             }
             number.exponent = negativeExponent ? -exponent : exponent;
             number.end = p;
@@ -73,13 +82,14 @@ ScannedNumber Scan(std::string_view text, bool skipBlanks) {
 
 // How many digits stand before the decimal point once written without exponent; tells an
 // overflow from an underflow when a number is out of a double's range.
-long DecimalOrder(const ScannedNumber& number) {
+std::int64_t DecimalOrder(const ScannedNumber& number) {
     const auto firstInteger = number.integerDigits.find_first_not_of('0');
     if (firstInteger != std::string::npos) {
-        return static_cast<long>(number.integerDigits.size() - firstInteger) + number.exponent;
+        return static_cast<std::int64_t>(number.integerDigits.size() - firstInteger) +
+               number.exponent;
     }
     const auto firstFraction = number.fractionDigits.find_first_not_of('0');
-    return number.exponent - static_cast<long>(firstFraction);
+    return number.exponent - static_cast<std::int64_t>(firstFraction);
 }
 
 double Value(const ScannedNumber& number) {

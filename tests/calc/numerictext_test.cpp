@@ -35,6 +35,24 @@ TEST(LenientValue, DigitsBeyondAnExponentsRangeDoNotOverflowTheReader) {
     EXPECT_EQ(LenientValue("0." + std::string(400, '0') + "1"), 0);
 }
 
+// The exponent is held at a limit while it is read; each digit around that limit is read
+// without leaving a 32-bit exponent, as on i386 and armhf (the sanitizer build checks this).
+TEST(LenientValue, ExponentDigitsAroundTheReadersLimit) {
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"1e999999999", kInf},   {"1e1000000000", kInf},   {"1e1000000001", kInf},
+        {"1e9999999999", kInf},  {"1e2147483647", kInf},   {"1e2147483648", kInf},
+        {"1e-999999999", 0},     {"1e-1000000001", 0},     {"1e-9999999999", 0},
+        {"-1e9999999999", -kInf}, {"0.5e-9999999999", 0},  {"1e0000000000308", 1e308},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(LenientValue(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(StrictValue(c.text), c.value) << '"' << c.text << '"';
+    }
+}
+
 TEST(StrictValue, AcceptsOnlyAWholeNumber) {
     const struct {
         const char* text;

@@ -477,7 +477,7 @@ TEST(Accessibility, ASumTypedIsHeard) {
     // Once read, the news withdraws: a review of the window finds no old answer.
     QWidget* notice = calc.Window().NewsAnnouncer()->Notice();
     EXPECT_TRUE(notice->isVisible());
-    QTRY_VERIFY_WITH_TIMEOUT(notice->isHidden(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return notice->isHidden(); }, 5000));
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(notice)->state().invisible);
     EXPECT_EQ(notice->accessibleName(), "");
 }
@@ -510,7 +510,7 @@ TEST(Accessibility, InformationWindowsAreDialogs) {
         EXPECT_EQ(window->menuWidget(), nullptr) << w.form.Name();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        QTRY_COMPARE(QApplication::activeWindow(), window);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == window; }));
         QWidget* focused = window->focusWidget();
         QTest::keyClick(focused != nullptr ? focused : window, Qt::Key_Escape);
         EXPECT_FALSE(w.form.Loaded()) << w.form.Name() << ": Escape closes it";

@@ -198,7 +198,8 @@ TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
     QTest::qWait(20);
     EXPECT_EQ(calc.form.GetWindowState(), platform::WindowState::Normal);
     EXPECT_EQ(calc.form.Height(), 2395);
-    QTRY_COMPARE(calc.Window().OuterSize(), QSize(384, 160));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Window().OuterSize() == QSize(384, 160); }))
+        << calc.Window().OuterSize().width() << "x" << calc.Window().OuterSize().height();
     EXPECT_EQ(calc.Window().pos(), place) << "restored where it was";
 }
 

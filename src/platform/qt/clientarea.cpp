@@ -213,7 +213,8 @@ const Control* ClientArea::ControlOf(const QWidget* widget) const {
 }
 
 void ClientArea::Sync() {
-    KeepFocus(SightsOf(client_, client_->window()->isVisible(), Views(), true));
+    // A focused control that its handlers hid hands focus on before its widget hides.
+    KeepFocus(SightsOf(client_, client_->window()->isVisible(), Views()));
     Lay();
     for (const auto& view : views_) view->Sync();
 }

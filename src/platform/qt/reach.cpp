@@ -11,12 +11,11 @@ ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient) {
     return ControlView::Sight::None;
 }
 
-Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views, bool planned) {
+Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views) {
     Sights sights;
     for (ControlView* view : views) {
         const QWidget* widget = view->Widget();
         QRect area = widget->geometry();
-        if (planned) area = view->PlaceInParent();
         area.moveTopLeft(widget->parentWidget()->mapTo(client, area.topLeft()));
         ControlView::Sight sight = SightOf(area, client->rect());
         if (!shown && sight == ControlView::Sight::None) sight = ControlView::Sight::Partly;

@@ -17,11 +17,9 @@ ControlView::Sight SightOf(const QRect& area, const QRect& visibleClient);
 
 using Sights = std::vector<std::pair<ControlView*, ControlView::Sight>>;
 
-// The sight of every view on the client as its widget lies now (`planned`: where its control
-// says it lies, before the widget follows). Until the window shows (`shown`) its client is
-// not laid out, so nothing is out of sight for it.
-Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views,
-                bool planned = false);
+// The sight of every view on the client as its widget lies now. Until the window shows
+// (`shown`) its client is not laid out, so nothing is out of sight for it.
+Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views);
 
 // Applies the rule of reach; the views of `tabOrder` take focus only in reach, and by Tab
 // only where they are a Tab stop.

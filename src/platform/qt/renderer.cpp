@@ -74,11 +74,23 @@ void Renderer::Dispatch(const std::function<void()>& action) {
         if (!syncAgain_) break;
     }
     syncing_ = false;
+    if (syncAgain_) ReportUnsettledSync();
 }
 
 FormWindow* Renderer::WindowOf(const Form& form) const {
     const auto found = windows_.find(&form);
     return found == windows_.end() ? nullptr : found->second.data();
+}
+
+// Widgets that still disagree with their controls after every round are a fault of the
+// renderer: said always, and fatal where the build checks itself (tests, sanitizers).
+void Renderer::ReportUnsettledSync() {
+#ifdef QUARNEL_CHECKED_BUILD
+    qFatal("widgets still out of step with their controls after %d sync rounds", kMostSyncRounds);
+#else
+    qCritical("widgets still out of step with their controls after %d sync rounds",
+              kMostSyncRounds);
+#endif
 }
 
 void Renderer::SyncAll() {

@@ -28,6 +28,7 @@ class Renderer : public FormHost {
 
   private:
     void SyncAll();
+    static void ReportUnsettledSync();
 
     Application& app_;
     std::map<const Form*, QPointer<FormWindow>> windows_;

@@ -531,18 +531,30 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
     std::set<std::pair<platform::Kind, Sight>> seen;
-    for (const QSize client : {QSize(384, 311), QSize(250, 150), QSize(160, 100), QSize(90, 60)}) {
-        calc.Window().resize(client);
+    int pass = 0;
+    // The sight a control must have, told from its edges, not by the rule under test.
+    auto expectedSight = [](const QRect& place, const QSize& client) {
+        const bool inside = place.left() >= 0 && place.top() >= 0 &&
+                            place.left() + place.width() <= client.width() &&
+                            place.top() + place.height() <= client.height();
+        const bool apart = place.left() >= client.width() || place.top() >= client.height() ||
+                           place.left() + place.width() <= 0 || place.top() + place.height() <= 0;
+        return inside ? Sight::Whole : apart ? Sight::None : Sight::Partly;
+    };
+    auto check = [&](const QSize windowSize) {
+        calc.Window().resize(windowSize);
         QApplication::processEvents();
+        ++pass;
         QWidget* area = calc.Window().centralWidget();
         for (const auto& control : calc.form.Controls()) {
             QWidget* widget = calc.Window().WidgetOf(*control);
             if (!control->Visible()) continue;
             const QRect place(widget->mapTo(area, QPoint(0, 0)), widget->size());
-            const Sight sight = platform::qt::SightOf(place, area->rect());
+            const Sight sight = expectedSight(place, area->size());
             seen.insert({control->GetKind(), sight});
-            const std::string where = control->Name() + " at " + std::to_string(client.width()) +
-                                      "x" + std::to_string(client.height());
+            const std::string where = control->Name() + " at " +
+                                      std::to_string(windowSize.width()) + "x" +
+                                      std::to_string(windowSize.height());
             QAccessibleInterface* accessible = Accessible(calc, *control);
             ASSERT_NE(accessible, nullptr) << where;
             const bool inReach = sight == Sight::Whole;
@@ -553,9 +565,12 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
                 EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, inReach) << where;
             }
             if (auto* editable = accessible->editableTextInterface()) {
+                // A digit no earlier pass wrote, so an edit out of reach cannot hide.
                 const std::string before = calc.driver.Read(control->Name());
-                editable->replaceText(0, accessible->textInterface()->characterCount(), "5");
-                EXPECT_EQ(calc.driver.Read(control->Name()), inReach ? "5" : before) << where;
+                const std::string digit = std::to_string(pass % 9 + 1);
+                editable->replaceText(0, accessible->textInterface()->characterCount(),
+                                      QString::fromStdString(digit));
+                EXPECT_EQ(calc.driver.Read(control->Name()), inReach ? digit : before) << where;
             }
             if (control->GetKind() == platform::Kind::CommandButton &&
                 control->Name() != "cmdExit" && accessible->actionInterface() != nullptr) {
@@ -568,7 +583,24 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
                 EXPECT_EQ(pressed, inReach) << where;
             }
         }
+    };
+    for (const QSize size : {QSize(384, 311), QSize(250, 150), QSize(160, 100), QSize(90, 60)}) {
+        check(size);
     }
+    // One pixel either side of First Value's bottom and right edges.
+    calc.Window().resize(384, 311);
+    QApplication::processEvents();
+    QWidget* area = calc.Window().centralWidget();
+    const QSize chrome = calc.Window().size() - area->size();
+    QWidget* first = calc.Edit(calc.form.txtInput1);
+    const QRect place(first->mapTo(area, QPoint(0, 0)), first->size());
+    const int right = place.left() + place.width(), bottom = place.top() + place.height();
+    for (const QSize client : {QSize(right, bottom), QSize(right - 1, bottom + 20),
+                               QSize(right + 20, bottom - 1), QSize(right + 1, bottom + 1)}) {
+        check(client + chrome);
+        EXPECT_EQ(area->size(), client) << "the window took the size asked";
+    }
+    EXPECT_TRUE(seen.count({platform::Kind::TextBox, Sight::Whole}));
     for (const platform::Kind kind :
          {platform::Kind::TextBox, platform::Kind::Label, platform::Kind::CommandButton,
           platform::Kind::OptionButton, platform::Kind::Frame, platform::Kind::Image}) {

@@ -142,6 +142,13 @@ TEST(Reach, OnlyWhatIsWhollyInTheVisibleClientIsInReach) {
         {"cut by the right edge", QRect(376, 8, 105, 25), ControlView::Sight::Partly},
         {"below the window", QRect(296, 160, 25, 25), ControlView::Sight::None},
         {"just below", QRect(0, 115, 10, 10), ControlView::Sight::None},
+        {"one pixel below the bottom edge", QRect(0, 106, 10, 10), ControlView::Sight::Partly},
+        {"ending on the bottom edge", QRect(0, 105, 10, 10), ControlView::Sight::Whole},
+        {"one pixel beyond the right edge", QRect(375, 0, 10, 10), ControlView::Sight::Partly},
+        {"ending on the right edge", QRect(374, 0, 10, 10), ControlView::Sight::Whole},
+        {"one pixel left of the client", QRect(-1, 0, 10, 10), ControlView::Sight::Partly},
+        {"one pixel above the client", QRect(0, -1, 10, 10), ControlView::Sight::Partly},
+        {"just beyond the right edge", QRect(384, 0, 10, 10), ControlView::Sight::None},
         {"beyond the right edge", QRect(400, 8, 25, 25), ControlView::Sight::None},
     };
     for (const Case& c : cases) EXPECT_EQ(SightOf(c.area, client), c.sight) << c.what;

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "commandline.h"
 
-#include <algorithm>
-#include <array>
 #include <string_view>
 
 namespace {
@@ -15,77 +13,49 @@ constexpr std::string_view kHelp =
     "  -h, --help     Displays this help.\n"
     "  -v, --version  Displays version information.\n";
 
-// The options that QGuiApplication, QApplication and the X11 platform read, with and without
-// a value. Qt reads the value as the next argument; only "-style=" and "-stylesheet=" may
-// also carry it after "=" (Qt ignores "-platform=offscreen" and the like, unreported).
-constexpr std::array<std::string_view, 18> kQtWithValue{"platform",
-                                                        "platformpluginpath",
-                                                        "platformtheme",
-                                                        "plugin",
-                                                        "qwindowgeometry",
-                                                        "qwindowicon",
-                                                        "qwindowtitle",
-                                                        "session",
-                                                        "display",
-                                                        "geometry",
-                                                        "name",
-                                                        "title",
-                                                        "visual",
-                                                        "style",
-                                                        "stylesheet",
-                                                        "qmljsdebugger",
-                                                        "dialogs",
-                                                        "fontengine"};
-constexpr std::array<std::string_view, 5> kQtFlags{"reverse", "widgetcount", "nograb", "dograb",
-                                                   "sync"};
-constexpr std::array<std::string_view, 2> kQtWithEquals{"style", "stylesheet"};
-
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
-}
-
 CommandLine Fail(const std::string& error) {
     return {false, 2, {}, "quarnel: " + error + "\n\n" + std::string(kHelp)};
 }
 
+// An option's name, written with one dash or two as Qt reads its own; empty for an argument
+// that is no option.
+std::string_view OptionName(std::string_view argument) {
+    if (argument.size() < 2 || argument[0] != '-' || argument == "--") return {};
+    argument.remove_prefix(argument.starts_with("--") ? 2 : 1);
+    return argument;
+}
+
+bool IsHelp(std::string_view name) { return name == "h" || name == "help"; }
+bool IsVersion(std::string_view name) { return name == "v" || name == "version"; }
+
 }  // namespace
 
-CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std::string& version) {
+CommandLine ReadOwnOptions(const std::vector<std::string>& arguments, const std::string& version) {
     CommandLine result;
+    for (std::size_t at = 1; at < arguments.size() && arguments[at] != "--"; ++at) {
+        const std::string_view name = OptionName(arguments[at]);
+        if (IsHelp(name)) return {false, 0, std::string(kHelp), {}};
+        if (IsVersion(name)) result = {false, 0, "quarnel " + version + "\n", {}};
+    }
+    return result;
+}
+
+CommandLine RefuseLeftOver(const std::vector<std::string>& arguments) {
     bool optionsEnd = false;
     for (std::size_t at = 1; at < arguments.size(); ++at) {
         const std::string& argument = arguments[at];
-        if (optionsEnd || argument.size() < 2 || argument[0] != '-') {
-            return Fail("Unexpected argument '" + argument + "'.");
-        }
-        if (argument == "--") {
+        if (!optionsEnd && argument == "--") {
             optionsEnd = true;
             continue;
         }
-        // One dash or two, as Qt reads its own options.
-        std::string_view written(argument);
-        written.remove_prefix(written.starts_with("--") ? 2 : 1);
-        const std::size_t equals = written.find('=');
-        const bool hasValue = equals != std::string_view::npos;
-        const std::string_view name = hasValue ? written.substr(0, equals) : written;
-        if (name == "h" || name == "help" || name == "v" || name == "version") {
-            if (hasValue) return Fail("Unexpected value after '" + std::string(name) + "'.");
-            // Help wins over the version, and any error over both.
-            if (name[0] == 'h') {
-                result = {false, 0, std::string(kHelp), {}};
-            } else if (result.start) {
-                result = {false, 0, "quarnel " + version + "\n", {}};
-            }
-        } else if (hasValue) {
-            if (!Contains(kQtWithEquals, name)) {
-                return Fail("Unknown option '" + std::string(written) + "'.");
-            }
-        } else if (Contains(kQtWithValue, name)) {
-            if (++at == arguments.size()) return Fail("Missing value after '" + argument + "'.");
-        } else if (!Contains(kQtFlags, name)) {
-            return Fail("Unknown option '" + std::string(name) + "'.");
+        const std::string_view name = optionsEnd ? std::string_view() : OptionName(argument);
+        if (name.empty()) return Fail("Unexpected argument '" + argument + "'.");
+        const std::size_t equals = name.find('=');
+        if (equals != std::string_view::npos && (IsHelp(name.substr(0, equals)) ||
+                                                 IsVersion(name.substr(0, equals)))) {
+            return Fail("Unexpected value after '" + std::string(name.substr(0, equals)) + "'.");
         }
+        return Fail("Unknown option '" + std::string(name) + "'.");
     }
-    return result;
+    return {};
 }

@@ -4,8 +4,7 @@
 #include <string>
 #include <vector>
 
-// What the command line asks for. It is read from the arguments alone, before Qt or any
-// window exists, so --help and --version need no display.
+// What the command line asks for.
 struct CommandLine {
     bool start = true;  // false: end at once with `status`, after printing `out` and `err`
     int status = 0;
@@ -13,7 +12,11 @@ struct CommandLine {
     std::string err;  // for standard error
 };
 
-// arguments: as main gets them, the program's name first. The calculator takes -h/--help and
-// -v/--version; Qt's own options (as -platform, -display or -session, with which a session
-// manager restores the program) are left for Qt; anything else is an error with status 2.
-CommandLine ReadCommandLine(const std::vector<std::string>& arguments, const std::string& version);
+// The calculator's own options, read before Qt or any window exists, so that -h/--help and
+// -v/--version need no display; help wins over the version. Every other argument is left
+// for Qt. arguments: as main gets them, the program's name first.
+CommandLine ReadOwnOptions(const std::vector<std::string>& arguments, const std::string& version);
+
+// What is left once Qt has taken the options it reads (QApplication removes them from argv):
+// anything but the calculator's own options is an error with status 2, said with the usage.
+CommandLine RefuseLeftOver(const std::vector<std::string>& arguments);

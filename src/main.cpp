@@ -13,20 +13,29 @@
 #include "translation.h"
 #include "version.h"
 
+namespace {
+
+// Prints what the command line says; whether the program goes on.
+bool Starts(const CommandLine& commandLine) {
+    std::fputs(commandLine.out.c_str(), stdout);
+    std::fputs(commandLine.err.c_str(), stderr);
+    return commandLine.start;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-    const CommandLine commandLine =
-        ReadCommandLine(std::vector<std::string>(argv, argv + argc), info::kVersion);
-    if (!commandLine.start) {
-        std::fputs(commandLine.out.c_str(), stdout);
-        std::fputs(commandLine.err.c_str(), stderr);
-        return commandLine.status;
-    }
+    const CommandLine own =
+        ReadOwnOptions(std::vector<std::string>(argv, argv + argc), info::kVersion);
+    if (!Starts(own)) return own.status;
     QCoreApplication::setApplicationName("quarnel");  // also the X11 window class
     QCoreApplication::setApplicationVersion(info::kVersion);
     // Lets a Wayland compositor match the windows to the desktop entry and its icon.
     QGuiApplication::setDesktopFileName("com.example.Quarnel");
 
-    QApplication qtApp(argc, argv);
+    QApplication qtApp(argc, argv);  // takes Qt's own options out of argv
+    const CommandLine leftOver = RefuseLeftOver(std::vector<std::string>(argv, argv + argc));
+    if (!Starts(leftOver)) return leftOver.status;
     platform::qt::LoadTranslations(qtApp);
     platform::Application app;
     info::FrmCalcHelp help(app);

@@ -16,6 +16,8 @@
 // When the outermost handler returns, the renderer copies the controls' state to the widgets.
 // The handlers live in one source file per feature; this header only declares them.
 
+#include <array>
+
 #include "commandbutton.h"
 #include "form.h"
 #include "frame.h"
@@ -28,6 +30,7 @@
 namespace calc {
 
 using platform::CommandButton;
+using platform::Control;
 using platform::Label;
 using platform::MenuItem;
 using platform::OptionButton;
@@ -124,6 +127,29 @@ class FrmCalc : public platform::Form {
 
     OperatorGroup firstGroup{optAdd, optSubtract, optMultiply, optDivide};
     OperatorGroup secondGroup{optAdd2, optSubtract2, optMultiply2, optDivide2};
+
+    // A control that keeps its right-hand side at `gap` twips from the window's right edge,
+    // from the start-up width up: an answer or the memory display by its width, an M+ or M-
+    // button by its left.
+    struct RightHandPlace {
+        Control& control;
+        bool byWidth;
+        int gap;
+    };
+    static constexpr int kAnswerGap = 4665;
+    static constexpr int kMemoryDisplayGap = 4545;
+    static constexpr int kMemoryPlusGap = 960;
+    static constexpr int kMemoryMinusGap = 600;
+    std::array<RightHandPlace, 7> RightHandLayout() const {
+        return {{{lblOutput, true, kAnswerGap},
+                 {lblOutput2, true, kAnswerGap},
+                 {lblMemShow, true, kMemoryDisplayGap},
+                 {cmdMemPlus1, false, kMemoryPlusGap},
+                 {cmdMemMinus1, false, kMemoryMinusGap},
+                 {cmdMemPlus2, false, kMemoryPlusGap},
+                 {cmdMemMinus2, false, kMemoryMinusGap}}};
+    }
+    void LayOutRightHandSide(int width);
 
     // Operations shared by several handlers.
     void HideRecallButtons();

@@ -29,9 +29,7 @@ void FrmCalc::AttachReset() {
         if (height == 0) return;
         SetHeight(height);
         SetWidth(kStartWidth);
-        lblOutput.SetWidth(1095);
-        lblOutput2.SetWidth(1095);
-        lblMemShow.SetWidth(1215);
+        LayOutRightHandSide(kStartWidth);
     };
 }
 

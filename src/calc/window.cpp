@@ -8,6 +8,16 @@ void FrmCalc::HideRecallButtons() {
     for (CommandButton* recall : {&cmdMemRcl1, &cmdMemRcl2, &cmdMemRcl3}) recall->SetVisible(false);
 }
 
+void FrmCalc::LayOutRightHandSide(int width) {
+    for (const RightHandPlace& place : RightHandLayout()) {
+        if (place.byWidth) {
+            place.control.SetWidth(width - place.gap);
+        } else {
+            place.control.SetLeft(width - place.gap);
+        }
+    }
+}
+
 void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
     Load = [this] {
         SetHeight(kAdvancedHeight);
@@ -23,15 +33,7 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
     // The answers and the memory display keep their right edges at a fixed distance from the
     // window's right edge; below the start-up width nothing moves.
     Resize = [this] {
-        const int width = Width();
-        if (width < kStartWidth) return;
-        lblOutput.SetWidth(width - 4665);
-        lblOutput2.SetWidth(width - 4665);
-        lblMemShow.SetWidth(width - 4545);
-        cmdMemPlus1.SetLeft(width - 960);
-        cmdMemMinus1.SetLeft(width - 600);
-        cmdMemPlus2.SetLeft(width - 960);
-        cmdMemMinus2.SetLeft(width - 600);
+        if (Width() >= kStartWidth) LayOutRightHandSide(Width());
     };
 
     cmdResize.Click = [this] { SetWidth(kStartWidth); };

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "font.h"
@@ -121,5 +122,42 @@ class Control {
     Frame* container_;
     bool visible_ = true;
 };
+
+namespace detail {
+
+// Keeps the control it visits where that is of class T.
+template <class T>
+class Asking final : public ControlVisitor {
+  public:
+    T* found = nullptr;
+    void Visit(TextBox& box) override { Take(box); }
+    void Visit(Label& label) override { Take(label); }
+    void Visit(CommandButton& button) override { Take(button); }
+    void Visit(OptionButton& option) override { Take(option); }
+    void Visit(Frame& frame) override { Take(frame); }
+    void Visit(Image& image) override { Take(image); }
+
+  private:
+    template <class U>
+    void Take(U& control) {
+        if constexpr (std::is_same_v<U, T>) found = &control;
+    }
+};
+
+}  // namespace detail
+
+// The control as its own class T, or null where it is of another kind: the control itself
+// answers, by the visit for its class.
+template <class T>
+T* As(Control& control) {
+    detail::Asking<T> asking;
+    control.Accept(asking);
+    return asking.found;
+}
+
+template <class T>
+const T* As(const Control& control) {
+    return As<T>(const_cast<Control&>(control));  // the visit changes nothing
+}
 
 }  // namespace platform

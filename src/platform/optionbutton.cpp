@@ -14,7 +14,7 @@ OptionButton::OptionButton(Form& owner, std::string name, Place place, std::stri
 std::vector<OptionButton*> OptionButton::Group() const {
     std::vector<OptionButton*> group;
     for (const auto& control : Owner().Controls()) {
-        auto* button = dynamic_cast<OptionButton*>(control.get());
+        auto* button = As<OptionButton>(*control);
         if (button != nullptr && button->Container() == Container()) group.push_back(button);
     }
     return group;

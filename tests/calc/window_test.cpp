@@ -21,6 +21,8 @@ TEST(Window, StartsInAdvancedModeWithEveryValueZero) {
                                                     {"cmdMemRcl2.Top", "1260"}})}});
 }
 
+// The layout's numbers as the window is designed, written out here so that a wrong entry in
+// its table shows.
 TEST(Window, RightHandControlsFollowTheWidthFromTheStartWidthOn) {
     RunScenarios({
         {"at 5760",

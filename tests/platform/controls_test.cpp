@@ -29,6 +29,19 @@ class Controls : public ::testing::Test {
     std::vector<std::string> log;
 };
 
+// A control answers as its own class only.
+TEST_F(Controls, AControlIsAskedForItsClass) {
+    EXPECT_EQ(As<TextBox>(box), &box);
+    EXPECT_EQ(As<Label>(label), &label);
+    EXPECT_EQ(As<Frame>(frame), &frame);
+    EXPECT_EQ(As<OptionButton>(a), &a);
+    EXPECT_EQ(As<Label>(box), nullptr);
+    EXPECT_EQ(As<TextBox>(label), nullptr);
+    EXPECT_EQ(As<OptionButton>(frame), nullptr);
+    const Control& constant = label;
+    EXPECT_EQ(As<Label>(constant), &label);
+}
+
 TEST_F(Controls, TextBoxRaisesChangeOnlyWhenItsTextChanges) {
     box.Change = [&] { log.push_back("change:" + box.Text()); };
     const struct {

@@ -119,7 +119,8 @@ TEST_F(Forms, UnloadedWindowLoadsAgainWhenShown) {
 }
 
 // Focus leaving reach goes to the nearest fallback before it in the tab order that stays in
-// reach, else to the first that does; never on to a control after it.
+// reach; where none before it does, to the first fallback that does, even after it; where
+// none does, nowhere.
 TEST(FocusFallback, NearestValueBeforeIt) {
     Application app;
     Form form{app, "frmTest", "Test", {0, 0, 3000, 3000}, BorderStyle::Sizable};

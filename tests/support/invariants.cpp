@@ -86,12 +86,11 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     if (f.mnuAdvanced.Checked() && !advancedPlaces) return "Advanced layout";
     if (!advancedPlaces && !simplePlaces) return "memory buttons out of both layouts";
     const int width = f.Width();
-    if (f.GetWindowState() == platform::WindowState::Normal &&
-        width >= calc::FrmCalc::kStartWidth &&
-        (f.lblOutput.Width() != width - 4665 || f.lblOutput2.Width() != width - 4665 ||
-         f.lblMemShow.Width() != width - 4545 || f.cmdMemPlus1.Left() != width - 960 ||
-         f.cmdMemMinus2.Left() != width - 600)) {
-        return "right-hand layout";
+    if (f.GetWindowState() == platform::WindowState::Normal && width >= calc::FrmCalc::kStartWidth) {
+        for (const auto& place : f.RightHandLayout()) {
+            const int edge = place.byWidth ? place.control.Width() : place.control.Left();
+            if (edge != width - place.gap) return "right-hand layout: " + place.control.Name();
+        }
     }
     return {};
 }

@@ -6,10 +6,13 @@
 namespace testing_support {
 
 Reads StartValuesAnd(const Reads& more) {
-    Reads reads = {{"Width", "5760"},
-                   {"lblOutput.Width", "1095"},
-                   {"lblOutput2.Width", "1095"},
-                   {"lblMemShow.Width", "1215"},
+    using calc::FrmCalc;
+    const std::string answerWidth = std::to_string(FrmCalc::kStartWidth - FrmCalc::kAnswerGap);
+    Reads reads = {{"Width", std::to_string(FrmCalc::kStartWidth)},
+                   {"lblOutput.Width", answerWidth},
+                   {"lblOutput2.Width", answerWidth},
+                   {"lblMemShow.Width",
+                    std::to_string(FrmCalc::kStartWidth - FrmCalc::kMemoryDisplayGap)},
                    {"dblMemory", "0"},
                    {"lblDescMem", " "}};
     for (const char* zero : {"txtInput1", "txtInput2", "txtInput3", "lblOutput", "lblOutputb",

@@ -28,7 +28,7 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form, control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
-        const auto* label = dynamic_cast<const Label*>(control.get());
+        const auto* label = As<Label>(*control);
         if (!control->meaning.changesAreNews || label == nullptr) continue;
         Source source{label,
                       control->meaning.newsWatches,

@@ -26,7 +26,6 @@ class ValueLabel : public QLabel {
     // for all of it.
     void Fit(QFont font, int room = -1);
     const QString& Value() const { return value_; }
-    const QString& StaleReason() const { return staleReason_; }
     QString SpokenValue() const;  // the value as the tooltip and a screen reader give it
     bool Shortened() const { return text() != value_; }
     int TextWidth() const;  // pixels the text may take: the room less frame and indent

@@ -73,7 +73,7 @@ TEST(Renderer, UserResizeReachesResizeInTwips) {
     const QSize frame = calc.Window().OuterSize() - calc.Window().size();
     calc.Window().resize(QSize(600, 311) - frame);  // as the window manager does for the user
     EXPECT_EQ(calc.form.Width(), 9000);
-    EXPECT_EQ(calc.form.lblOutput.Width(), 9000 - 4665);
+    EXPECT_EQ(calc.form.lblOutput.Width(), 9000 - calc::FrmCalc::kAnswerGap);
     EXPECT_EQ(calc.Label(calc.form.lblOutput)->width(), 289);
 }
 

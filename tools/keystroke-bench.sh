@@ -2,16 +2,22 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Keystroke to repainted answer: on a fresh Xvfb display, with "5 -" typed (so focus is in
 # Second Value), types "7" and Backspace in turn and times each key until the window's pixels
-# change (tools/keystroke.cpp: XTEST and DAMAGE). With a second program (BASELINE=path, its
-# window titled BASELINE_TITLE, "Quarnel" unless given), both are run in turn in the same
-# display and the medians compared; the baseline gets the same keys from its own start.
-# Needs a Release build in build/, xvfb, openbox, xdotool and libx11-dev, libxdamage-dev and
-# libxtst-dev.
+# change (tools/keystroke.cpp: XTEST and DAMAGE). The baseline is Qt's own line edit alone
+# in a window of the same size (tools/lineedit.cpp), or another program (BASELINE=path, its
+# window titled BASELINE_TITLE); both run in turn in the same display and the medians are
+# compared; the baseline gets the same keys from its own start.
+# Needs a Release build in build/, xvfb, openbox, xdotool, qt6-base-dev and libx11-dev,
+# libxdamage-dev and libxtst-dev.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds=${ROUNDS:-5}
 keys=${KEYS:-20}
 g++ -O2 -std=c++20 tools/keystroke.cpp -o build/keystroke -lX11 -lXdamage -lXtst
+if [ -z "${BASELINE:-}" ]; then
+    g++ -O2 -std=c++20 -fPIC tools/lineedit.cpp -o build/lineedit \
+        $(pkg-config --cflags --libs Qt6Widgets)
+    BASELINE=build/lineedit BASELINE_TITLE="Line edit"
+fi
 
 # shellcheck source=tools/benchdisplay.sh
 source tools/benchdisplay.sh
@@ -35,11 +41,9 @@ median() { sort -n "$1" | awk '{v[NR] = $1} END {printf "%.2f", v[int((NR + 1) /
 
 for _ in $(seq "$rounds"); do
     measure "${QUARNEL:-build/src/quarnel}" Quarnel Quarnel
-    [ -n "${BASELINE:-}" ] && measure "$BASELINE" Baseline "${BASELINE_TITLE:-Quarnel}"
+    measure "$BASELINE" Baseline "${BASELINE_TITLE:-Quarnel}"
 done
 echo "keystroke to repaint, median of $((rounds * keys * 2)) keys:"
 echo "  Quarnel  $(median "$results/Quarnel") ms"
-if [ -n "${BASELINE:-}" ]; then
-    echo "  Baseline $(median "$results/Baseline") ms"
-    echo "  Quarnel / Baseline: $(bc -l <<<"$(median "$results/Quarnel") / $(median "$results/Baseline")" | cut -c1-4)x"
-fi
+echo "  Baseline $(median "$results/Baseline") ms"
+echo "  Quarnel / Baseline: $(bc -l <<<"$(median "$results/Quarnel") / $(median "$results/Baseline")" | cut -c1-4)x"

@@ -24,7 +24,7 @@ std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
 }  // namespace
 
 Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach)
-    : form_(form), inReach_(std::move(inReach)), notice_(new QWidget(host)) {
+    : form_(form), inReach_(std::move(inReach)), notice_(new qt::Notice(host)) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form, control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
@@ -40,19 +40,12 @@ Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const C
         source.heard = Captions(source.watched);
         sources_.push_back(std::move(source));
     }
-    MarkAsNotice(notice_);
-    notice_->setGeometry(0, 0, 1, 1);  // draws nothing; a screen reader reads it last
-    notice_->raise();
-    notice_->hide();
     // A screen reader asks for the name a moment after the notice shows.
     constexpr int kReadingTimeMs = 1500;
     withdraw_ = new QTimer(notice_);
     withdraw_->setSingleShot(true);
     withdraw_->setInterval(kReadingTimeMs);
-    QObject::connect(withdraw_, &QTimer::timeout, notice_, [notice = notice_] {
-        notice->hide();
-        notice->setAccessibleName({});
-    });
+    QObject::connect(withdraw_, &QTimer::timeout, notice_, &qt::Notice::Withdraw);
 }
 
 // The source's description and what its labels read ("Total 42"); empty where there is
@@ -91,9 +84,7 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
         if (!spoken.isEmpty() && !news.contains(spoken)) news << spoken;
     }
     if (news.isEmpty() || !notice_->window()->isVisible()) return;
-    notice_->setAccessibleName(news.join(", "));
-    notice_->hide();
-    notice_->show();
+    notice_->Say(news.join(", "));
     withdraw_->start();
 }
 

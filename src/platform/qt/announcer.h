@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "form.h"
+#include "notice.h"
 
 namespace platform::qt {
 
 // Tells a screen reader a value that a user's action changed (a label whose changes are news),
-// while focus stays where it is: a notification object in the window shows anew, named with
-// the news (the label's description and value), once per change, and what the form asks to
-// be told again. (Qt 6.4's AT-SPI bridge sends a description or name change without
+// while focus stays where it is: a notification object in the window (`Notice`) shows anew,
+// named with the news (the label's description and value), once per change, and what the
+// form asks to be told again. (Qt 6.4's AT-SPI bridge sends a description or name change without
 // the new text, which Orca cannot speak; a notification that shows is read out by name.)
 // Once a screen reader has had time to read it, it hides again, nameless, so that a review
 // of the window never finds old news.
@@ -29,7 +30,7 @@ class Announcer {
     // the form asked to be told again (`asked`).
     void Update(const std::vector<const Control*>& asked = {});
 
-    QWidget* Notice() const { return notice_; }
+    qt::Notice* Notice() const { return notice_; }
 
   private:
     struct Source;
@@ -46,7 +47,7 @@ class Announcer {
     std::map<const Control*, QString> names_;  // translated once, for what the form asks
     std::vector<Source> sources_;              // in description order
     std::function<bool(const Control&)> inReach_;
-    QWidget* notice_;
+    qt::Notice* notice_;
     QTimer* withdraw_;
 };
 

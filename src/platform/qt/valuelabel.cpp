@@ -25,9 +25,27 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Selectable by the mouse and focused by a click, so Ctrl+C works; Tab passes it by.
-    setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Focused by a click, so Ctrl+C works; Tab passes it by.
     setFocusPolicy(Qt::ClickFocus);
+}
+
+// The mouse selects in it while it is over it, or while a selection lasts. Selecting needs
+// QLabel's text document, which lays out and draws every new value several times slower than
+// plain text: a value that changes at each keystroke is drawn plainly while no one selects.
+void ValueLabel::SetSelectable(bool selectable) {
+    const Qt::TextInteractionFlags flags =
+        selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction;
+    if (textInteractionFlags() != flags) setTextInteractionFlags(flags);
+}
+
+void ValueLabel::enterEvent(QEnterEvent* event) {
+    SetSelectable(true);
+    QLabel::enterEvent(event);
+}
+
+void ValueLabel::leaveEvent(QEvent* event) {
+    if (!hasSelectedText()) SetSelectable(false);
+    QLabel::leaveEvent(event);
 }
 
 void ValueLabel::SetValue(const QString& value, const QString& staleReason,
@@ -49,6 +67,7 @@ void ValueLabel::Fit(QFont font, int room) {
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
     setFont(fitted.font);
     setText(fitted.text);
+    if (!underMouse()) SetSelectable(false);  // a new text has no selection
     QStringList tip;
     if (fitted.shortened) tip << SpokenValue();
     if (!staleReason_.isEmpty()) tip << staleReason_;

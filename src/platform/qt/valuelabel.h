@@ -38,8 +38,12 @@ class ValueLabel : public QLabel {
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
   private:
+    void SetSelectable(bool selectable);
+
     int floorPixels_;
     QString value_;
     QString toolTip_;

@@ -212,23 +212,18 @@ TEST(Accessibility, CaptionsAreReadWithWhatTheyName) {
     }
 }
 
-// What a screen reader hears: the notification object's name each time it shows.
-class NoticeListener : public QObject {
+// What a screen reader hears: the notification object's name each time it is shown to
+// assistive technology.
+class NoticeListener {
   public:
-    NoticeListener(QWidget* notice, std::vector<QString>& heard) : heard_(heard) {
-        notice->installEventFilter(this);
+    NoticeListener(platform::qt::Notice* notice, std::vector<QString>& heard) {
+        connection_ = QObject::connect(notice, &platform::qt::Notice::Said,
+                                       [&heard](const QString& news) { heard.push_back(news); });
     }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            heard_.push_back(static_cast<QWidget*>(watched)->accessibleName());
-        }
-        return false;
-    }
+    ~NoticeListener() { QObject::disconnect(connection_); }
 
   private:
-    std::vector<QString>& heard_;
+    QMetaObject::Connection connection_;
 };
 
 // One announcement per change of an answer, with the new value, while focus stays put.

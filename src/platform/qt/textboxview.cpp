@@ -75,6 +75,9 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
       box_(box),
       edit_(static_cast<QLineEdit*>(Widget())) {
     edit_->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
+    // Opaque, in the window's colour where the style leaves corners: a keystroke repaints the
+    // box alone, not the captions that it overlaps.
+    edit_->setAutoFillBackground(true);
     QObject::connect(edit_, &QLineEdit::textChanged, Lifetime(), [this](const QString& now) {
         if (settingText_) return;
         held_ = now.toStdString();

@@ -27,6 +27,9 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Focused by a click, so Ctrl+C works; Tab passes it by.
     setFocusPolicy(Qt::ClickFocus);
+    // Opaque, in the window's colour: a new value repaints the label alone, not the captions
+    // that it overlaps.
+    setAutoFillBackground(true);
 }
 
 // The mouse selects in it while it is over it, or while a selection lasts. Selecting needs

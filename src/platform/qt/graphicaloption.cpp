@@ -82,7 +82,10 @@ void GraphicalOption::keyPressEvent(QKeyEvent* event) {
 
 // The colours of this button's face when it is up, as the style draws it (a gradient, in some
 // styles): along its edges, where the focus mark goes, and beside the caption.
-std::vector<QColor> GraphicalOption::DrawnFace() const {
+const std::vector<QColor>& GraphicalOption::DrawnFace() {
+    const FaceKey key{size(), palette().cacheKey(), style()};
+    if (key == faceKey_ && !face_.empty()) return face_;
+    faceKey_ = key;
     QStyleOptionButton option;
     initStyleOption(&option);
     option.state &= ~(QStyle::State_On | QStyle::State_Sunken | QStyle::State_HasFocus |
@@ -93,14 +96,14 @@ std::vector<QColor> GraphicalOption::DrawnFace() const {
     QPainter painter(&image);
     style()->drawControl(QStyle::CE_PushButtonBevel, &option, &painter, this);
     painter.end();
-    std::vector<QColor> colours;
+    face_.clear();
     const int w = width(), h = height();
     for (const int x : {4, w / 5, w - 5}) {
         for (const int y : {4, h / 2, h - 5}) {
-            if (image.rect().contains(x, y)) colours.push_back(image.pixelColor(x, y));
+            if (image.rect().contains(x, y)) face_.push_back(image.pixelColor(x, y));
         }
     }
-    return colours;
+    return face_;
 }
 
 void GraphicalOption::paintEvent(QPaintEvent*) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QColor>
+#include <QSize>
 #include <vector>
 
 #include "pushbutton.h"
@@ -24,7 +25,18 @@ class GraphicalOption : public PushButton {
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    std::vector<QColor> DrawnFace() const;
+    // The face's colours, drawn again only when what they follow changes: a paint that drew
+    // the face into an image each time took several times as long as the paint itself.
+    const std::vector<QColor>& DrawnFace();
+
+    struct FaceKey {
+        QSize size;
+        qint64 palette = 0;
+        const QStyle* style = nullptr;
+        bool operator==(const FaceKey&) const = default;
+    };
+    FaceKey faceKey_;
+    std::vector<QColor> face_;
 };
 
 }  // namespace platform::qt

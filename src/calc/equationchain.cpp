@@ -53,17 +53,24 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
 
 void FrmCalc::ApplyZeroRule(TextBox& box) {
     if (LenientValue(box.Text()) != 0) return;
-    // "-", "." or "0." on its way to "-5" or "0.5" stays while the user types.
-    if (box.HasFocus() && IsNumberBeingTyped(box.Text())) return;
+    // "-", "." or "0." on its way to "-5" or "0.5" stays while the user types, or is about to.
+    if ((box.HasFocus() || FocusRequest() == &box) && IsNumberBeingTyped(box.Text())) return;
     box.SetText("0");
 }
 
 void FrmCalc::RecomputeEquationOne() {
     Recompute(firstGroup, LenientValue(txtInput1.Text()), txtInput2, lblOutput);
     lblOutputb.SetStale(lblOutput.StaleReason());  // "First Answer" shows the same text
+    // A kept answer changes no caption, so equation two hears of it here.
+    if (!lblOutput.StaleReason().empty()) RecomputeEquationTwo();
 }
 
 void FrmCalc::RecomputeEquationTwo() {
+    // An answer kept from before is no operand: the second answer is kept too, for its reason.
+    if (!lblOutput.StaleReason().empty() && secondGroup.Selected() != nullptr) {
+        lblOutput2.SetStale(lblOutput.StaleReason());
+        return;
+    }
     Recompute(secondGroup, LenientValue(lblOutput.Caption()), txtInput3, lblOutput2);
 }
 
@@ -134,6 +141,12 @@ void FrmCalc::AttachEquationChain() {
 
     cmdUpload.Click = [this] {
         HideRecallButtons();
+        // Equation two without an answer of its own changes nothing, and says why.
+        if (!lblOutput2.StaleReason().empty()) {
+            App().Beep();
+            Announce(lblOutput2);
+            return;
+        }
         const std::string third = txtInput3.Text();
         modVariablesCalc.dblUploadAnswer = StrictOrLenientValue(lblOutput.Caption());
         modVariablesCalc.dblUploadThird = StrictOrLenientValue(third);

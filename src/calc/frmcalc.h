@@ -181,6 +181,10 @@ class FrmCalc : public platform::Form {
     void AttachKeyEntry();
     void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                     TextBox* next);
+    void ClearValues();
+    void ClearSum();
+
+    TextBox* sumEndedIn_ = nullptr;  // the box where "=" or Enter ended a sum, until a key
 };
 
 }  // namespace calc

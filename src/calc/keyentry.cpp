@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A sum typed as it is said: in a value box, "+ - * /" choose the operator of the box's
-// equation and move on to its next value ("6*7+1"); in Third Value they first upload, so a
-// chain runs on ("1+2+3+4"). "=" and Enter repeat the answer to a screen reader.
+// A sum typed as it is said: in a value box, "+ - * /" choose an operator and move on to the
+// next value ("6*7+1"); in Third Value they first upload, so a chain runs on ("1+2+3+4"), and
+// in Simple mode Second Value carries its answer into First Value instead. "=" and Enter end
+// the sum: the answer is heard again, and a number typed next begins a new one. Escape
+// clears the sum.
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "frmcalc.h"
 #include "numerictext.h"
@@ -12,6 +15,9 @@ namespace calc {
 namespace {
 
 bool IsSign(std::string_view key) { return key == "+" || key == "-"; }
+bool IsDigitOrPoint(std::string_view key) {
+    return key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.');
+}
 
 // Whether a sign typed here begins the number or its exponent ("-5", "1e-3") rather than
 // naming an operator: the box is empty, all of it is to be replaced, or the caret stands
@@ -46,32 +52,78 @@ void FrmCalc::AttachKeyEntry() {
     txtInput3.KeyPress = [this](platform::TypedKey& key) {
         OnValueKey(txtInput3, key, lblOutput2, &txtInput2, &txtInput3);
     };
+    // A click goes back to editing the sum that "=" ended.
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+        box->Click = [this, clicked = box->Click] {
+            sumEndedIn_ = nullptr;
+            platform::Raise(clicked);
+        };
+    }
 }
 
 // previous: where Backspace in an untouched box goes back to; next: where an operator moves on.
 void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                          TextBox* next) {
+    const bool sumEnded = std::exchange(sumEndedIn_, nullptr) == &box;
     if (key.text == "=" || key.text == "\r") {
         key.taken = true;
-        Announce(answer);
+        sumEndedIn_ = &box;
+        if (!key.repeat) Announce(answer);
+        return;
+    }
+    if (key.text == "\x1b") {
+        key.taken = true;
+        if (!key.repeat) ClearSum();
+        return;
+    }
+    // A number typed after "=" begins a new sum, from First Value.
+    if (sumEnded && (IsDigitOrPoint(key.text) || (IsSign(key.text) && SignBeginsNumber(box)))) {
+        key.taken = true;
+        ClearValues();
+        SetFocus(txtInput1);
+        txtInput1.SetText(key.text);
+        txtInput1.SetSelection(key.text.size(), 0);
         return;
     }
     if (key.text == "\b") {
-        // Nothing typed yet: Backspace steps back to the value before, to mend it.
-        if (previous == nullptr || box.Text() != "0") return;
+        // Nothing typed yet: Backspace steps back to the value before, to mend it; a held
+        // Backspace stays in its box.
+        if (previous == nullptr || box.Text() != "0" || key.repeat) return;
         key.taken = true;
         SetFocus(*previous);
         previous->SetSelection(previous->Text().size(), 0);
         return;
     }
     // After First Value comes equation one's operator; after Second and Third Value, the
-    // operator that joins equation two on.
-    const bool choosesSecondOperator = &box != &txtInput1;
-    OptionButton* op = OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
-    if (op == nullptr || (IsSign(key.text) && SignBeginsNumber(box))) return;
+    // operator that joins equation two on, or in Simple mode equation one's again.
+    const bool simpleChain = &box == &txtInput2 && mnuSimple.Checked();
+    const bool choosesSecondOperator = &box != &txtInput1 && !simpleChain;
+    OptionButton* op =
+        OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
+    if (op == nullptr) return;
+    if (key.repeat) {
+        key.taken = true;  // a held operator or sign acts once and types nothing more
+        return;
+    }
+    if (IsSign(key.text) && SignBeginsNumber(box)) return;
     key.taken = true;
-    if (choosesSecondOperator && mnuSimple.Checked()) {
-        App().Beep();  // equation two is out of sight
+    if (!op->InReach() || (choosesSecondOperator && !txtInput3.InReach())) {
+        App().Beep();  // the equation is out of sight
+        Announce(*op);
+        return;
+    }
+    if (simpleChain) {
+        if (!lblOutput.StaleReason().empty()) {
+            App().Beep();  // an answer kept from before is no operand
+            Announce(lblOutput);
+            return;
+        }
+        txtInput1.SetText(lblOutput.Caption());
+        op->SetValue(true);
+        txtInput2.SetText("0");
+        SetFocus(txtInput2);
+        txtInput2.SelectAll();
+        Announce(*op);
         return;
     }
     if (&box == &txtInput3) {
@@ -81,11 +133,25 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
             return;
         }
         platform::Raise(cmdUpload.Click);
+        if (txtInput3.Text() != "0") return;  // the upload refused: it said why
     }
     op->SetValue(true);
     SetFocus(*next);
     next->SelectAll();
     Announce(*op);
+}
+
+void FrmCalc::ClearValues() {
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) box->SetText("0");
+}
+
+// The three values back to "0", focus in First Value ready to be typed over, and the answer
+// heard; the operators, the memory and the store stay.
+void FrmCalc::ClearSum() {
+    ClearValues();
+    SetFocus(txtInput1);
+    txtInput1.SelectAll();
+    Announce(lblOutput);
 }
 
 }  // namespace calc

@@ -31,6 +31,12 @@ void FrmCalc::AttachMemory() {
     for (const MemoryCommand& command : commands) {
         command.button.Click = [this, &answer = command.answer, sign = command.sign] {
             HideRecallButtons();
+            // An answer kept from before is not the sum's: memory takes nothing, and says why.
+            if (!answer.StaleReason().empty()) {
+                App().Beep();
+                Announce(answer);
+                return;
+            }
             const double memory =
                 modVariablesCalc.dblMemory + sign * StrictOrLenientValue(answer.Caption());
             // A memory beyond a double could not be shown; it keeps its value instead.

@@ -107,6 +107,10 @@ class Control {
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
+    // Whether all of it lies where the user can see it, as the renderer reports; a control
+    // out of reach takes no key, focus or action. In reach until told otherwise.
+    bool InReach() const { return inReach_; }
+    void UserSetReach(bool inReach) { inReach_ = inReach; }
 
     Look look;
     Meaning meaning;
@@ -121,6 +125,7 @@ class Control {
     Place place_;
     Frame* container_;
     bool visible_ = true;
+    bool inReach_ = true;
 };
 
 namespace detail {

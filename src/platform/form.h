@@ -75,6 +75,7 @@ class Form {
     // Moves focus to a control, as the user would; the renderer does it after the event.
     void SetFocus(Control& control) { focusRequest_ = &control; }
     Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
+    const Control* FocusRequest() const { return focusRequest_; }
     // Where focus goes from `leaving` as it leaves reach, by focusFallbacks; null: nowhere
     // that `stays` in reach, or no fallbacks.
     Control* FocusFallback(const Control& leaving,

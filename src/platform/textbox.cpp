@@ -32,9 +32,8 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
     selLength_ = std::min(length, text_.size() - selStart_);
 }
 
-bool TextBox::UserType(std::string text) {
+bool TextBox::UserType(TypedKey key) {
     if (!KeyPress) return false;
-    TypedKey key{std::move(text)};
     KeyPress(key);
     return key.taken;
 }

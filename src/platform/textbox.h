@@ -10,10 +10,14 @@
 
 namespace platform {
 
-// A key the user typed into a text box, before it goes in: its text ("7", "+", "\r" for
-// Enter, "\b" for Backspace). A KeyPress handler that takes it keeps it out of the box.
+// A key the user pressed in a text box, before it acts: what it types ("7", "+"; "\r" for
+// Enter, "\b" Backspace, "\x7f" Delete, "\x1b" Escape; empty for a key that only moves the
+// caret), whether it is on the keypad, and whether it is the key held down repeating. A
+// KeyPress handler that takes it keeps it from acting in the box.
 struct TypedKey {
     std::string text;
+    bool keypad = false;
+    bool repeat = false;
     bool taken = false;
 };
 
@@ -46,7 +50,7 @@ class TextBox final : public Control {
     void UserSelect(std::size_t start, std::size_t length);
 
     // Raises KeyPress; true when a handler took the key, so it does not go in.
-    bool UserType(std::string text);
+    bool UserType(TypedKey key);
 
     Event Change;
     Event Click;

@@ -129,14 +129,6 @@ TEST(KeyEntry, AZeroDivisorWhileTyping) {
 
 TEST(KeyEntry, KeysThatCannotActSoundTheBell) {
     RunScenarios({
-        {"Simple mode: Second Value's operator is out of sight",
-         {"pick mnuSimple", "keys 6*7", "keys +"},
-         {{"Beeps", "1"},
-          {"optAdd2.Value", "0"},
-          {"txtInput2", "7"},
-          {"lblOutput", "42"},
-          {"Focus", "txtInput2"},
-          {"Heard", ""}}},
         {"Simple mode: a sign still goes in",
          {"pick mnuSimple", "keys 6*-7"},
          {{"lblOutput", "-42"}}},
@@ -171,6 +163,128 @@ TEST(KeyEntry, BackspaceStepsBack) {
         {"a typed digit is deleted before stepping back",
          {"keys 6*7\b"},
          {{"Focus", "txtInput2"}, {"txtInput2", "0"}}},
+    });
+}
+
+}  // namespace
+
+namespace {
+
+using testing_support::RunScenarios;
+
+// "=" or Enter ends a sum: a number typed next begins a new one from First Value; an
+// operator goes on from the answer; Backspace, Delete, a caret key or a click go back to
+// editing.
+TEST(KeyEntry, EnterEndsASum) {
+    for (const char* end : {"\r", "="}) {
+        const std::string after = std::string(end);
+        RunScenarios({
+            {"6*7, Enter, 5*3 is 15",
+             {"keys 6*7" + after + "5*3"},
+             {{"txtInput1", "5"}, {"txtInput2", "3"}, {"lblOutput", "15"}, {"Focus", "txtInput2"}}},
+            {"1+2+3= then 4*5 is 20",
+             {"keys 1+2+3" + after + "4*5"},
+             {{"txtInput1", "4"}, {"txtInput3", "0"}, {"lblOutput", "20"}}},
+            {"a new sum begins with a point",
+             {"keys 6*7" + after + ".5*4"},
+             {{"txtInput1", ".5"}, {"lblOutput", "2"}}},
+            {"a new sum begins with a sign where the box is all selected",
+             {"keys 6*", "keys 7", "tab txtInput2", "keys " + after + "-2*3"},
+             {{"txtInput1", "-2"}, {"lblOutput", "-6"}}},
+            {"an operator goes on from the answer",
+             {"keys 6*7" + after + "+1"},
+             {{"txtInput1", "6"}, {"optAdd2.Value", "1"}, {"lblOutput2", "43"}}},
+            {"Backspace goes back to editing",
+             {"keys 6*7" + after + "\b5"},
+             {{"txtInput1", "6"}, {"txtInput2", "5"}, {"lblOutput", "30"}}},
+            {"a caret key goes back to editing",
+             {"keys 6*7" + after, "arrow", "keys 5"},
+             {{"txtInput2", "75"}, {"lblOutput", "450"}}},
+            {"a click goes back to editing",
+             {"keys 6*7" + after, "click txtInput2", "keys 5"},
+             {{"txtInput1", "6"}, {"txtInput2", "75"}}},
+            {"another box is not the ended sum",
+             {"keys 6*7" + after, "enter txtInput1", "keys 2"},
+             {{"txtInput1", "62"}, {"txtInput2", "7"}}},
+        });
+    }
+}
+
+// Escape in a value box clears the sum; the operators, memory and store stay.
+TEST(KeyEntry, EscapeClearsTheSum) {
+    RunScenarios({
+        {"in Third Value",
+         {"txtInput1=4", "click optAdd", "txtInput2=4", "click cmdMemPlus1", "click cmdEnter",
+          "keys 6*7+1", "keys \x1b"},
+         {{"txtInput1", "0"},
+          {"txtInput2", "0"},
+          {"txtInput3", "0"},
+          {"lblOutput", "0"},
+          {"optMultiply.Value", "1"},
+          {"optAdd2.Value", "1"},
+          {"dblMemory", "8"},
+          {"lblMem1a", "4"},
+          {"Focus", "txtInput1"},
+          {"txtInput1.Selected", "0"},
+          {"Heard", "lblOutput"}}},
+        {"and typing begins anew", {"keys 6*7\x1b" "5*3"}, {{"lblOutput", "15"}}},
+    });
+}
+
+// In Simple mode equation one chains on: an operator in Second Value carries the answer into
+// First Value.
+TEST(KeyEntry, SimpleModeChainsInEquationOne) {
+    RunScenarios({
+        {"6*7+1 is 43",
+         {"pick mnuSimple", "keys 6*7+1"},
+         {{"txtInput1", "42"},
+          {"optAdd.Value", "1"},
+          {"txtInput2", "1"},
+          {"lblOutput", "43"},
+          {"optAdd2.Value", "0"},
+          {"Focus", "txtInput2"},
+          {"Beeps", "0"}}},
+        {"1+2+3+4 is 10", {"pick mnuSimple", "keys 1+2+3+4"}, {{"lblOutput", "10"}}},
+        {"Second Value selected at once",
+         {"pick mnuSimple", "keys 6*7-"},
+         {{"txtInput2.Selected", "0"}, {"lblOutput", "42"}, {"Heard", "optMultiply,optSubtract"}}},
+        {"a kept answer is carried nowhere",
+         {"pick mnuSimple", "keys 8/2", "txtInput2=0", "enter txtInput2", "keys +"},
+         {{"txtInput1", "8"}, {"Beeps", "1"}, {"Heard", "lblOutput"}, {"optDivide.Value", "1"}}},
+    });
+}
+
+// A key held down repeats: it never steps back a box, chooses a second operator or types an
+// operator into the next box.
+TEST(KeyEntry, HeldKeysStayInTheirBox) {
+    RunScenarios({
+        {"Backspace held in Third Value",
+         {"keys 6*7+12", "hold \b 8"},
+         {{"Focus", "txtInput3"}, {"txtInput3", "0"}, {"txtInput2", "7"}, {"txtInput1", "6"}}},
+        {"a fresh Backspace then steps back", {"keys 6*7+12", "hold \b 8", "keys \b"},
+         {{"Focus", "txtInput2"}, {"txtInput2", "7"}}},
+        {"+ held after a number",
+         {"keys 6", "hold + 5"},
+         {{"optAdd.Value", "1"}, {"optAdd2.Value", "0"}, {"txtInput2", "0"}, {"Focus", "txtInput2"}}},
+        {"Enter held is heard once", {"keys 6*7", "hold \r 4"}, {{"Heard", "lblOutput"}}},
+    });
+}
+
+// An answer kept from before is not the sum's: memory and upload take nothing from it.
+TEST(KeyEntry, AKeptAnswerIsNoOperand) {
+    RunScenarios({
+        {"M+ on a kept answer",
+         {"keys 6/2", "txtInput2=0", "click cmdMemPlus1"},
+         {{"dblMemory", "0"}, {"Beeps", "1"}, {"Heard", "lblOutput"}, {"lblMemShow", "0"}}},
+        {"M- on a kept second answer",
+         {"keys 6/2+1", "txtInput2=0", "click cmdMemMinus2"},
+         {{"dblMemory", "0"}, {"Beeps", "1"}, {"Heard", "lblOutput2"}}},
+        {"upload on a kept second answer",
+         {"keys 6/2+1", "txtInput2=0", "click cmdUpload"},
+         {{"txtInput1", "6"}, {"txtInput3", "1"}, {"optAdd2.Value", "1"}, {"Beeps", "1"}}},
+        {"an operator key in Third Value on a kept answer",
+         {"keys 6/2+1", "txtInput2=0", "enter txtInput3", "keys *"},
+         {{"txtInput1", "6"}, {"optMultiply2.Value", "0"}, {"Beeps", "1"}}},
     });
 }
 

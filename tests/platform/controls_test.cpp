@@ -154,15 +154,15 @@ TEST_F(Controls, AGroupIsOneTabStop) {
 TEST_F(Controls, TextBoxHearsTypedKeysFirst) {
     box.SetText("1e");
     box.UserSelect(2, 0);
-    EXPECT_FALSE(box.UserType("-")) << "no handler";
+    EXPECT_FALSE(box.UserType({"-"})) << "no handler";
     box.KeyPress = [&](TypedKey& key) {
         log.push_back(key.text + "@" + std::to_string(box.SelStart()) + "+" +
                       std::to_string(box.SelLength()));
         key.taken = key.text == "*";
     };
     box.UserSelect(0, 9);  // kept within the text
-    EXPECT_FALSE(box.UserType("-"));
-    EXPECT_TRUE(box.UserType("*"));
+    EXPECT_FALSE(box.UserType({"-"}));
+    EXPECT_TRUE(box.UserType({"*"}));
     EXPECT_EQ(log, (std::vector<std::string>{"-@0+2", "*@0+2"}));
     EXPECT_EQ(box.Text(), "1e") << "the box itself types nothing";
 

@@ -45,18 +45,20 @@ CalcDriver::CalcDriver(bool show) {
     if (show) frmCalc.Show();
 }
 
-void CalcDriver::TypeKey(platform::TextBox& box, const std::string& key) {
-    if (!box.UserType(key)) {
+void CalcDriver::TypeKey(platform::TextBox& box, const std::string& key, bool repeat) {
+    if (!box.UserType({key, false, repeat})) {
         std::string text = box.Text();
         std::size_t start = box.SelStart();
         std::size_t length = box.SelLength();
+        const bool erases = key == "\b" || key == "\x7f";
         if (key == "\b" && length == 0 && start > 0) {
             --start;
             length = 1;
         }
-        if (key != "\r") {
-            text.replace(start, length, key == "\b" ? "" : key);
-            const std::size_t caret = start + (key == "\b" ? 0 : key.size());
+        if (key == "\x7f" && length == 0 && start < text.size()) length = 1;
+        if (key != "\r" && key != "\x1b" && !key.empty()) {
+            text.replace(start, length, erases ? "" : key);
+            const std::size_t caret = start + (erases ? 0 : key.size());
             box.SetText(text);
             // A text the handlers rewrote puts the caret at its end; a lone "0" is selected.
             if (box.Text() == text) {
@@ -97,8 +99,21 @@ void CalcDriver::Run(const std::string& action) {
             box->SelectAll();
         }
         for (const char key : action.substr(5)) {
-            TypeKey(*FocusedBox(frmCalc), std::string(1, key));
+            TypeKey(*FocusedBox(frmCalc), std::string(1, key), false);
         }
+        return;
+    }
+    if (action.rfind("hold ", 0) == 0) {  // "hold + 3": the key, then three repeats
+        const std::string key = action.substr(5, 1);
+        const int repeats = std::stoi(action.substr(7));
+        TypeKey(*FocusedBox(frmCalc), key, false);
+        for (int i = 0; i < repeats; ++i) {
+            if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, key, true);
+        }
+        return;
+    }
+    if (action == "arrow") {
+        if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, "", false);
         return;
     }
     if (const auto equals = action.find('='); equals != std::string::npos) {

@@ -22,7 +22,10 @@ namespace testing_support {
 //            "tab txtInput2"                                into a box by Tab: all selected
 //            "caret 0"                                      the caret in the focused box
 //            "keys 6*7+1\r"                                  keys typed into the focused box
-//                                                            (First Value if none), "\b" Backspace
+//                                                            (First Value if none), "\b" Backspace,
+//                                                            "\x7f" Delete, "\x1b" Escape
+//            "hold \b 3"                                    a key pressed, then held for 3 repeats
+//            "arrow"                                        a key that moves the caret
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
@@ -46,7 +49,7 @@ class CalcDriver {
   private:
     void Run(const std::string& action);
     // A key into a box as a line edit takes it: the box's handler first, then the edit.
-    void TypeKey(platform::TextBox& box, const std::string& key);
+    void TypeKey(platform::TextBox& box, const std::string& key, bool repeat);
     void MoveFocusAsAsked();
 
     std::string heard_;

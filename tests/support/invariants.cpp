@@ -60,8 +60,15 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     const auto first = ExpectedAnswer(f.firstGroup, LenientValue(f.txtInput1.Text()),
                                       LenientValue(f.txtInput2.Text()));
     if (first && *first != f.lblOutput.Caption()) return "equation one: " + *first;
-    const auto second = ExpectedAnswer(f.secondGroup, LenientValue(f.lblOutput.Caption()),
-                                       LenientValue(f.txtInput3.Text()));
+    // A kept first answer is no operand: the second has none either.
+    const auto second = !f.lblOutput.StaleReason().empty()
+                            ? std::nullopt
+                            : ExpectedAnswer(f.secondGroup, LenientValue(f.lblOutput.Caption()),
+                                             LenientValue(f.txtInput3.Text()));
+    if (!f.lblOutput.StaleReason().empty() && f.secondGroup.Selected() != nullptr &&
+        f.lblOutput2.StaleReason() != f.lblOutput.StaleReason()) {
+        return "second answer kept for another reason than the first";
+    }
     if (second && *second != f.lblOutput2.Caption()) return "equation two: " + *second;
     // An answer is marked stale exactly while its equation, with an operator, has none.
     const struct {

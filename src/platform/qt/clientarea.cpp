@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clientarea.h"
 
+#include <QLineEdit>
 #include <algorithm>
 #include <map>
 
@@ -177,19 +178,25 @@ void ClientArea::KeepFocus(const Sights& sights) {
         const Control* to = stays(displaced) ? &displaced->Model() : fallback(displaced->Model());
         if (to != nullptr) {
             displaced_ = nullptr;
-            WidgetOf(*to)->setFocus(Qt::OtherFocusReason);
+            FocusByProgram(WidgetOf(*to));
         }
         return;
     }
     if (stays(focused)) return;
     if (const Control* to = fallback(focused->Model())) {
-        WidgetOf(*to)->setFocus(Qt::OtherFocusReason);
+        FocusByProgram(WidgetOf(*to));
     } else if (!form_.focusFallbacks.empty()) {
         displaced_ = focused->Widget();  // nowhere in reach: on no button either
         focused->Widget()->clearFocus();
     } else {
         MoveFocusOn(window, window->focusWidget());
     }
+}
+
+// Focus that the program moves into a box selects its text, so the next digit replaces it.
+void ClientArea::FocusByProgram(QWidget* widget) {
+    widget->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
 }
 
 // The group of the window's option buttons shows while any of them does.

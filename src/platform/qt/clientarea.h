@@ -40,6 +40,7 @@ class ClientArea {
     // Moves focus from a control that is about to hide or leave reach by the form's
     // fallbacks, before Qt hands it on to whatever comes next (a button).
     void KeepFocus(const Sights& sights);
+    static void FocusByProgram(QWidget* widget);
 
     Form& form_;
     QWidget* client_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -21,30 +22,108 @@ QString WithMnemonic(const QString& caption, QString& taken) {
     return caption;
 }
 
-QString TypedText(const QKeyEvent& event) {
-    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return {};
+std::optional<TypedKey> KeyInBox(const QKeyEvent& event, bool decimalComma) {
+    if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
+        return std::nullopt;
+    }
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    auto named = [keypad](const char* text) { return TypedKey{text, keypad}; };
     switch (event.key()) {
         case Qt::Key_Backspace:
-            return QStringLiteral("\b");
+            return named("\b");
+        case Qt::Key_Delete:
+            return named("\x7f");
+        case Qt::Key_Escape:
+            return named("\x1b");
         case Qt::Key_Return:
         case Qt::Key_Enter:
-            return QStringLiteral("\r");
+            return named("\r");
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            return named("");
         case Qt::Key_Comma:
         case Qt::Key_Period:
-            if ((event.modifiers() & Qt::KeypadModifier) && !event.text().isEmpty()) {
-                return QStringLiteral(".");
+            if (!event.text().isEmpty() && (keypad || (decimalComma && event.text() == ","))) {
+                return named(".");
             }
             break;
         default:
             break;
     }
     const QString text = event.text();
-    if (text.isEmpty() || text.front().isNull() ||
-        text.front().category() == QChar::Other_Control) {
-        return {};
+    for (const QChar c : text) {
+        if (!c.isPrint()) return std::nullopt;  // no control character ever goes in
     }
-    return text;
+    if (text.isEmpty()) return std::nullopt;
+    return TypedKey{text.toStdString(), keypad};
 }
+
+namespace {
+
+// The keys pressed and not yet released, as the application hears them.
+class HeldKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool IsRepeat(const QKeyEvent& event) const {
+        return &event == lastPress_ ? lastRepeat_ : event.isAutoRepeat();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const quint32 id = Id(*key);
+            lastPress_ = key;
+            lastRepeat_ = key->isAutoRepeat() || down_.contains(id);
+            if (!lastRepeat_) down_.append(id);
+        } else if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) down_.removeAll(Id(*key));
+        } else if (event->type() == QEvent::ApplicationDeactivate) {
+            down_.clear();  // released elsewhere, unheard
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static quint32 Id(const QKeyEvent& key) {
+        return key.nativeScanCode() != 0 ? key.nativeScanCode() : quint32(key.key());
+    }
+    QList<quint32> down_;
+    const QKeyEvent* lastPress_ = nullptr;
+    bool lastRepeat_ = false;
+};
+
+}  // namespace
+
+namespace {
+
+HeldKeys* Held() {
+    static HeldKeys* held = [] {
+        auto* keys = new HeldKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(keys);
+        return keys;
+    }();
+    return held;
+}
+
+}  // namespace
+
+void WatchHeldKeys() { Held(); }
+
+bool IsEditingShortcut(const QKeyEvent& event) {
+    constexpr int kLastStandardKey = 100;  // past QKeySequence's last; an unknown one matches nothing
+    for (int key = QKeySequence::HelpContents; key <= kLastStandardKey; ++key) {
+        if (event.matches(static_cast<QKeySequence::StandardKey>(key))) return true;
+    }
+    return false;
+}
+
+bool IsHeldKeyRepeat(const QKeyEvent& event) { return Held()->IsRepeat(event); }
 
 void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedValue) {
     auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), &window);

@@ -3,6 +3,9 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
+
+#include "textbox.h"
 
 class QKeyEvent;
 class QMainWindow;
@@ -15,10 +18,19 @@ class ValueLabel;
 // (listed in `taken`) has, so "Mode" becomes "&Mode" and Alt+M opens it.
 QString WithMnemonic(const QString& caption, QString& taken);
 
-// What a key types into a text box, as its KeyPress sees it: its text, "\r" for Enter and
-// "\b" for Backspace; the keypad's decimal key types "." whatever the layout makes of it.
-// Empty for a key that types nothing (a shortcut, an arrow, Tab).
-QString TypedText(const QKeyEvent& event);
+// A key in a text box as its KeyPress sees it (see TypedKey), with `repeat` left to the
+// caller. The decimal key types ".": the keypad's always, the main keyboard's "," where the
+// window's language writes a decimal comma (`decimalComma`). Nothing for a key that is not
+// the box's (Tab, a modifier alone, a key with Ctrl, Alt or Meta, a control character).
+std::optional<TypedKey> KeyInBox(const QKeyEvent& event, bool decimalComma);
+
+// Whether a key press is the key held down repeating: X flags few repeats, so a press of a
+// key that was pressed and not yet released is one too. The application is watched from
+// WatchHeldKeys on (the renderer calls it before any window).
+void WatchHeldKeys();
+// Whether a key is one of the platform's standard shortcuts (copy, paste, undo, a word left).
+bool IsEditingShortcut(const QKeyEvent& event);
+bool IsHeldKeyRepeat(const QKeyEvent& event);
 
 // The window's own keys: F10 opens the first menu, and Ctrl+Shift+C copies the whole value
 // of the value that the focused control copies (`focusedValue`; null: none).

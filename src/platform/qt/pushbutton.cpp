@@ -12,7 +12,8 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && event->modifiers() == Qt::NoModifier) {
+    // The keypad's Enter comes with the keypad modifier; either Enter presses the button.
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
         if (!event->isAutoRepeat()) click();
         event->accept();
         return;

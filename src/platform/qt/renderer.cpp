@@ -6,6 +6,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
+#include "keyboard.h"
 
 namespace platform::qt {
 
@@ -14,6 +15,7 @@ Renderer::Renderer(Application& app) : app_(app) {
     QApplication::setQuitOnLastWindowClosed(false);
     InstallFontSubstitutes();
     InstallAccessibility();
+    WatchHeldKeys();
     app_.SetHost(this);
 }
 

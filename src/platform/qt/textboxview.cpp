@@ -6,17 +6,20 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <limits>
+#include <optional>
 #include <utility>
 
 #include "keyboard.h"
 #include "qtstrings.h"
+#include "translation.h"
 
 namespace platform::qt {
 namespace {
 
 // Raises a text box's Click when the user clicks into it, after the box has placed its caret,
 // and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
-// another window or a popup menu, does not leave it.) A key goes to onKey first, which
+// another window, a popup menu or the menu bar, does not leave it: the box is as it was when
+// focus comes back.) A key goes to onKey first, which
 // tells whether it took it.
 class BoxEvents : public QObject {
   public:
@@ -43,7 +46,8 @@ class BoxEvents : public QObject {
                 break;
             case QEvent::FocusOut: {
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                    reason != Qt::MenuBarFocusReason) {
                     onFocus_(false);
                 }
                 break;
@@ -94,11 +98,16 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
     edit_->installEventFilter(events);
 }
 
-// The box hears a typed key first, with the selection it applies to; a key it leaves goes
-// in as the edit types it, but for the keypad's decimal key, which always types ".".
+// The box hears a key first, with the selection it applies to; a key it leaves acts as the
+// edit has it, but for a decimal key, which types ".". A printable key held with Ctrl, Alt or
+// Meta that no shortcut took types nothing.
 bool TextBoxView::TypeKey(const QKeyEvent& event) {
-    const QString typed = TypedText(event);
-    if (typed.isEmpty()) return false;
+    const bool modified =
+        event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (modified) return !IsEditingShortcut(event) && !event.text().isEmpty();
+    std::optional<TypedKey> key = KeyInBox(event, WindowLanguage().decimalPoint() == ",");
+    if (!key) return false;
+    key->repeat = IsHeldKeyRepeat(event);
     const QString text = edit_->text();
     const qsizetype start =
         edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
@@ -107,10 +116,13 @@ bool TextBoxView::TypeKey(const QKeyEvent& event) {
     Context().dispatch([&] {
         box_.UserSelect(Utf8Position(text, start),
                         Utf8Position(text, start + length) - Utf8Position(text, start));
-        taken = box_.UserType(typed.toStdString());
+        taken = box_.UserType(*key);
     });
     if (taken) return true;
-    if (typed == event.text()) return false;
+    const QString typed = QString::fromStdString(key->text);
+    if (key->text.empty() || key->text[0] < ' ' || key->text == "\x7f" || typed == event.text()) {
+        return false;  // acts as the edit has it
+    }
     edit_->insert(typed);
     return true;
 }

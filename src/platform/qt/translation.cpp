@@ -9,6 +9,16 @@
 #include "qtstrings.h"
 
 namespace platform::qt {
+namespace {
+
+QLocale& Language() {
+    static QLocale language(QLocale::English, QLocale::UnitedStates);
+    return language;
+}
+
+}  // namespace
+
+QLocale WindowLanguage() { return Language(); }
 
 QString Translated(const Form& form, const std::string& text) {
     if (text.empty()) return {};
@@ -28,6 +38,7 @@ QString Translated(const Form& form, const std::string& text) {
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();
     // English, the program's own words, loads nothing.
+    Language() = QLocale(QLocale::English, QLocale::UnitedStates);
     if (languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
         languages.first() == QLatin1String("C")) {
         return {};
@@ -39,6 +50,7 @@ std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale&
         return {};  // a language without a translation of the program: English throughout
     }
     QCoreApplication::installTranslator(own);
+    Language() = QLocale(own->language());
     std::vector<QTranslator*> installed{own};
     auto* qt = new QTranslator(&app);
     if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),

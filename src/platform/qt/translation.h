@@ -24,4 +24,7 @@ QString Translated(const Form& form, const std::string& text);
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app,
                                            const QLocale& locale = QLocale::system());
 
+// The language the windows are in: the one LoadTranslations installed, else English.
+QLocale WindowLanguage();
+
 }  // namespace platform::qt

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "keyboard.h"
+#include "pastednumber.h"
 #include "qtstrings.h"
 #include "translation.h"
 
@@ -84,7 +85,7 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
     edit_->setAutoFillBackground(true);
     QObject::connect(edit_, &QLineEdit::textChanged, Lifetime(), [this](const QString& now) {
         if (settingText_) return;
-        held_ = now.toStdString();
+        held_ = InCalculatorNotation(now).toStdString();
         if (held_ != box_.Text()) Context().dispatch([this, text = held_] { box_.SetText(text); });
     });
     auto* events = new BoxEvents(
@@ -96,6 +97,36 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
         [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); },
         [this](const QKeyEvent& event) { return TypeKey(event); });
     edit_->installEventFilter(events);
+}
+
+// A run of text that went in at once (a paste, a drop, an input method, assistive
+// technology) and is a number in the window language's notation, rewritten in the
+// calculator's own, with the caret after it. Typing puts in one character at a time.
+QString TextBoxView::InCalculatorNotation(const QString& now) {
+    const QString before = ToQString(held_);
+    qsizetype prefix = 0;
+    while (prefix < before.size() && prefix < now.size() && before[prefix] == now[prefix]) ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < before.size() - prefix && suffix < now.size() - prefix &&
+           before[before.size() - 1 - suffix] == now[now.size() - 1 - suffix]) {
+        ++suffix;
+    }
+    const QString inserted = now.mid(prefix, now.size() - prefix - suffix);
+    if (inserted.size() < 2) return now;
+    // The whole text first: what went in may share its edges with what it replaced.
+    QString rewritten = AsCalculatorNumber(now, WindowLanguage());
+    qsizetype caret = rewritten.size();
+    if (rewritten == now) {
+        const QString number = AsCalculatorNumber(inserted, WindowLanguage());
+        if (number == inserted) return now;
+        rewritten = now.left(prefix) + number + now.right(suffix);
+        caret = prefix + number.size();
+    }
+    settingText_ = true;
+    edit_->setText(rewritten);
+    edit_->setCursorPosition(caret);
+    settingText_ = false;
+    return rewritten;
 }
 
 // The box hears a key first, with the selection it applies to; a key it leaves acts as the

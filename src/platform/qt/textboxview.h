@@ -25,6 +25,7 @@ class TextBoxView : public ControlView {
   private:
     void SelectLoneZero();
     bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
+    QString InCalculatorNotation(const QString& now);
 
     TextBox& box_;
     QLineEdit* edit_;

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
+#include <QTranslator>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "agreement.h"
 #include "invariants.h"
 #include "qtcalc.h"
+#include "translation.h"
 #include "twips.h"
 
 namespace {
@@ -435,6 +437,161 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
             EXPECT_EQ(Disagreement(calc), "");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The windows in a language for the life of the fixture, as the program loads it.
+class WindowLanguage {
+  public:
+    explicit WindowLanguage(const char* locale)
+        : installed_(platform::qt::LoadTranslations(*QCoreApplication::instance(),
+                                                    QLocale(locale))) {}
+    ~WindowLanguage() {
+        for (QTranslator* translator : installed_) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+        platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale::c());
+    }
+
+  private:
+    std::vector<QTranslator*> installed_;
+};
+
+void Press(QWidget* widget, Qt::Key key, const char* text, bool flaggedRepeat = false) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text),
+                    flaggedRepeat);
+    QApplication::sendEvent(widget, &press);
+}
+void Release(QWidget* widget, Qt::Key key, const char* text) {
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString::fromLatin1(text));
+    QApplication::sendEvent(widget, &release);
+}
+
+// A key held down repeats as X sends it: presses without releases, flagged or not. Stepping
+// back and moving on happen on a fresh press only.
+TEST(Keyboard, HeldKeysStayInTheirBox) {
+    for (const bool flagged : {false, true}) {
+        ActiveCalc calc;
+        calc.Type("6*7+12");
+        QWidget* third = calc.Focused();
+        Press(third, Qt::Key_Backspace, "\b");
+        for (int i = 0; i < 10; ++i) Press(calc.Focused(), Qt::Key_Backspace, "\b", flagged);
+        Release(calc.Focused(), Qt::Key_Backspace, "\b");
+        EXPECT_EQ(calc.FocusedName(), "txtInput3") << flagged;
+        EXPECT_EQ(calc.form.txtInput3.Text(), "0") << flagged;
+        EXPECT_EQ(calc.form.txtInput2.Text(), "7") << flagged;
+        calc.Key(Qt::Key_Backspace);  // a fresh press steps back
+        EXPECT_EQ(calc.FocusedName(), "txtInput2") << flagged;
+
+        ActiveCalc held;
+        held.Type("6");
+        Press(held.Focused(), Qt::Key_Plus, "+");
+        for (int i = 0; i < 4; ++i) Press(held.Focused(), Qt::Key_Plus, "+", flagged);
+        Release(held.Focused(), Qt::Key_Plus, "+");
+        EXPECT_TRUE(held.form.optAdd.Value()) << flagged;
+        EXPECT_FALSE(held.form.optAdd2.Value()) << flagged;
+        EXPECT_EQ(held.form.txtInput2.Text(), "0") << flagged;
+        EXPECT_EQ(held.FocusedName(), "txtInput2") << flagged;
+    }
+}
+
+// Keys as the edit takes them: the keypad's Enter presses a focused button; a key held with
+// Ctrl types nothing into a value box.
+TEST(Keyboard, KeysAsTheEditTakesThem) {
+    ActiveCalc calc;
+    calc.Type("4");
+    calc.Button(calc.form.cmdEnter)->setFocus();
+    QTest::keyClick(calc.Focused(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(calc.form.lblMem[0][0]->Caption(), "4") << "keypad Enter on Sto stores";
+    calc.Edit(calc.form.txtInput1)->setFocus();
+    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_Slash, "/",
+                        Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5",
+                        Qt::AltModifier);
+    EXPECT_EQ(calc.form.txtInput1.Text(), "4");
+    EXPECT_FALSE(calc.form.optDivide.Value());
+}
+
+// Where the window's language writes a decimal comma, the main keyboard's comma types the
+// point; in English it goes in as typed.
+TEST(Keyboard, TheCommaKeyWhereADecimalCommaIsWritten) {
+    const struct {
+        const char* locale;
+        const char* typed;
+        const char* answer;
+    } cases[] = {{"de_DE", "12.5", "25"}, {"fr_FR", "12.5", "25"}, {"C", "12,5", "24"}};
+    for (const auto& c : cases) {
+        WindowLanguage language(c.locale);
+        ActiveCalc calc;
+        calc.Type("12");
+        QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_Comma, ",",
+                            Qt::NoModifier);
+        calc.Type("5*2");
+        EXPECT_EQ(calc.form.txtInput1.Text(), c.typed) << c.locale;
+        EXPECT_EQ(calc.form.lblOutput.Caption(), c.answer) << c.locale;
+    }
+}
+
+// A number pasted in the window language's notation goes in in the calculator's own; a
+// number copied from the calculator pastes back as itself; other text goes in as it is.
+TEST(Keyboard, APasteInEachLanguage) {
+    const struct {
+        const char* locale;
+        const char* pasted;
+        const char* box;
+    } cases[] = {
+        {"de_DE", "1.234,5", "1234.5"},       {"de_DE", "12,5", "12.5"},
+        {"de_DE", "1.234", "1.234"},          {"de_DE", "-0,25", "-0.25"},
+        {"fr_FR", "1 234,5", "1234.5"},       {"fr_FR", "1\u00a0234,5", "1234.5"},
+        {"fr_FR", "1\u202f234,5", "1234.5"},  {"C", "1,234.50", "1234.5"},
+        {"C", "1.5E+20", "1.5E+20"},          {"C", "3,5", "3,5"},
+        {"C", "12.5%", "12.5%"},              {"de_DE", "12,5 kg", "12,5 kg"},
+    };
+    for (const auto& c : cases) {
+        WindowLanguage language(c.locale);
+        ActiveCalc calc;
+        QApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+        calc.Edit(calc.form.txtInput1)->selectAll();
+        QTest::keyClick(calc.Focused(), Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(calc.form.txtInput1.Text(), c.box) << c.locale << " " << c.pasted;
+        EXPECT_EQ(calc.Edit(calc.form.txtInput1)->text().toStdString(), c.box);
+    }
+}
+
+// A menu opened from the keyboard and closed again leaves the box as it was: a sign being
+// typed stays, and the digit after it counts.
+TEST(Keyboard, AMenuFromTheKeyboardLosesNothing) {
+    ActiveCalc calc;
+    calc.Type("6*-");
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    ASSERT_EQ(calc.Focused(), second);
+    QTest::keyClick(second, Qt::Key_H, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }));
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    if (QApplication::focusWidget() != second) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == second; }));
+    EXPECT_EQ(second->text(), "-");
+    calc.Type("5");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "-5");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "-30");
+}
+
+// Focus that the program moves into a box selects its text: the next digit replaces it.
+TEST(Keyboard, MovedFocusSelects) {
+    ActiveCalc calc;
+    calc.Type("6*5+3");
+    ASSERT_EQ(calc.FocusedName(), "txtInput3");
+    calc.Action(calc.form.mnuSimple)->trigger();
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "5");
+    calc.Type("4");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "4");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "frame.h"
 #include "image.h"
 #include "label.h"
+#include "pastednumber.h"
 #include "reach.h"
 #include "spokenvalue.h"
 #include "textbox.h"
@@ -239,3 +240,37 @@ TEST(SpokenValue, ALongValueIsSaidByItsEndsAndLength) {
 
 }  // namespace
 }  // namespace platform::qt
+
+namespace {
+
+// The notations of numbers, one row a language and text: what a paste of it puts in a value
+// box. A text in the calculator's own form, or no whole number, goes in as it is.
+TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
+    const QLocale de(QLocale::German), fr(QLocale::French), en(QLocale::English),
+        es(QLocale::Spanish), it(QLocale::Italian);
+    const struct {
+        const QLocale& language;
+        const char* pasted;
+        const char* in;
+    } cases[] = {
+        {de, "1.234,5", "1234.5"},     {de, "12,5", "12.5"},         {de, "1.234.567", "1234567"},
+        {de, "1.234", "1.234"},        {de, "-1.234,50", "-1234.5"}, {de, " 12,5 ", "12.5"},
+        {de, "1 234,5", "1234.5"},     {de, "1.23,4", "1.23,4"},     {de, "1.2345,6", "1.2345,6"},
+        {de, "12,5 kg", "12,5 kg"},    {de, "1,5E3", "1,5E3"},       {de, "\u22122,5", "-2.5"},
+        {fr, "1 234,5", "1234.5"},     {fr, "1\u00a0234,5", "1234.5"}, {fr, "1\u202f234,5", "1234.5"},
+        {fr, "1 234 567", "1234567"},  {fr, "1.234,5", "1.234,5"},   {fr, "0,25", "0.25"},
+        {en, "1,234.50", "1234.5"},    {en, "1,234", "1234"},        {en, "3,5", "3,5"},
+        {en, "12.5%", "12.5%"},        {en, "1.5E+20", "1.5E+20"},   {en, "-0.25", "-0.25"},
+        {en, "1,23,456", "1,23,456"},  {en, "+1,000", "1000"},       {en, "", ""},
+        {es, "1.234,5", "1234.5"},     {it, "1,234.5", "1234.5"},    {en, "\u0661\u0662", "\u0661\u0662"},
+        {en, "1,000.", "1,000."},      {de, "12,", "12,"},           {en, ".5", ".5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(platform::qt::AsCalculatorNumber(QString::fromUtf8(c.pasted), c.language)
+                      .toStdString(),
+                  c.in)
+            << c.language.name().toStdString() << " \"" << c.pasted << '"';
+    }
+}
+
+}  // namespace

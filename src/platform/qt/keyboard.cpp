@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -74,7 +74,9 @@ class HeldKeys : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::KeyPress) {
+        // A press passes the window and the widgets it propagates to as one event: it is
+        // weighed once, where the focus is.
+        if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const quint32 id = Id(*key);
             lastPress_ = key;
@@ -104,8 +106,8 @@ namespace {
 
 HeldKeys* Held() {
     static HeldKeys* held = [] {
-        auto* keys = new HeldKeys(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(keys);
+        auto* keys = new HeldKeys(QApplication::instance());
+        QApplication::instance()->installEventFilter(keys);
         return keys;
     }();
     return held;

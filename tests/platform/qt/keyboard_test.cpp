@@ -31,9 +31,12 @@ struct ActiveCalc : QtCalc {
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
     }
-    // Types each character into whatever has focus as it comes.
+    // Types each character as the window system delivers it: to the window, which hands it
+    // to whatever has focus as it comes.
     void Type(const char* keys) {
-        for (const char* key = keys; *key != '\0'; ++key) QTest::keyClick(Focused(), *key);
+        for (const char* key = keys; *key != '\0'; ++key) {
+            QTest::keyClick(Window().windowHandle(), *key);
+        }
     }
     // The controls Tab visits from the focused one until it comes back.
     std::vector<std::string> TabCycle() {
@@ -461,14 +464,15 @@ class WindowLanguage {
     std::vector<QTranslator*> installed_;
 };
 
+// Keys as the window system delivers them: to the window, which hands them to the focus and
+// on to its parents.
 void Press(QWidget* widget, Qt::Key key, const char* text, bool flaggedRepeat = false) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text),
-                    flaggedRepeat);
-    QApplication::sendEvent(widget, &press);
+    QTest::simulateEvent(widget->window()->windowHandle(), true, key, Qt::NoModifier,
+                         QString::fromLatin1(text), flaggedRepeat);
 }
 void Release(QWidget* widget, Qt::Key key, const char* text) {
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString::fromLatin1(text));
-    QApplication::sendEvent(widget, &release);
+    QTest::simulateEvent(widget->window()->windowHandle(), false, key, Qt::NoModifier,
+                         QString::fromLatin1(text), false);
 }
 
 // A key held down repeats as X sends it: presses without releases, flagged or not. Stepping

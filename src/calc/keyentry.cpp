@@ -20,13 +20,12 @@ bool IsDigitOrPoint(std::string_view key) {
 }
 
 // Whether a sign typed here begins the number or its exponent ("-5", "1e-3") rather than
-// naming an operator: the box is empty, all of it is to be replaced, or the caret stands
+// naming an operator: the box is empty or all of it is to be replaced, or the caret stands
 // where a sign may go.
 bool SignBeginsNumber(const TextBox& box) {
     const std::string& text = box.Text();
     const std::size_t start = box.SelStart();
     const std::size_t end = start + box.SelLength();
-    if (text.empty() || (start == 0 && end == text.size())) return true;
     if (start == 0) return end == text.size() || (text[end] != '+' && text[end] != '-');
     return text[start - 1] == 'e' || text[start - 1] == 'E';
 }

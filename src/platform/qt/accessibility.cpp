@@ -18,7 +18,7 @@ const char* const kGroupProperty = "quarnelGroup";
 const char* const kNoticeProperty = "quarnelNotice";
 const char* const kDialogProperty = "quarnelDialog";
 const char* const kReadingOrderProperty = "quarnelReadingOrder";
-const char* const kOutOfReachProperty = "quarnelOutOfReach";
+const char* const kControlProperty = "quarnelControl";
 
 // A control's widget under the rule of reach: out of reach it reports itself not showing.
 class ReachAccessible : public QAccessibleWidget {
@@ -216,8 +216,11 @@ void SetReadingOrder(QWidget* container, const QWidgetList& order) {
     container->setProperty(kReadingOrderProperty, entries);
 }
 
-void MarkReach(QWidget* widget, bool inReach) {
-    widget->setProperty(kOutOfReachProperty, !inReach);
+void BindControl(QWidget* widget, const Control& control) {
+    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<const void*>(&control)));
+}
+
+void TellReachChanged(QWidget* widget) {
     if (!widget->isVisible()) return;
     QAccessible::State changed;
     changed.invisible = true;
@@ -226,7 +229,11 @@ void MarkReach(QWidget* widget, bool inReach) {
     QAccessible::updateAccessibility(&event);
 }
 
-bool IsInReach(const QWidget* widget) { return !widget->property(kOutOfReachProperty).toBool(); }
+bool IsInReach(const QWidget* widget) {
+    const auto* control =
+        static_cast<const Control*>(widget->property(kControlProperty).value<const void*>());
+    return control == nullptr || control->InReach();
+}
 
 void MarkOutOfReach(const QWidget* widget, QAccessible::State& state) {
     if (IsInReach(widget)) return;

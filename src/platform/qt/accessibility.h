@@ -4,6 +4,8 @@
 #include <QAccessible>
 #include <QWidgetList>
 
+#include "control.h"
+
 class QWidget;
 
 namespace platform::qt {
@@ -27,10 +29,12 @@ void MarkAsDialog(QWidget* window);
 // the order they stack in; children not listed follow in stacking order.
 void SetReadingOrder(QWidget* container, const QWidgetList& order);
 
-// Marks a control's widget as in reach or not: out of reach, assistive technology is told
-// that it is not showing and its actions do nothing.
-void MarkReach(QWidget* widget, bool inReach);
-bool IsInReach(const QWidget* widget);
+// The control a widget draws, whose reach (Control::InReach) its accessible follows: out of
+// reach, assistive technology is told that it is not showing and its actions do nothing.
+void BindControl(QWidget* widget, const Control& control);
+bool IsInReach(const QWidget* widget);  // a widget of no control is in reach
+// Tells assistive technology that a widget's reach changed.
+void TellReachChanged(QWidget* widget);
 // Out of reach reads as not showing (AT-SPI's SHOWING and VISIBLE follow these two).
 void MarkOutOfReach(const QWidget* widget, QAccessible::State& state);
 

@@ -23,8 +23,8 @@ std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
 
 }  // namespace
 
-Announcer::Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach)
-    : form_(form), inReach_(std::move(inReach)), notice_(new qt::Notice(host)) {
+Announcer::Announcer(const Form& form, QWidget* host)
+    : form_(form), notice_(new qt::Notice(host)) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form, control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
@@ -66,7 +66,7 @@ QString Announcer::Spoken(const Source& source) const {
 void Announcer::Update(const std::vector<const Control*>& asked) {
     QStringList news;
     for (const Control* control : asked) {
-        if (!control->Visible() || !inReach_(*control)) continue;
+        if (!control->Visible() || !control->InReach()) continue;
         const auto source =
             std::find_if(sources_.begin(), sources_.end(),
                          [control](const Source& s) { return s.control == control; });
@@ -79,7 +79,7 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
         source.heard = now;
         if (!changed) continue;
         // A hidden value, or one out of reach, is no news.
-        if (!source.control->Visible() || !inReach_(*source.control)) continue;
+        if (!source.control->Visible() || !source.control->InReach()) continue;
         const QString spoken = Spoken(source);
         if (!spoken.isEmpty() && !news.contains(spoken)) news << spoken;
     }

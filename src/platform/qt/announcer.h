@@ -22,9 +22,9 @@ namespace platform::qt {
 // of the window never finds old news.
 class Announcer {
   public:
-    // host: the window's client area, which holds the notification object; inReach: whether
-    // a control is where the user can see it, as only such a change is news.
-    Announcer(const Form& form, QWidget* host, std::function<bool(const Control&)> inReach);
+    // host: the window's client area, which holds the notification object. Only a change of a
+    // control in reach (Control::InReach) is news.
+    Announcer(const Form& form, QWidget* host);
 
     // After each event: compares the announced values with the last event's, and says what
     // the form asked to be told again (`asked`).
@@ -46,7 +46,6 @@ class Announcer {
     const Form& form_;
     std::map<const Control*, QString> names_;  // translated once, for what the form asks
     std::vector<Source> sources_;              // in description order
-    std::function<bool(const Control&)> inReach_;
     qt::Notice* notice_;
     QTimer* withdraw_;
 };

@@ -151,20 +151,21 @@ ControlView* ClientArea::ViewOf(const QWidget* widget) const {
 void ClientArea::UpdateReach() {
     const bool shown = client_->window()->isVisible();
     const Sights sights = SightsOf(client_, shown, Views());
-    KeepFocus(sights);
+    // The controls learn their reach first: focus moves by it before Qt hides anything.
+    for (const auto& [view, sight] : sights) {
+        view->Model().UserSetReach(sight == ControlView::Sight::Whole);
+    }
+    KeepFocus();
     ApplyReach(sights, form_.tabOrder);
     UpdateWindowGroup();
-    KeepFocus(sights);  // where Qt moved it meanwhile
+    KeepFocus();  // where Qt moved it meanwhile
 }
 
-void ClientArea::KeepFocus(const Sights& sights) {
+void ClientArea::KeepFocus() {
     QWidget* window = client_->window();
     if (!window->isVisible()) return;  // laid out only once shown
-    auto stays = [&sights](const ControlView* view) {
-        if (view == nullptr || !view->Model().Visible()) return false;
-        const auto found = std::find_if(sights.begin(), sights.end(),
-                                        [view](const auto& sight) { return sight.first == view; });
-        return found != sights.end() && found->second == ControlView::Sight::Whole;
+    auto stays = [](const ControlView* view) {
+        return view != nullptr && view->Model().Visible() && view->Model().InReach();
     };
     auto fallback = [&](const Control& leaving) {
         return form_.FocusFallback(leaving,
@@ -221,7 +222,7 @@ const Control* ClientArea::ControlOf(const QWidget* widget) const {
 
 void ClientArea::Sync() {
     // A focused control that its handlers hid hands focus on before its widget hides.
-    KeepFocus(SightsOf(client_, client_->window()->isVisible(), Views()));
+    KeepFocus();
     Lay();
     for (const auto& view : views_) view->Sync();
 }

@@ -39,7 +39,7 @@ class ClientArea {
     QWidget* OnClient(QWidget* widget) const;
     // Moves focus from a control that is about to hide or leave reach by the form's
     // fallbacks, before Qt hands it on to whatever comes next (a button).
-    void KeepFocus(const Sights& sights);
+    void KeepFocus();
     static void FocusByProgram(QWidget* widget);
 
     Form& form_;

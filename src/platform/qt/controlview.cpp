@@ -17,6 +17,7 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
       context_(context),
       font_(control.look.font ? ToQFont(*control.look.font) : context.windowFont) {
     widget_->setObjectName(ToQString(control.Name()));
+    BindControl(widget_, control_);
     Describe();
     for (const KeyCommand& command : control.keyCommands) {
         auto* shortcut = new QShortcut(QKeySequence(ToQString(command.keys)), widget_);
@@ -75,7 +76,7 @@ void ControlView::SetSight(Sight sight) {
     if (sight == sight_) return;
     sight_ = sight;
     control_.UserSetReach(InReach());
-    MarkReach(widget_, InReach());
+    TellReachChanged(widget_);
     ShowOrHide();
 }
 

@@ -63,10 +63,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),
                     [](const auto& control) { return control->meaning.changesAreNews; })) {
-        announcer_ = std::make_unique<Announcer>(form_, centralWidget(), [this](const Control& c) {
-            const ControlView* view = client_->ViewOf(c);
-            return view != nullptr && view->InReach();
-        });
+        announcer_ = std::make_unique<Announcer>(form_, centralWidget());
     }
     InstallWindowKeys(*this, [this]() -> const ValueLabel* {
         const Control* focused = client_->ControlOf(focusWidget());

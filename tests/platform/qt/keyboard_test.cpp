@@ -599,3 +599,25 @@ TEST(Keyboard, MovedFocusSelects) {
 }
 
 }  // namespace
+
+namespace {
+
+// An operator for an equation out of view changes nothing: the bell sounds, and the form
+// asks for it to be heard. Reach is the form's own fact, as the renderer reports it.
+TEST(Keyboard, AnOperatorOutOfViewChangesNothing) {
+    ActiveCalc calc;
+    calc.Window().resize(382, 170);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !calc.form.optAdd2.InReach(); }));
+    EXPECT_TRUE(calc.form.txtInput2.InReach());
+    calc.Type("6*7+");
+    EXPECT_FALSE(calc.form.optAdd2.Value());
+    EXPECT_EQ(calc.driver.app.Beeps(), 1);
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "42");
+    calc.Window().resize(384, 311);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.optAdd2.InReach(); }));
+    calc.Type("+");
+    EXPECT_TRUE(calc.form.optAdd2.Value());
+}
+
+}  // namespace

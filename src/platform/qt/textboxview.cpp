@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "textboxview.h"
 
+#include <QApplication>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -16,6 +18,25 @@
 
 namespace platform::qt {
 namespace {
+
+// Text that an input method commits whole is typed key by key, so it passes the same rules
+// as typed text ("6*7" chooses the operator and moves on); each key goes where the focus is
+// by then. Composing, and a commit that replaces text, stay the input method's.
+bool CommitAsKeys(const QInputMethodEvent& event) {
+    if (event.commitString().isEmpty() || !event.preeditString().isEmpty() ||
+        event.replacementLength() != 0) {
+        return false;
+    }
+    for (const QChar c : event.commitString()) {
+        QWidget* focused = QApplication::focusWidget();
+        if (focused == nullptr) break;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(focused, &press);
+        QApplication::sendEvent(focused, &release);
+    }
+    return true;
+}
 
 // Raises a text box's Click when the user clicks into it, after the box has placed its caret,
 // and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
@@ -36,6 +57,9 @@ class BoxEvents : public QObject {
         switch (event->type()) {
             case QEvent::KeyPress:
                 if (onKey_(*static_cast<QKeyEvent*>(event))) return true;
+                break;
+            case QEvent::InputMethod:
+                if (CommitAsKeys(*static_cast<QInputMethodEvent*>(event))) return true;
                 break;
             case QEvent::MouseButtonRelease:
                 if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;

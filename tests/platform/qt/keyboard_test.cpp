@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QTranslator>
 #include <QTest>
@@ -618,6 +619,23 @@ TEST(Keyboard, AnOperatorOutOfViewChangesNothing) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.optAdd2.InReach(); }));
     calc.Type("+");
     EXPECT_TRUE(calc.form.optAdd2.Value());
+}
+
+}  // namespace
+
+namespace {
+
+// Text an input method commits passes the same key rules as typed text.
+TEST(Keyboard, TextAnInputMethodCommitsIsTypedKeyByKey) {
+    ActiveCalc calc;
+    QInputMethodEvent commit;
+    commit.setCommitString("6*7");
+    QApplication::sendEvent(calc.Focused(), &commit);
+    EXPECT_EQ(calc.form.txtInput1.Text(), "6");
+    EXPECT_TRUE(calc.form.optMultiply.Value());
+    EXPECT_EQ(calc.form.txtInput2.Text(), "7");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "42");
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ int ValueLabel::TextWidth() const {
 void ValueLabel::Fit(QFont font, int room) {
     room_ = room;
     setIndent(frameWidth() > 0 ? kIndent : 0);
+    // A kept value is struck through: at a glance it is not the sum's.
     font.setItalic(!staleReason_.isEmpty());
+    font.setStrikeOut(!staleReason_.isEmpty());
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
     setFont(fitted.font);
     setText(fitted.text);

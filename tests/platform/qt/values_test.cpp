@@ -378,10 +378,12 @@ TEST(Values, AKeptAnswerIsMarkedAsNotCurrent) {
     platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput);
     const QImage current = answer->grab().toImage();
     EXPECT_FALSE(answer->font().italic());
+    EXPECT_FALSE(answer->font().strikeOut());
 
     Act(calc, "txtInput2=");
     ASSERT_EQ(calc.form.lblOutput.Caption(), "2");
     EXPECT_TRUE(answer->font().italic());
+    EXPECT_TRUE(answer->font().strikeOut()) << "struck through";
     EXPECT_TRUE(answer->toolTip().contains("Cannot divide by zero"));
     EXPECT_EQ(answer->accessibleDescription(), "Answer: Cannot divide by zero");
     EXPECT_TRUE(calc.ValueBox(calc.form.lblOutputb)->font().italic()) << "First Answer too";

@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>TextBoxView</name>
+    <message>
+        <source>Read as %1</source>
+        <translation>Gelesen als %1</translation>
+    </message>
+</context>
+<context>
     <name>frmCalc</name>
     <message>
         <source>Cannot divide by zero</source>
@@ -245,6 +252,10 @@
     <message>
         <source>Saved equations:</source>
         <translation>Abgelegte Rechnungen:</translation>
+    </message>
+    <message>
+        <source>Computed from a value read only in part</source>
+        <translation>Berechnet aus einem nur teilweise gelesenen Wert</translation>
     </message>
 </context>
 <context>

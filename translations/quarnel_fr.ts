@@ -13,6 +13,13 @@
     </message>
 </context>
 <context>
+    <name>TextBoxView</name>
+    <message>
+        <source>Read as %1</source>
+        <translation>Lu comme %1</translation>
+    </message>
+</context>
+<context>
     <name>frmCalc</name>
     <message>
         <source>Cannot divide by zero</source>
@@ -245,6 +252,10 @@
     <message>
         <source>Saved equations:</source>
         <translation>Calculs enregistrés :</translation>
+    </message>
+    <message>
+        <source>Computed from a value read only in part</source>
+        <translation>Calculé à partir d’une valeur lue en partie seulement</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@ namespace {
 constexpr double kLargeValue = 999999;
 const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
+const char* const kReadInPart =
+    QT_TRANSLATE_NOOP("frmCalc", "Computed from a value read only in part");
 
 // a op b, or nothing when an operand or the result is beyond a double: such an answer
 // would have no display form, so the answer keeps its text as for a zero divisor.
@@ -58,6 +60,23 @@ void FrmCalc::ApplyZeroRule(TextBox& box) {
     box.SetText("0");
 }
 
+// Each value box says what it reads as where that is only its start, but for a number still
+// being typed in it; an answer computed from such a value, or from such an answer, says so.
+void FrmCalc::UpdateReadings() {
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+        const auto part = ReadInPart(box->Text());
+        const bool typing = box->HasFocus() && IsExponentUnfinished(box->Text());
+        box->SetReadAs(part && !typing ? NumberText(*part) : "");
+    }
+    const bool first = firstGroup.Selected() != nullptr &&
+                       (!txtInput1.ReadAs().empty() || !txtInput2.ReadAs().empty());
+    const bool second = secondGroup.Selected() != nullptr &&
+                        (first || !txtInput3.ReadAs().empty());
+    lblOutput.SetNote(first ? kReadInPart : "");
+    lblOutputb.SetNote(lblOutput.Note());
+    lblOutput2.SetNote(second ? kReadInPart : "");
+}
+
 void FrmCalc::RecomputeEquationOne() {
     Recompute(firstGroup, LenientValue(txtInput1.Text()), txtInput2, lblOutput);
     lblOutputb.SetStale(lblOutput.StaleReason());  // "First Answer" shows the same text
@@ -95,20 +114,27 @@ void FrmCalc::AttachEquationChain() {
         ApplyZeroRule(txtInput1);
         RecomputeEquationOne();
         RecomputeEquationTwo();
+        UpdateReadings();
     };
     txtInput2.Change = [this] {
         ApplyZeroRule(txtInput2);
         RecomputeEquationOne();
         RecomputeEquationTwo();
+        UpdateReadings();
     };
     txtInput3.Change = [this] {
         ApplyZeroRule(txtInput3);
         cmdUpload.SetVisible(LenientValue(txtInput3.Text()) != 0);
         RecomputeEquationTwo();
+        UpdateReadings();
     };
-    // A number left half typed ("-", "0.") becomes "0" when the user moves on.
+    // A number left half typed ("-", "0.") becomes "0" when the user moves on, and a text
+    // read only in part says so from then on.
     for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
-        box->LostFocus = [this, box] { ApplyZeroRule(*box); };
+        box->LostFocus = [this, box] {
+            ApplyZeroRule(*box);
+            UpdateReadings();
+        };
     }
 
     lblOutput.Change = [this] {
@@ -130,12 +156,14 @@ void FrmCalc::AttachEquationChain() {
         op->Click = [this, op] {
             HideRecallButtons();
             if (op->Value()) RecomputeEquationOne();
+            UpdateReadings();
         };
     }
     for (OptionButton* op : {&optAdd2, &optSubtract2, &optMultiply2, &optDivide2}) {
         op->Click = [this, op] {
             HideRecallButtons();
             if (op->Value()) RecomputeEquationTwo();
+            UpdateReadings();
         };
     }
 

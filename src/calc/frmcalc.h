@@ -154,6 +154,7 @@ class FrmCalc : public platform::Form {
     // Operations shared by several handlers.
     void HideRecallButtons();
     void WidenForLargeValues();
+    void UpdateReadings();
     void RecomputeEquationOne();
     void RecomputeEquationTwo();
     void UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus);

@@ -163,6 +163,23 @@ std::string NumberText(double value) {
     return text.append(exponentDigits);
 }
 
+std::optional<double> ReadInPart(std::string_view text) {
+    const ScannedNumber number = Scan(text, true);
+    if (!number.HasDigits()) return std::nullopt;
+    std::size_t rest = number.end;
+    while (rest < text.size() && IsBlank(text[rest])) ++rest;
+    if (rest == text.size()) return std::nullopt;
+    return Value(number);
+}
+
+bool IsExponentUnfinished(std::string_view text) {
+    const ScannedNumber number = Scan(text, false);
+    if (!number.HasDigits()) return false;
+    const std::string_view rest = text.substr(number.end);
+    return rest == "e" || rest == "E" || rest == "e+" || rest == "e-" || rest == "E+" ||
+           rest == "E-";
+}
+
 bool IsNumberBeingTyped(std::string_view text) {
     // A whole number too small for a double ("1e-400") is typed on, as its exponent may be.
     const ScannedNumber whole = Scan(text, false);

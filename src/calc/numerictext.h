@@ -26,6 +26,12 @@ double StrictOrLenientValue(std::string_view text);
 // number too small for a double ("1e-400"); not "0" itself, nor a blank or an empty text.
 bool IsNumberBeingTyped(std::string_view text);
 
+// What a text reads as where LenientValue stops before its end ("12.5%" reads as 12.5,
+// "1.2.3" as 1.2, "5x" as 5); nothing where all of it is read, or where it holds no number.
+std::optional<double> ReadInPart(std::string_view text);
+// Whether a text is a number but for the exponent still to be typed ("1e", "1e-").
+bool IsExponentUnfinished(std::string_view text);
+
 // The display form, rounded to 15 significant digits: "42", "0.25", "-1.5", and exponent
 // form outside 1E-04 <= |x| < 1E+15 ("1E+15", "1.5E-07"). Zero (also -0) is "0". A value
 // that is not finite has no display form and gives "0": callers refuse such results first.

@@ -26,12 +26,17 @@ class Label final : public Control {
     // it keeps an earlier one; empty while it is current. Raises nothing.
     const std::string& StaleReason() const { return staleReason_; }
     void SetStale(std::string reason) { staleReason_ = std::move(reason); }
+    // What the caption rests on that is not all it seems ("Computed from a value read in
+    // part"); empty: nothing. Raises nothing.
+    const std::string& Note() const { return note_; }
+    void SetNote(std::string note) { note_ = std::move(note); }
 
     Event Change;
 
   private:
     std::string caption_;
     std::string staleReason_;
+    std::string note_;
 };
 
 }  // namespace platform

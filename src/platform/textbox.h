@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "control.h"
 #include "event.h"
@@ -49,6 +50,11 @@ class TextBox final : public Control {
     int SelectionRequests() const { return selectionRequests_; }
     void UserSelect(std::size_t start, std::size_t length);
 
+    // What the program reads the text as where it reads only its start ("12.5" for "12.5%");
+    // empty where it reads all of it. Raises nothing.
+    const std::string& ReadAs() const { return readAs_; }
+    void SetReadAs(std::string readAs) { readAs_ = std::move(readAs); }
+
     // Raises KeyPress; true when a handler took the key, so it does not go in.
     bool UserType(TypedKey key);
 
@@ -59,6 +65,7 @@ class TextBox final : public Control {
 
   private:
     std::string text_;
+    std::string readAs_;
     bool focused_ = false;
     std::size_t selStart_ = 0;
     std::size_t selLength_ = 0;

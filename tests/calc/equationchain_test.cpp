@@ -305,3 +305,50 @@ TEST(EquationChain, ANumberTooSmallStaysWhileTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::RunScenarios;
+
+// Where the reading of a value box stops before the end of its text, the box says what it
+// reads as, and every answer computed from it says so; a number still being typed does not.
+TEST(EquationChain, NothingIsReadInPartInSilence) {
+    const std::string part = "Computed from a value read only in part";
+    RunScenarios({
+        {"80*12.5%",
+         {"keys 80*12.5%"},
+         {{"txtInput2", "12.5%"},
+          {"txtInput2.ReadAs", "12.5"},
+          {"lblOutput", "1000"},
+          {"lblOutput.Note", part},
+          {"lblOutputb.Note", part},
+          {"lblOutput2.Note", ""}}},
+        {"1.2.3, 5x and 3,5 each read in part",
+         {"txtInput1=1.2.3", "txtInput2=5x", "txtInput3=3,5"},
+         {{"txtInput1.ReadAs", "1.2"}, {"txtInput2.ReadAs", "5"}, {"txtInput3.ReadAs", "3"}}},
+        {"no operator: no answer is computed from it",
+         {"txtInput1=5x"},
+         {{"txtInput1.ReadAs", "5"}, {"lblOutput.Note", ""}}},
+        {"the second answer from a first one read in part",
+         {"keys 6*7x+1"},
+         {{"txtInput2.ReadAs", "7"}, {"lblOutput.Note", part}, {"lblOutput2.Note", part}}},
+        {"Third Value alone",
+         {"keys 6*7+1x"},
+         {{"txtInput3.ReadAs", "1"}, {"lblOutput.Note", ""}, {"lblOutput2.Note", part}}},
+        {"a number being typed is not marked",
+         {"keys 1e-"},
+         {{"txtInput1", "1e-"}, {"txtInput1.ReadAs", ""}}},
+        {"but once left it is", {"keys 1e-", "leave txtInput1"}, {{"txtInput1.ReadAs", "1"}}},
+        {"whole numbers are not marked",
+         {"txtInput1= 12 ", "txtInput2=1 2", "txtInput3=1e5"},
+         {{"txtInput1.ReadAs", ""}, {"txtInput2.ReadAs", ""}, {"txtInput3.ReadAs", ""}}},
+        {"mended, the marks go",
+         {"keys 80*12.5%", "keys \b"},
+         {{"txtInput2.ReadAs", ""}, {"lblOutput.Note", ""}}},
+        {"the operator chosen after the value",
+         {"txtInput1=5x", "click optAdd"},
+         {{"lblOutput", "5"}, {"lblOutput.Note", part}}},
+    });
+}
+
+}  // namespace

@@ -195,6 +195,12 @@ std::string CalcDriver::Read(const std::string& key) const {
         box && property == "Selected") {
         return box->Text().substr(box->SelStart(), box->SelLength());
     }
+    if (auto* box = dynamic_cast<const platform::TextBox*>(control); box && property == "ReadAs") {
+        return box->ReadAs();
+    }
+    if (auto* label = dynamic_cast<const platform::Label*>(control); label && property == "Note") {
+        return label->Note();
+    }
     if (auto* box = dynamic_cast<const platform::TextBox*>(control); box && property == "Caret") {
         return std::to_string(box->SelStart() + box->SelLength());
     }

@@ -30,6 +30,8 @@ namespace testing_support {
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
 //            "lblOutput.Stale" why an answer kept its text ("" while current),
+//            "txtInput1.ReadAs" what a box reads as where it reads its start only,
+//            "lblOutput.Note" what an answer rests on that is not all it seems,
 //            "Focus" the box being typed in, "txtInput2.Selected" its selected text,
 //            "txtInput2.Caret" where its selection ends, "Beeps",
 //            "Heard" the names of what the last action announced ("lblOutput,optAdd")

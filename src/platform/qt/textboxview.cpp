@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -102,7 +103,15 @@ qsizetype Utf16Position(const std::string& text, std::size_t at) {
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& context)
     : ControlView(box, new QLineEdit(parent), context),
       box_(box),
-      edit_(static_cast<QLineEdit*>(Widget())) {
+      edit_(static_cast<QLineEdit*>(Widget())),
+      description_(edit_->accessibleDescription()),
+      reading_(new QLabel(edit_)) {
+    QFont small = context.windowFont;
+    small.setItalic(true);
+    reading_->setFont(small);
+    reading_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+    reading_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    reading_->hide();
     edit_->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
     // Opaque, in the window's colour where the style leaves corners: a keystroke repaints the
     // box alone, not the captions that it overlaps.
@@ -191,6 +200,10 @@ bool TextBoxView::SyncContent() {
         settingText_ = false;
         SelectLoneZero();
     }
+    if (box_.ReadAs() != readAs_) {
+        readAs_ = box_.ReadAs();
+        ShowReading();
+    }
     if (box_.SelectionRequests() != selectionRequests_) {
         selectionRequests_ = box_.SelectionRequests();
         const qsizetype start = Utf16Position(held_, box_.SelStart());
@@ -198,6 +211,27 @@ bool TextBoxView::SyncContent() {
         edit_->setSelection(start, end - start);
     }
     return changed;
+}
+
+// What a text read only in part reads as, under it in the box ("= 12.5"), and to assistive
+// technology ("Read as 12.5"); the text moves up to make room.
+void TextBoxView::ShowReading() {
+    if (readAs_.empty()) {
+        reading_->hide();
+        edit_->setTextMargins(0, 0, 0, 0);
+        edit_->setAccessibleDescription(description_);
+        return;
+    }
+    const QString value = ToQString(readAs_);
+    reading_->setText(QStringLiteral("= ") + value);
+    const int height = reading_->fontMetrics().height();
+    const int inset = 3;
+    reading_->setGeometry(inset, edit_->height() - height - inset, edit_->width() - 2 * inset,
+                          height);
+    reading_->show();
+    edit_->setTextMargins(0, 0, 0, height);
+    const QString said = QCoreApplication::translate("TextBoxView", "Read as %1").arg(value);
+    edit_->setAccessibleDescription(description_.isEmpty() ? said : description_ + ": " + said);
 }
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.

@@ -7,6 +7,7 @@
 #include "textbox.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 
 namespace platform::qt {
@@ -21,17 +22,22 @@ class TextBoxView : public ControlView {
 
   protected:
     bool SyncContent() override;
+    void Fit() override { ShowReading(); }  // the reading follows the box's size
 
   private:
     void SelectLoneZero();
     bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
     QString InCalculatorNotation(const QString& now);
+    void ShowReading();
 
     TextBox& box_;
     QLineEdit* edit_;
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown
+    std::string readAs_;         // the box's reading of its start, as last shown
+    QString description_;        // the box's own description, in the user's language
+    QLabel* reading_;            // "= 12.5" under a text read only in part
 };
 
 }  // namespace platform::qt

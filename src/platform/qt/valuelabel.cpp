@@ -51,10 +51,11 @@ void ValueLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
 }
 
-void ValueLabel::SetValue(const QString& value, const QString& staleReason,
+void ValueLabel::SetValue(const QString& value, const QString& staleReason, const QString& note,
                           const QString& toolTip) {
     value_ = value;
     staleReason_ = staleReason;
+    note_ = note;
     toolTip_ = toolTip;
 }
 
@@ -76,6 +77,7 @@ void ValueLabel::Fit(QFont font, int room) {
     QStringList tip;
     if (fitted.shortened) tip << SpokenValue();
     if (!staleReason_.isEmpty()) tip << staleReason_;
+    if (!note_.isEmpty()) tip << note_;
     if (!toolTip_.isEmpty()) tip << toolTip_;
     setToolTip(tip.join('\n'));
 }
@@ -90,6 +92,15 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
         QPainter painter(this);
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DashLine));
         painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+    }
+    if (!note_.isEmpty()) {
+        // A dotted line under the value, in the text's own colour, as wide as the value.
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));
+        const QRect text = contentsRect().adjusted(indent(), 0, 0, 0);
+        const int under = text.top() + fontMetrics().height() + 1;
+        const int width = std::min(fontMetrics().horizontalAdvance(this->text()), text.width());
+        painter.drawLine(text.left(), under, text.left() + width, under);
     }
     if (!hasFocus()) return;
     QPainter painter(this);

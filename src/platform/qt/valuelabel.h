@@ -18,9 +18,11 @@ class ValueLabel : public QLabel {
     ValueLabel(QWidget* parent, int floorPixels);
 
     // What it shows. staleReason: why the value is not current ("Cannot divide by zero"),
-    // drawn in italics inside a dashed outline and said in its tooltip; empty while it is.
-    // Drawn as it was fitted last, until it is fitted again.
-    void SetValue(const QString& value, const QString& staleReason, const QString& toolTip);
+    // drawn struck through in italics inside a dashed outline and said in its tooltip; empty
+    // while it is. note: what the value rests on that is not all it seems, drawn as a dotted
+    // underline and said in its tooltip. Drawn as it was fitted last, until fitted again.
+    void SetValue(const QString& value, const QString& staleReason, const QString& note,
+                  const QString& toolTip);
     // Fits the value to the label's size as it is now, in `font` or smaller. room: pixels from
     // the left edge that the text may use, as where a neighbour begins within the label; -1
     // for all of it.
@@ -48,6 +50,7 @@ class ValueLabel : public QLabel {
     QString value_;
     QString toolTip_;
     QString staleReason_;
+    QString note_;
     int room_ = -1;
 };
 

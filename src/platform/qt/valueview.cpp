@@ -22,22 +22,30 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
 }
 
 bool ValueView::SyncContent() {
-    if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_) return false;
+    if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_ &&
+        label_.Note() == noteSource_) {
+        return false;
+    }
     caption_ = label_.Caption();
     if (label_.StaleReason() != staleReason_) {
         staleReason_ = label_.StaleReason();
         stale_ = Translated(label_.Owner(), staleReason_);
     }
+    if (label_.Note() != noteSource_) {
+        noteSource_ = label_.Note();
+        note_ = Translated(label_.Owner(), noteSource_);
+    }
     // An empty value has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) {
         drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
     }
-    // Assistive technology is told why a value is stale, after what it is.
+    // Assistive technology is told why a value is stale, and what it rests on, after what it is.
     QStringList description;
     if (!description_.isEmpty()) description << description_;
     if (!stale_.isEmpty()) description << stale_;
+    if (!note_.isEmpty()) description << note_;
     drawn_->setAccessibleDescription(description.join(": "));
-    drawn_->SetValue(ToQString(caption_), stale_, toolTip_);
+    drawn_->SetValue(ToQString(caption_), stale_, note_, toolTip_);
     return true;
 }
 

@@ -26,6 +26,8 @@ class ValueView : public ControlView {
     std::string caption_;  // as last synced
     std::string staleReason_;
     QString stale_;  // the reason, translated
+    std::string noteSource_;
+    QString note_;  // the note, translated
     const QString description_;
     const QString toolTip_;
 };

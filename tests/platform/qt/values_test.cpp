@@ -424,3 +424,35 @@ TEST(Values, AKeptAnswerIsMarkedAsNotCurrent) {
 }
 
 }  // namespace
+
+namespace {
+
+// A value read only in part shows what it reads as, under its text, and says it; the answer
+// computed from it is marked and says so. Mended, both marks go.
+TEST(Values, AValueReadInPartSaysSo) {
+    QtCalc calc;
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    QLabel* reading = nullptr;
+    for (QLabel* child : second->findChildren<QLabel*>()) reading = child;
+    ASSERT_NE(reading, nullptr);
+    EXPECT_FALSE(reading->isVisible());
+    Act(calc, "keys 80*12.5%");
+    EXPECT_TRUE(reading->isVisible());
+    EXPECT_EQ(reading->text(), "= 12.5");
+    EXPECT_TRUE(second->rect().contains(reading->geometry())) << "inside the box";
+    EXPECT_GE(QFontInfo(reading->font()).pixelSize(), QFontInfo(calc.Window().font()).pixelSize())
+        << "legible";
+    EXPECT_TRUE(second->accessibleDescription().endsWith("Read as 12.5"))
+        << second->accessibleDescription().toStdString();
+    QWidget* answer = calc.ValueBox(calc.form.lblOutput);
+    EXPECT_EQ(calc.Value(calc.form.lblOutput), "1000");
+    EXPECT_TRUE(answer->accessibleDescription().endsWith("Computed from a value read only in part"))
+        << answer->accessibleDescription().toStdString();
+    EXPECT_TRUE(answer->toolTip().contains("read only in part"));
+    Act(calc, "keys \b");
+    EXPECT_FALSE(reading->isVisible());
+    EXPECT_FALSE(second->accessibleDescription().contains("Read as"));
+    EXPECT_FALSE(answer->accessibleDescription().contains("read only in part"));
+}
+
+}  // namespace

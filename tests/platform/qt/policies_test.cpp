@@ -14,6 +14,7 @@
 #include "frame.h"
 #include "image.h"
 #include "label.h"
+#include "contrast.h"
 #include "pastednumber.h"
 #include "reach.h"
 #include "spokenvalue.h"
@@ -271,6 +272,43 @@ TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
                   c.in)
             << c.language.name().toStdString() << " \"" << c.pasted << '"';
     }
+}
+
+}  // namespace
+
+namespace {
+
+// One pixel either side of the room a value has: at its own width it is drawn whole in its
+// font; a pixel less, it gives way (a smaller font, or shortened).
+TEST(FittingBoundary, AValueAtItsWidthAndAPixelLess) {
+    QFont font("DejaVu Sans");
+    font.setPixelSize(20);
+    for (const QString& value : {QString("42"), QString("-1.52415787531535E+22")}) {
+        const int width = QFontMetrics(font).horizontalAdvance(value);
+        const platform::qt::FittedValue whole = platform::qt::FitValue(value, font, 11, width);
+        EXPECT_EQ(whole.text, value) << value.toStdString();
+        EXPECT_EQ(whole.font.pixelSize(), 20) << value.toStdString();
+        const platform::qt::FittedValue less = platform::qt::FitValue(value, font, 11, width - 1);
+        EXPECT_TRUE(less.font.pixelSize() < 20 || less.shortened) << value.toStdString();
+        EXPECT_LE(QFontMetrics(less.font).horizontalAdvance(less.text), width - 1);
+    }
+}
+
+// One colour step either side of 3:1: a focus mark in the highlight colour where that stands
+// 3:1 against what it is drawn on, else black or white.
+TEST(ContrastBoundary, TheHighlightAtThreeToOneAndAStepUnder) {
+    const QColor face(Qt::white);
+    int grey = 0;
+    while (platform::qt::ContrastRatio(QColor(grey + 1, grey + 1, grey + 1), face) >= 3.0) ++grey;
+    const QColor atThree(grey, grey, grey), under(grey + 1, grey + 1, grey + 1);
+    ASSERT_GE(platform::qt::ContrastRatio(atThree, face), 3.0);
+    ASSERT_LT(platform::qt::ContrastRatio(under, face), 3.0);
+    QPalette palette;
+    palette.setColor(QPalette::Highlight, atThree);
+    EXPECT_EQ(platform::qt::FocusMark(palette, {face}), atThree);
+    palette.setColor(QPalette::Highlight, under);
+    EXPECT_NE(platform::qt::FocusMark(palette, {face}), under);
+    EXPECT_GE(platform::qt::ContrastRatio(platform::qt::FocusMark(palette, {face}), face), 3.0);
 }
 
 }  // namespace

@@ -97,13 +97,19 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
                 default:
                     return f.UserSetWindowState(platform::WindowState::Normal);
             }
-        case 9: {  // keys typed into the focused box, operators, Enter and Backspace among them
-            static const std::string kTyped = "0123456789.-+*/=eE\r\b";
+        case 9: {  // keys typed into the focused box: operators, Enter, Escape, Backspace,
+                   // Delete and text read only in part among them; or one key held down
+            static const std::string kTyped = "0123456789.-+*/=eE\r\b\x1b\x7f%x";
             std::string keys;
             for (unsigned count = in.Below(8) + 1; count > 0; --count) {
                 keys += kTyped[in.Below(kTyped.size())];
             }
-            if (!minimized) calc.Do("keys " + keys);
+            if (minimized) return;
+            if (in.Below(4) == 0) {
+                calc.Do("hold " + keys.substr(0, 1) + " " + std::to_string(in.Below(4) + 1));
+            } else {
+                calc.Do("keys " + keys);
+            }
             return;
         }
         default:  // "OK" in an information window

@@ -91,13 +91,12 @@ void CalcDriver::Do(const std::string& action) {
 }
 
 void CalcDriver::Run(const std::string& action) {
+    const bool typing = action.rfind("keys ", 0) == 0 || action.rfind("hold ", 0) == 0;
+    if (typing && FocusedBox(frmCalc) == nullptr) {
+        frmCalc.txtInput1.UserFocus(true);
+        frmCalc.txtInput1.SelectAll();
+    }
     if (action.rfind("keys ", 0) == 0) {
-        platform::TextBox* box = FocusedBox(frmCalc);
-        if (box == nullptr) {
-            box = &frmCalc.txtInput1;
-            box->UserFocus(true);
-            box->SelectAll();
-        }
         for (const char key : action.substr(5)) {
             TypeKey(*FocusedBox(frmCalc), std::string(1, key), false);
         }
@@ -106,7 +105,7 @@ void CalcDriver::Run(const std::string& action) {
     if (action.rfind("hold ", 0) == 0) {  // "hold + 3": the key, then three repeats
         const std::string key = action.substr(5, 1);
         const int repeats = std::stoi(action.substr(7));
-        TypeKey(*FocusedBox(frmCalc), key, false);
+        if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, key, false);
         for (int i = 0; i < repeats; ++i) {
             if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, key, true);
         }

@@ -52,8 +52,10 @@ std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale&
     QCoreApplication::installTranslator(own);
     Language() = QLocale(own->language());
     std::vector<QTranslator*> installed{own};
+    // Qt's own texts in the language the program's were found in, not in the first one the
+    // session names ("it:de": German throughout, not Italian menus beside German captions).
     auto* qt = new QTranslator(&app);
-    if (qt->load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(Language(), QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QCoreApplication::installTranslator(qt);
         installed.push_back(qt);

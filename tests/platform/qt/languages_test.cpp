@@ -147,15 +147,25 @@ TEST(Languages, TheSessionsLanguageOrEnglish) {
         bool qt;            // Qt's own texts too
     } cases[] = {
         {"de_DE", "Zurücksetzen", true}, {"fr_CA", "Réinitialiser", true},
+        {"it:de", "Zurücksetzen", true},  // LANGUAGE: Italian, else German
         {"en_GB", "Reset", false},       {"it_IT", "Reset", false},
         {"C", "Reset", false},
     };
     for (const auto& c : cases) {
-        const std::vector<QTranslator*> installed =
-            platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale(c.locale));
+        // A list of languages is the session's LANGUAGE, read by the system locale.
+        const bool list = std::string(c.locale).find(':') != std::string::npos;
+        const QByteArray before = qgetenv("LANGUAGE");
+        if (list) qputenv("LANGUAGE", c.locale);
+        const std::vector<QTranslator*> installed = platform::qt::LoadTranslations(
+            *QCoreApplication::instance(), list ? QLocale::system() : QLocale(c.locale));
+        if (list) qputenv("LANGUAGE", before);
         EXPECT_EQ(QCoreApplication::translate("frmCalc", "Reset").toStdString(), c.reset)
             << c.locale;
         EXPECT_EQ(installed.size(), c.qt ? 2u : 0u) << c.locale;
+        if (c.qt) {
+            EXPECT_EQ(installed[1]->language().left(2), installed[0]->language().left(2))
+                << c.locale << ": Qt's own texts in the same language";
+        }
         for (QTranslator* translator : installed) {
             QCoreApplication::removeTranslator(translator);
             delete translator;

@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Stores the equation to the three equation memory</source>
-        <translation>Legt die Rechnung im Speicher für drei Rechnungen ab</translation>
+        <translation>Legt die Rechnung in der Ablage ab</translation>
     </message>
     <message>
         <source>Adds result to memory</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Clears stored equations</source>
-        <translation>Löscht die abgelegten Rechnungen</translation>
+        <translation>Leert die Ablage</translation>
     </message>
     <message>
         <source>Clear saved equations</source>
-        <translation>Abgelegte Rechnungen löschen</translation>
+        <translation>Ablage leeren</translation>
     </message>
     <message>
         <source>Clears memory</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Saved equations:</source>
-        <translation>Abgelegte Rechnungen:</translation>
+        <translation>Ablage:</translation>
     </message>
     <message>
         <source>Computed from a value read only in part</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
-        <translation>Mit M+ oder M- addieren oder subtrahieren Sie das Ergebnis im Speicher; mit „Sto“ legen Sie die Rechnung unten links im Speicher für drei Rechnungen ab.</translation>
+        <translation>Mit M+ oder M- addieren oder subtrahieren Sie das Ergebnis im Speicher; mit „Sto“ legen Sie die Rechnung in der Ablage unten links ab.</translation>
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>

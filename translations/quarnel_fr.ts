@@ -35,7 +35,7 @@
     </message>
     <message>
         <source>Stores the equation to the three equation memory</source>
-        <translation>Enregistre le calcul dans la mémoire des trois calculs</translation>
+        <translation>Enregistre le calcul dans l’historique</translation>
     </message>
     <message>
         <source>Adds result to memory</source>
@@ -231,11 +231,11 @@
     </message>
     <message>
         <source>Clears stored equations</source>
-        <translation>Efface les calculs enregistrés</translation>
+        <translation>Efface l’historique</translation>
     </message>
     <message>
         <source>Clear saved equations</source>
-        <translation>Effacer les calculs enregistrés</translation>
+        <translation>Effacer l’historique</translation>
     </message>
     <message>
         <source>Clears memory</source>
@@ -251,7 +251,7 @@
     </message>
     <message>
         <source>Saved equations:</source>
-        <translation>Calculs enregistrés :</translation>
+        <translation>Historique :</translation>
     </message>
     <message>
         <source>Computed from a value read only in part</source>
@@ -297,7 +297,7 @@
     </message>
     <message>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
-        <translation>M+ et M- ajoutent le résultat à la mémoire ou l’en soustraient ; « Sto » enregistre le calcul dans la mémoire des trois calculs, en bas à gauche de la fenêtre.</translation>
+        <translation>M+ et M- ajoutent le résultat à la mémoire ou l’en soustraient ; « Sto » enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>

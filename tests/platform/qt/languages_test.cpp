@@ -48,51 +48,87 @@ struct Drawn {
 };
 
 // What each caption and button of the three windows draws, by form and control name; each
-// checked against its room on the way.
+// checked against its room on the way, in every state a person can reach: at the start, with
+// three equations stored, the memory shown, a kept answer and a value read only in part, in
+// Simple mode, maximized, and with How to use and About open.
 std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     Language installed(language);
     QtCalc calc;
+    std::map<std::string, Drawn> drawn;
+    auto check = [&](const std::string& state) {
+        QApplication::processEvents();
+        for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.form),
+                                           static_cast<const platform::Form*>(&calc.driver.help),
+                                           static_cast<const platform::Form*>(&calc.driver.about)}) {
+            const platform::qt::FormWindow* window = calc.renderer.WindowOf(*form);
+            if (window == nullptr) continue;
+            for (const auto& control : form->Controls()) {
+                QWidget* widget = window->WidgetOf(*control);
+                if (!control->Visible()) continue;
+                const std::string where =
+                    language + " " + state + ": " + form->Name() + "." + control->Name();
+                const QSize box = platform::qt::ToPixels(control->Bounds()).size();
+                QString text;
+                if (auto* button = qobject_cast<QPushButton*>(widget)) {
+                    text = button->text();
+                    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text),
+                              box.width() - 4)
+                        << where << ": " << text.toStdString();
+                } else if (auto* label = qobject_cast<QLabel*>(widget);
+                           label != nullptr &&
+                           qobject_cast<platform::qt::ValueLabel*>(widget) == nullptr &&
+                           label->pixmap().isNull()) {
+                    text = label->text();
+                    const int twipsHigh = platform::qt::UncoveredHeight(*control, *form);
+                    const int room = platform::qt::ToPixels(twipsHigh);
+                    // Up to where a control drawn over it begins (the store's "Clr").
+                    const int wide = platform::qt::UncoveredWidth(*control, twipsHigh, *form);
+                    const int width = std::min(
+                        box.width(), wide < 0 ? box.width() : platform::qt::ToPixels(wide));
+                    const int frame = 2 * label->frameWidth();
+                    const QRect needed =
+                        QFontMetrics(label->font())
+                            .boundingRect(QRect(0, 0, width - frame, INT_MAX),
+                                          Qt::TextWordWrap | Qt::AlignLeft, text);
+                    EXPECT_LE(needed.width(), width - frame) << where << ": " << text.toStdString();
+                    EXPECT_LE(needed.height(),
+                              std::max(room, QFontMetrics(label->font()).height()))
+                        << where << ": " << text.toStdString();
+                } else {
+                    continue;
+                }
+                drawn[form->Name() + "." + control->Name()] = {
+                    text, QFontInfo(widget->font()).pixelSize()};
+            }
+            for (QAction* menu :
+                 window->menuWidget() ? window->menuBar()->actions() : QList<QAction*>()) {
+                drawn[form->Name() + ".menu." + menu->text().toStdString()] = {menu->text(), 0};
+            }
+        }
+    };
+    auto act = [&](std::initializer_list<const char*> actions) {
+        for (const char* action : actions) {
+            calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+        }
+    };
+    check("at the start");
+    act({"txtInput1=1", "click optAdd", "txtInput2=2", "click cmdEnter", "click cmdEnter",
+         "click cmdEnter"});
+    check("with three equations stored");
+    act({"click cmdMemPlus1"});
+    check("with the memory shown");
+    act({"click optDivide", "txtInput2=12.5%", "click optAdd2", "txtInput3=1x", "txtInput2=0"});
+    check("with a kept answer and values read in part");
+    act({"pick mnuSimple"});
+    check("in Simple mode");
+    act({"pick mnuAdvanced"});
+    calc.Window().showMaximized();
+    QTest::qWait(20);
+    check("maximized");
+    calc.Window().showNormal();
     calc.Action(calc.form.mnuHow)->trigger();
     calc.Action(calc.form.mnuAbout)->trigger();
-    std::map<std::string, Drawn> drawn;
-    for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.form),
-                                       static_cast<const platform::Form*>(&calc.driver.help),
-                                       static_cast<const platform::Form*>(&calc.driver.about)}) {
-        const platform::qt::FormWindow& window = *calc.renderer.WindowOf(*form);
-        for (const auto& control : form->Controls()) {
-            QWidget* widget = window.WidgetOf(*control);
-            const std::string where = language + ": " + form->Name() + "." + control->Name();
-            const QSize box = platform::qt::ToPixels(control->Bounds()).size();
-            QString text;
-            if (auto* button = qobject_cast<QPushButton*>(widget)) {
-                text = button->text();
-                EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), box.width() - 4)
-                    << where << ": " << text.toStdString();
-            } else if (auto* label = qobject_cast<QLabel*>(widget);
-                       label != nullptr &&
-                       qobject_cast<platform::qt::ValueLabel*>(widget) == nullptr &&
-                       label->pixmap().isNull()) {
-                text = label->text();
-                const int room =
-                    platform::qt::ToPixels(platform::qt::UncoveredHeight(*control, *form));
-                const QRect needed =
-                    QFontMetrics(label->font())
-                        .boundingRect(QRect(0, 0, box.width() - 2 * label->frameWidth(), INT_MAX),
-                                      Qt::TextWordWrap | Qt::AlignLeft, text);
-                EXPECT_LE(needed.width(), box.width()) << where << ": " << text.toStdString();
-                EXPECT_LE(needed.height(), std::max(room, QFontMetrics(label->font()).height()))
-                    << where << ": " << text.toStdString();
-            } else {
-                continue;
-            }
-            drawn[form->Name() + "." + control->Name()] = {text,
-                                                           QFontInfo(widget->font()).pixelSize()};
-        }
-        for (QAction* menu :
-             window.menuWidget() ? window.menuBar()->actions() : QList<QAction*>()) {
-            drawn[form->Name() + ".menu." + menu->text().toStdString()] = {menu->text(), 0};
-        }
-    }
+    check("with How to use and About");
     return drawn;
 }
 

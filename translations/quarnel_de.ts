@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Congratulations on choosing quarnel.example.com Quarnel - The simple calculator that&apos;s different from all the others. </source>
-        <translation>Willkommen bei quarnel.example.com Quarnel! Zahlen schreiben Sie mit Punkt: 2.5 </translation>
+        <translation>Willkommen bei quarnel.example.com Quarnel – dem einfachen Rechner, der anders ist als alle anderen. </translation>
     </message>
     <message>
         <source>OK</source>

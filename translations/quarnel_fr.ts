@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Mem:</source>
-        <translation>Mém :</translation>
+        <translation>Mém :</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -281,7 +281,7 @@
     <name>frmCalc_Help</name>
     <message>
         <source>Enter a value in the &apos;First Value&apos; text box</source>
-        <translation>Saisissez une valeur dans la zone « Valeur 1 ».</translation>
+        <translation>Saisissez une valeur dans la zone « Valeur 1 ».</translation>
     </message>
     <message>
         <source>Select a function ( + - * / )</source>
@@ -289,11 +289,11 @@
     </message>
     <message>
         <source>Input another value in the &apos;Second Value&apos; text box</source>
-        <translation>Saisissez une autre valeur dans la zone « Valeur 2 ».</translation>
+        <translation>Saisissez une autre valeur dans la zone « Valeur 2 ».</translation>
     </message>
     <message>
         <source>The result of the equation is displayed in the &apos;Answer&apos; box.</source>
-        <translation>Le résultat du calcul s’affiche dans la zone « Réponse ».</translation>
+        <translation>Le résultat du calcul s’affiche dans la zone « Réponse ».</translation>
     </message>
     <message>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Réponse ». Cliquez sur « vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Réponse ». Cliquez sur « vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
-        <translation>Pour une fenêtre plus petite, choisissez « Simple » dans le menu « Mode ». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
+        <translation>Pour une fenêtre plus petite, choisissez « Simple » dans le menu « Mode ». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>How to use Quarnel:</source>
-        <translation>Comment utiliser Quarnel :</translation>
+        <translation>Comment utiliser Quarnel :</translation>
     </message>
     <message>
         <source>Congratulations on choosing quarnel.example.com Quarnel - The simple calculator that&apos;s different from all the others. </source>
-        <translation>Bienvenue dans quarnel.example.com Quarnel ! Les nombres s’écrivent avec un point : 2.5 </translation>
+        <translation>Bienvenue dans quarnel.example.com Quarnel, la calculatrice simple qui ne ressemble à aucune autre. </translation>
     </message>
     <message>
         <source>OK</source>

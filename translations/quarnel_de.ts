@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Answer</source>
-        <translation>Antwort</translation>
+        <translation>Ergebnis</translation>
     </message>
     <message>
         <source>Equation One</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>First Answer</source>
-        <translation>Antwort 1</translation>
+        <translation>Ergebnis 1</translation>
     </message>
     <message>
         <source>Third Value</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Second Answer</source>
-        <translation>Antwort 2</translation>
+        <translation>Ergebnis 2</translation>
     </message>
     <message>
         <source>Displays contents of memory</source>
@@ -199,19 +199,19 @@
     </message>
     <message>
         <source>Add answer to memory</source>
-        <translation>Antwort zum Speicher addieren</translation>
+        <translation>Ergebnis zum Speicher addieren</translation>
     </message>
     <message>
         <source>Subtract answer from memory</source>
-        <translation>Antwort vom Speicher subtrahieren</translation>
+        <translation>Ergebnis vom Speicher subtrahieren</translation>
     </message>
     <message>
         <source>Add second answer to memory</source>
-        <translation>Antwort 2 zum Speicher addieren</translation>
+        <translation>Ergebnis 2 zum Speicher addieren</translation>
     </message>
     <message>
         <source>Subtract second answer from memory</source>
-        <translation>Antwort 2 vom Speicher subtrahieren</translation>
+        <translation>Ergebnis 2 vom Speicher subtrahieren</translation>
     </message>
     <message>
         <source>Recall memory into First Value</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>The result of the equation is displayed in the &apos;Answer&apos; box.</source>
-        <translation>Das Ergebnis der Rechnung steht im Feld „Antwort“.</translation>
+        <translation>Das Ergebnis der Rechnung steht im Feld „Ergebnis“.</translation>
     </message>
     <message>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion ( + - * / ) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Antwort“. Mit „in Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion ( + - * / ) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Ergebnis“. Mit „in Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>

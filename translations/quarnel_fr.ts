@@ -71,7 +71,7 @@
     </message>
     <message>
         <source>Answer</source>
-        <translation>Réponse</translation>
+        <translation>Résultat</translation>
     </message>
     <message>
         <source>Equation One</source>
@@ -83,7 +83,7 @@
     </message>
     <message>
         <source>First Answer</source>
-        <translation>Réponse 1</translation>
+        <translation>Résultat 1</translation>
     </message>
     <message>
         <source>Third Value</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Second Answer</source>
-        <translation>Réponse 2</translation>
+        <translation>Résultat 2</translation>
     </message>
     <message>
         <source>Displays contents of memory</source>
@@ -199,19 +199,19 @@
     </message>
     <message>
         <source>Add answer to memory</source>
-        <translation>Ajouter la réponse à la mémoire</translation>
+        <translation>Ajouter le résultat à la mémoire</translation>
     </message>
     <message>
         <source>Subtract answer from memory</source>
-        <translation>Soustraire la réponse de la mémoire</translation>
+        <translation>Soustraire le résultat de la mémoire</translation>
     </message>
     <message>
         <source>Add second answer to memory</source>
-        <translation>Ajouter la réponse 2 à la mémoire</translation>
+        <translation>Ajouter le résultat 2 à la mémoire</translation>
     </message>
     <message>
         <source>Subtract second answer from memory</source>
-        <translation>Soustraire la réponse 2 de la mémoire</translation>
+        <translation>Soustraire le résultat 2 de la mémoire</translation>
     </message>
     <message>
         <source>Recall memory into First Value</source>
@@ -293,7 +293,7 @@
     </message>
     <message>
         <source>The result of the equation is displayed in the &apos;Answer&apos; box.</source>
-        <translation>Le résultat du calcul s’affiche dans la zone « Réponse ».</translation>
+        <translation>Le résultat du calcul s’affiche dans la zone « Résultat ».</translation>
     </message>
     <message>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Réponse ». Cliquez sur « vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Résultat ». Cliquez sur « vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>

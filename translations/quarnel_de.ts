@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Too large to compute</source>
-        <translation>Zu groß zum Rechnen</translation>
+        <translation>Zahl zu groß</translation>
     </message>
     <message>
         <source>Recalls memory and pastes it into active text box</source>
@@ -55,7 +55,7 @@
     </message>
     <message>
         <source>Contract window</source>
-        <translation>Verkleinern</translation>
+        <translation>Schmaler</translation>
     </message>
     <message>
         <source>First Value</source>
@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>upload to eq1</source>
-        <translation>in Zeile 1</translation>
+        <translation>Nach Zeile 1</translation>
     </message>
     <message>
         <source>Clr</source>
@@ -103,7 +103,7 @@
     </message>
     <message>
         <source>Mem:</source>
-        <translation>Sp.:</translation>
+        <translation>M:</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Second function</source>
-        <translation>Zweite Funktion</translation>
+        <translation>Funktion (Zeile 2)</translation>
     </message>
     <message>
         <source>Resets values and memories.</source>
@@ -163,19 +163,19 @@
     </message>
     <message>
         <source>Second plus</source>
-        <translation>Zweites Plus</translation>
+        <translation>Plus (Zeile 2)</translation>
     </message>
     <message>
         <source>Second minus</source>
-        <translation>Zweites Minus</translation>
+        <translation>Minus (Zeile 2)</translation>
     </message>
     <message>
         <source>Second times</source>
-        <translation>Zweites Mal</translation>
+        <translation>Mal (Zeile 2)</translation>
     </message>
     <message>
         <source>Second divided by</source>
-        <translation>Zweites Geteilt durch</translation>
+        <translation>Geteilt durch (Zeile 2)</translation>
     </message>
     <message>
         <source>Store equation one</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion ( + - * / ) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Ergebnis“. Mit „in Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion ( + - * / ) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Ergebnis“. Mit „Nach Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>

@@ -95,7 +95,7 @@
     </message>
     <message>
         <source>upload to eq1</source>
-        <translation>vers calc. 1</translation>
+        <translation>Vers calc. 1</translation>
     </message>
     <message>
         <source>Clr</source>
@@ -127,11 +127,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quarnel</translation>
     </message>
     <message>
         <source>Second function</source>
-        <translation>Seconde fonction</translation>
+        <translation>Fonction (calcul 2)</translation>
     </message>
     <message>
         <source>Resets values and memories.</source>
@@ -163,19 +163,19 @@
     </message>
     <message>
         <source>Second plus</source>
-        <translation>Second plus</translation>
+        <translation>Plus (calcul 2)</translation>
     </message>
     <message>
         <source>Second minus</source>
-        <translation>Second moins</translation>
+        <translation>Moins (calcul 2)</translation>
     </message>
     <message>
         <source>Second times</source>
-        <translation>Second fois</translation>
+        <translation>Fois (calcul 2)</translation>
     </message>
     <message>
         <source>Second divided by</source>
-        <translation>Second divisé par</translation>
+        <translation>Divisé par (calcul 2)</translation>
     </message>
     <message>
         <source>Store equation one</source>
@@ -266,7 +266,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>À propos</translation>
+        <translation>À propos de Quarnel</translation>
     </message>
     <message>
         <source>Two chained equations, a memory and a store.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Résultat ». Cliquez sur « vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Résultat ». Cliquez sur « Vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
@@ -328,7 +328,7 @@
     <name>platform::qt::ValueLabel</name>
     <message>
         <source>&amp;Copy</source>
-        <translation>&amp;Copier</translation>
+        <translation>Cop&amp;ier</translation>
     </message>
     <message>
         <source>Select All</source>

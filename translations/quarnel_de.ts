@@ -3,13 +3,21 @@
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
     <name>SpokenValue</name>
-    <message>
+    <message numerus="yes">
         <source>%1 (%2 digits)</source>
-        <translation>%1 (%2 Ziffern)</translation>
+        <comment>a long value said by its ends (%1) and how many digits it has</comment>
+        <translation>
+            <numerusform>%1 (%2 Ziffer)</numerusform>
+            <numerusform>%1 (%2 Ziffern)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 (%2 characters)</source>
-        <translation>%1 (%2 Zeichen)</translation>
+        <comment>a long text said by its ends (%1) and how many characters it has</comment>
+        <translation>
+            <numerusform>%1 (%2 Zeichen)</numerusform>
+            <numerusform>%1 (%2 Zeichen)</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -3,13 +3,21 @@
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
     <name>SpokenValue</name>
-    <message>
+    <message numerus="yes">
         <source>%1 (%2 digits)</source>
-        <translation>%1 (%2 chiffres)</translation>
+        <comment>a long value said by its ends (%1) and how many digits it has</comment>
+        <translation>
+            <numerusform>%1 (%2 chiffre)</numerusform>
+            <numerusform>%1 (%2 chiffres)</numerusform>
+        </translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>%1 (%2 characters)</source>
-        <translation>%1 (%2 caractères)</translation>
+        <comment>a long text said by its ends (%1) and how many characters it has</comment>
+        <translation>
+            <numerusform>%1 (%2 caractère)</numerusform>
+            <numerusform>%1 (%2 caractères)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -103,7 +111,7 @@
     </message>
     <message>
         <source>Mem:</source>
-        <translation>Mém :</translation>
+        <translation>Mém&#x202f;:</translation>
     </message>
     <message>
         <source>Mode</source>
@@ -251,7 +259,7 @@
     </message>
     <message>
         <source>Saved equations:</source>
-        <translation>Historique :</translation>
+        <translation>Historique&#xa0;:</translation>
     </message>
     <message>
         <source>Computed from a value read only in part</source>
@@ -281,7 +289,7 @@
     <name>frmCalc_Help</name>
     <message>
         <source>Enter a value in the &apos;First Value&apos; text box</source>
-        <translation>Saisissez une valeur dans la zone « Valeur 1 ».</translation>
+        <translation>Saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;1&#xa0;».</translation>
     </message>
     <message>
         <source>Select a function ( + - * / )</source>
@@ -289,23 +297,23 @@
     </message>
     <message>
         <source>Input another value in the &apos;Second Value&apos; text box</source>
-        <translation>Saisissez une autre valeur dans la zone « Valeur 2 ».</translation>
+        <translation>Saisissez une autre valeur dans la zone «&#xa0;Valeur&#xa0;2&#xa0;».</translation>
     </message>
     <message>
         <source>The result of the equation is displayed in the &apos;Answer&apos; box.</source>
-        <translation>Le résultat du calcul s’affiche dans la zone « Résultat ».</translation>
+        <translation>Le résultat du calcul s’affiche dans la zone «&#xa0;Résultat&#xa0;».</translation>
     </message>
     <message>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
-        <translation>M+ et M- ajoutent le résultat à la mémoire ou l’en soustraient ; « Sto » enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
+        <translation>M+ et M- ajoutent le résultat à la mémoire ou l’en soustraient&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone « Valeur 3 ». Le résultat de ce second calcul s’affiche dans la seconde zone « Résultat ». Cliquez sur « Vers calc. 1 » : le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la seconde zone «&#xa0;Résultat&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
-        <translation>Pour une fenêtre plus petite, choisissez « Simple » dans le menu « Mode ». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
+        <translation>Pour une fenêtre plus petite, choisissez «&#xa0;Simple&#xa0;» dans le menu «&#xa0;Mode&#xa0;». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
     </message>
     <message>
         <source>Help</source>
@@ -313,7 +321,7 @@
     </message>
     <message>
         <source>How to use Quarnel:</source>
-        <translation>Comment utiliser Quarnel :</translation>
+        <translation>Comment utiliser Quarnel&#xa0;:</translation>
     </message>
     <message>
         <source>Congratulations on choosing quarnel.example.com Quarnel - The simple calculator that&apos;s different from all the others. </source>

@@ -5,8 +5,10 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
+#include <limits>
 
 #include "textfit.h"
+#include "translation.h"
 
 namespace platform::qt {
 
@@ -22,11 +24,17 @@ QString SpokenValue(const QString& value) {
     const qsizetype count = isNumber ? std::count_if(trimmed.begin(), trimmed.end(),
                                                      [](QChar c) { return c.isDigit(); })
                                      : trimmed.size();
-    const QString length = QLocale(QLocale::English).toString(qlonglong(count));
-    return isNumber
-               ? QCoreApplication::translate("SpokenValue", "%1 (%2 digits)").arg(shown, length)
-               : QCoreApplication::translate("SpokenValue", "%1 (%2 characters)")
-                     .arg(shown, length);
+    // The count as the window's language writes numbers, and its plural as it forms them.
+    const QString length = WindowLanguage().toString(qlonglong(count));
+    const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
+    return isNumber ? QCoreApplication::translate(
+                          "SpokenValue", "%1 (%2 digits)",
+                          "a long value said by its ends (%1) and how many digits it has", n)
+                          .arg(shown, length)
+                    : QCoreApplication::translate(
+                          "SpokenValue", "%1 (%2 characters)",
+                          "a long text said by its ends (%1) and how many characters it has", n)
+                          .arg(shown, length);
 }
 
 }  // namespace platform::qt

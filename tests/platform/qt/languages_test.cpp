@@ -21,6 +21,7 @@
 
 #include "coverage.h"
 #include "qtcalc.h"
+#include "spokenvalue.h"
 #include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
@@ -234,6 +235,31 @@ TEST(Languages, AccessKeysAreUniqueInEachMenu) {
                 << language << ": " << menu->text().toStdString();
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A long value's length is said as the language writes the number, in its plural.
+TEST(Languages, CountsAreWrittenAndPluralisedTheLanguagesWay) {
+    const struct {
+        const char* locale;
+        const char* end;
+    } cases[] = {{"de_DE", "(1.000.000 Ziffern)"},
+                 {"fr_FR", "(1\u202f000\u202f000\u00a0chiffres)"},
+                 {"C", "(1,000,000 digits)"}};
+    for (const auto& c : cases) {
+        const std::vector<QTranslator*> installed =
+            platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale(c.locale));
+        EXPECT_TRUE(platform::qt::SpokenValue(QString(1'000'000, '7')).endsWith(QString::fromUtf8(c.end)))
+            << c.locale << ": " << platform::qt::SpokenValue(QString(1'000'000, '7')).right(30).toStdString();
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale::c());
 }
 
 }  // namespace

@@ -2,6 +2,22 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>news: what changed (%1, as &quot;Answer&quot;) and what it now reads (%2)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
     <name>SpokenValue</name>
     <message numerus="yes">
         <source>%1 (%2 digits)</source>
@@ -24,6 +40,7 @@
     <name>TextBoxView</name>
     <message>
         <source>Read as %1</source>
+        <comment>what a value box reads its text as (%1)</comment>
         <translation>Gelesen als %1</translation>
     </message>
 </context>

@@ -2,21 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>news: what changed (%1, as &quot;Answer&quot;) and what it now reads (%2)</comment>
+        <translation>%1 %2</translation>
+    </message>
+</context>
+<context>
+    <name>Description</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
+        <translation>%1 : %2</translation>
+    </message>
+</context>
+<context>
     <name>SpokenValue</name>
     <message numerus="yes">
         <source>%1 (%2 digits)</source>
         <comment>a long value said by its ends (%1) and how many digits it has</comment>
         <translation>
-            <numerusform>%1 (%2 chiffre)</numerusform>
-            <numerusform>%1 (%2 chiffres)</numerusform>
+            <numerusform>%1 (%2&#xa0;chiffre)</numerusform>
+            <numerusform>%1 (%2&#xa0;chiffres)</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 (%2 characters)</source>
         <comment>a long text said by its ends (%1) and how many characters it has</comment>
         <translation>
-            <numerusform>%1 (%2 caractère)</numerusform>
-            <numerusform>%1 (%2 caractères)</numerusform>
+            <numerusform>%1 (%2&#xa0;caractère)</numerusform>
+            <numerusform>%1 (%2&#xa0;caractères)</numerusform>
         </translation>
     </message>
 </context>
@@ -24,6 +40,7 @@
     <name>TextBoxView</name>
     <message>
         <source>Read as %1</source>
+        <comment>what a value box reads its text as (%1)</comment>
         <translation>Lu comme %1</translation>
     </message>
 </context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "announcer.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 
@@ -24,7 +25,12 @@ std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
 }  // namespace
 
 Announcer::Announcer(const Form& form, QWidget* host)
-    : form_(form), notice_(new qt::Notice(host)) {
+    : form_(form),
+      // The sentence news is said in, set by the translator, translated once.
+      sentence_(QCoreApplication::translate(
+          "Announcer", "%1 %2",
+          "news: what changed (%1, as \"Answer\") and what it now reads (%2)")),
+      notice_(new qt::Notice(host)) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form, control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
@@ -60,7 +66,7 @@ QString Announcer::Spoken(const Source& source) const {
         if (!spoken.isEmpty()) read << spoken;
     }
     if (read.isEmpty()) return {};  // labels emptied are no news
-    return source.said + " " + read.join(" ");
+    return sentence_.arg(source.said, read.join(" "));
 }
 
 void Announcer::Update(const std::vector<const Control*>& asked) {

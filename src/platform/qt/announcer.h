@@ -44,6 +44,7 @@ class Announcer {
         QString said;                    // the description, in the user's language
     };
     const Form& form_;
+    const QString sentence_;
     std::map<const Control*, QString> names_;  // translated once, for what the form asks
     std::vector<Source> sources_;              // in description order
     qt::Notice* notice_;

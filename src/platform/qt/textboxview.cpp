@@ -105,6 +105,9 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
       box_(box),
       edit_(static_cast<QLineEdit*>(Widget())),
       description_(edit_->accessibleDescription()),
+      addition_(DescriptionAddition()),
+      readAsSaid_(QCoreApplication::translate("TextBoxView", "Read as %1",
+                                              "what a value box reads its text as (%1)")),
       reading_(new QLabel(edit_)) {
     QFont small = context.windowFont;
     small.setItalic(true);
@@ -230,8 +233,8 @@ void TextBoxView::ShowReading() {
                           height);
     reading_->show();
     edit_->setTextMargins(0, 0, 0, height);
-    const QString said = QCoreApplication::translate("TextBoxView", "Read as %1").arg(value);
-    edit_->setAccessibleDescription(description_.isEmpty() ? said : description_ + ": " + said);
+    const QString said = readAsSaid_.arg(value);
+    edit_->setAccessibleDescription(description_.isEmpty() ? said : addition_.arg(description_, said));
 }
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.

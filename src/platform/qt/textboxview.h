@@ -37,6 +37,8 @@ class TextBoxView : public ControlView {
     int selectionRequests_ = 0;  // the box's, as last shown
     std::string readAs_;         // the box's reading of its start, as last shown
     QString description_;        // the box's own description, in the user's language
+    const QString addition_;     // "%1: %2", as the language punctuates it
+    const QString readAsSaid_;   // "Read as %1", translated once
     QLabel* reading_;            // "= 12.5" under a text read only in part
 };
 

@@ -20,6 +20,12 @@ QLocale& Language() {
 
 QLocale WindowLanguage() { return Language(); }
 
+QString DescriptionAddition() {
+    return QCoreApplication::translate(
+        "Description", "%1: %2",
+        "a control's description (%1) and what is added to it, as why a value is kept (%2)");
+}
+
 QString Translated(const Form& form, const std::string& text) {
     if (text.empty()) return {};
     const QByteArray context = QByteArray::fromStdString(form.Name());

@@ -24,6 +24,10 @@ QString Translated(const Form& form, const std::string& text);
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app,
                                            const QLocale& locale = QLocale::system());
 
+// How a description is followed by what is added to it ("Answer: Cannot divide by zero"), as
+// the language punctuates it; translated once, for the views to keep.
+QString DescriptionAddition();
+
 // The language the windows are in: the one LoadTranslations installed, else English.
 QLocale WindowLanguage();
 

@@ -17,7 +17,8 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
       drawn_(static_cast<ValueLabel*>(Widget())),
       // The fixed texts translated once: a value's change, a keystroke's, translates nothing.
       description_(Translated(label.Owner(), label.meaning.accessibleDescription)),
-      toolTip_(Translated(label.Owner(), label.look.toolTip)) {
+      toolTip_(Translated(label.Owner(), label.look.toolTip)),
+      addition_(DescriptionAddition()) {
     if (label.look.border) drawn_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
 }
 
@@ -44,7 +45,9 @@ bool ValueView::SyncContent() {
     if (!description_.isEmpty()) description << description_;
     if (!stale_.isEmpty()) description << stale_;
     if (!note_.isEmpty()) description << note_;
-    drawn_->setAccessibleDescription(description.join(": "));
+    QString joined = description.value(0);
+    for (qsizetype i = 1; i < description.size(); ++i) joined = addition_.arg(joined, description[i]);
+    drawn_->setAccessibleDescription(joined);
     drawn_->SetValue(ToQString(caption_), stale_, note_, toolTip_);
     return true;
 }

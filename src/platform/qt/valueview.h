@@ -30,6 +30,7 @@ class ValueView : public ControlView {
     QString note_;  // the note, translated
     const QString description_;
     const QString toolTip_;
+    const QString addition_;  // "%1: %2", as the language punctuates it
 };
 
 }  // namespace platform::qt

@@ -263,3 +263,36 @@ TEST(Languages, CountsAreWrittenAndPluralisedTheLanguagesWay) {
 }
 
 }  // namespace
+
+namespace {
+
+// A sentence with a value in it is the translator's to punctuate: French puts a no-break
+// space before the colon.
+TEST(Languages, SentencesAreTheTranslatorsToPunctuate) {
+    const struct {
+        const char* locale;
+        const char* described;
+    } cases[] = {{"C", "Answer: Cannot divide by zero"},
+                 {"fr_FR", "R\u00e9sultat\u00a0: Division par z\u00e9ro impossible"},
+                 {"de_DE", "Ergebnis: Division durch null nicht m\u00f6glich"}};
+    for (const auto& c : cases) {
+        const std::vector<QTranslator*> installed =
+            platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale(c.locale));
+        {
+            QtCalc calc;
+            for (const char* action : {"txtInput1=8", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
+                calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+            }
+            EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),
+                      c.described)
+                << c.locale;
+        }
+        for (QTranslator* translator : installed) {
+            QCoreApplication::removeTranslator(translator);
+            delete translator;
+        }
+    }
+    platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale::c());
+}
+
+}  // namespace

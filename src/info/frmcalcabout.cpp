@@ -10,28 +10,19 @@ namespace info {
 
 using platform::Place;
 
-namespace {
-
-// The title with the version in place of its "%1": translated with it there (a text that
-// ends in a number is looked up with "%1" for the number).
-std::string QuarnelVersion() {
-    std::string title = QT_TRANSLATE_NOOP("frmCalc_About", "Quarnel version %1");
-    return title.replace(title.find("%1"), 2, kVersion);
-}
-
-}  // namespace
-
 FrmCalcAbout::FrmCalcAbout(platform::Application& app)
     : Form(app, "frmCalc_About", QT_TRANSLATE_NOOP("frmCalc_About", "About"), {0, 0, 5370, 2400},
            platform::BorderStyle::FixedToolWindow),
       imgLogo(
           Add<platform::Image>("imgLogo", Place{120, 120, 5115, 1395}, ":/quarnel/about-logo.png")),
-      lblTitle(Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255}, QuarnelVersion())),
+      lblTitle(Add<platform::Label>("lblTitle", Place{120, 1610, 1695, 255},
+                                    QT_TRANSLATE_NOOP("frmCalc_About", "Quarnel version %1"))),
       lblDesc2(Add<platform::Label>(
           "lblDesc2", Place{2040, 1610, 3015, 735},
           QT_TRANSLATE_NOOP("frmCalc_About", "Two chained equations, a memory and a store."))),
       cmdClose(Add<platform::CommandButton>("cmdClose", Place{120, 1920, 1730, 375},
                                             QT_TRANSLATE_NOOP("frmCalc_About", "OK"))) {
+    lblTitle.look.captionArgument = kVersion;  // the translator places the version
     const platform::Font arial{"Arial", 8.25};
     imgLogo.meaning.accessibleName = "Quarnel";
     lblTitle.look.font = arial;

@@ -55,6 +55,9 @@ struct Look {
     // A label that shows a value: on one line, shortened visibly when it must be, selectable
     // and copied whole.
     bool showsValue = false;
+    // What the caption's "%1" stands for, put in once the caption is translated ("1.9" in
+    // "Quarnel version %1"); empty: the caption has none.
+    std::string captionArgument;
 };
 
 // What a control means beyond what it shows: to assistive technology, and to the key that

@@ -60,7 +60,8 @@ TEST(InfoWindows, TextsAndPlaces) {
     EXPECT_NE(help6.Caption().find("function        ( + - * / ) below"), std::string::npos);
     const info::FrmCalcAbout& about = driver.about;
     EXPECT_EQ(about.Caption(), "About");
-    EXPECT_EQ(about.lblTitle.Caption(), "Quarnel version 1.9");
+    EXPECT_EQ(about.lblTitle.Caption(), "Quarnel version %1");
+    EXPECT_EQ(about.lblTitle.look.captionArgument, "1.9");
     EXPECT_EQ(about.imgLogo.Bounds(), (platform::Place{120, 120, 5115, 1395}));
     EXPECT_EQ(about.cmdClose.Bounds(), (platform::Place{120, 1920, 1730, 375}));
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <algorithm>
 
+#include "qtstrings.h"
 #include "textfit.h"
 #include "translation.h"
 #include "twips.h"
@@ -29,7 +30,11 @@ CaptionView::CaptionView(Label& label, QWidget* parent, const ViewContext& conte
 bool CaptionView::SyncContent() {
     if (label_.Caption() == caption_) return false;
     caption_ = label_.Caption();
-    const QString caption = Translated(label_.Owner(), caption_).left(kLongestCaption);
+    QString caption = Translated(label_.Owner(), caption_);
+    if (!label_.look.captionArgument.empty()) {
+        caption = caption.arg(ToQString(label_.look.captionArgument));
+    }
+    caption.truncate(kLongestCaption);
     drawn_->setText(caption);
     // A blank caption (an unwritten heading) has no name.
     if (label_.meaning.accessibleName.empty()) {

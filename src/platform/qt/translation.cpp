@@ -29,16 +29,7 @@ QString DescriptionAddition() {
 QString Translated(const Form& form, const std::string& text) {
     if (text.empty()) return {};
     const QByteArray context = QByteArray::fromStdString(form.Name());
-    const QString translated = QCoreApplication::translate(context.constData(), text.c_str());
-    if (translated != ToQString(text)) return translated;
-    const auto space = text.rfind(' ');
-    if (space == std::string::npos ||
-        text.find_first_not_of("0123456789.", space + 1) != std::string::npos) {
-        return translated;
-    }
-    const std::string pattern = text.substr(0, space + 1) + "%1";
-    const QString found = QCoreApplication::translate(context.constData(), pattern.c_str());
-    return found == ToQString(pattern) ? translated : found.arg(ToQString(text.substr(space + 1)));
+    return QCoreApplication::translate(context.constData(), text.c_str());
 }
 
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {

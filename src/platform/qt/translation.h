@@ -13,9 +13,9 @@
 namespace platform::qt {
 
 // A text of a form's description as the user's language has it: translated in the form's
-// context (its name), as it was marked; a text that ends in a number ("Quarnel version 1.9")
-// is looked up with "%1" for it. Untranslated, or English, it is the text itself. Only for
-// the texts a form describes: never for values.
+// context (its name), as it was marked. Untranslated, or English, it is the text itself. Only
+// for the texts a form describes: never for values. (A number in a caption is its
+// captionArgument, put in after.)
 QString Translated(const Form& form, const std::string& text);
 
 // Installs the program's translation and Qt's own for the user's language (LANGUAGE, LANG),

@@ -19,6 +19,7 @@
 #include <set>
 #include <string>
 
+#include "announcer.h"
 #include "coverage.h"
 #include "qtcalc.h"
 #include "spokenvalue.h"
@@ -66,6 +67,11 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
             for (const auto& control : form->Controls()) {
                 QWidget* widget = window->WidgetOf(*control);
                 if (!control->Visible()) continue;
+                // What a person hears or reads on hovering, beside what is drawn.
+                const std::string said = form->Name() + "." + control->Name() + ".said.";
+                drawn[said + "tooltip"] = {widget->toolTip(), 0};
+                drawn[said + "name"] = {widget->accessibleName(), 0};
+                drawn[said + "description"] = {widget->accessibleDescription(), 0};
                 const std::string where =
                     language + " " + state + ": " + form->Name() + "." + control->Name();
                 const QSize box = platform::qt::ToPixels(control->Bounds()).size();
@@ -105,6 +111,9 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
                  window->menuWidget() ? window->menuBar()->actions() : QList<QAction*>()) {
                 drawn[form->Name() + ".menu." + menu->text().toStdString()] = {menu->text(), 0};
             }
+            if (const platform::qt::Announcer* news = window->NewsAnnouncer()) {
+                drawn[form->Name() + ".said.news " + state] = {news->Notice()->accessibleName(), 0};
+            }
         }
     };
     auto act = [&](std::initializer_list<const char*> actions) {
@@ -139,7 +148,9 @@ TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
     for (const std::string language : {"de", "fr"}) {
         const std::map<std::string, Drawn> translated = DrawnTexts(language);
         for (const auto& [name, text] : translated) {
-            if (name.find(".menu.") != std::string::npos) continue;
+            if (name.find(".menu.") != std::string::npos || name.find(".said.") != std::string::npos) {
+                continue;
+            }
             const Drawn& original = english.at(name);
             const std::string where =
                 language + ": " + name + " \"" + text.text.toStdString() + "\"";
@@ -148,12 +159,16 @@ TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
     }
 }
 
-// A text a person reads is translated: whatever is made of letters differs from English, but
-// for the calculator's key legends and the words the language shares with English.
+// A text a person reads or hears is translated: captions, menus, tooltips, names and
+// descriptions (stale reasons and notes among them) and the news in every state; whatever is
+// made of letters differs from English, but for the calculator's key legends and the words
+// the language shares with English.
 TEST(Languages, TheWindowsSpeakTheLanguage) {
     const std::map<std::string, Drawn> english = DrawnTexts("en");
-    const std::set<std::pair<std::string, QString>> shared = {{"fr", "&Mode"},
-                                                              {"fr", "Quarnel version 1.9"}};
+    // The program's name, and operators' names that are words of the language too.
+    const std::set<std::pair<std::string, QString>> shared = {
+        {"fr", "&Mode"}, {"fr", "Quarnel version 1.9"}, {"de", "Quarnel"}, {"fr", "Quarnel"},
+        {"de", "Plus"},  {"de", "Minus"},               {"fr", "Plus"}};
     for (const std::string language : {"de", "fr"}) {
         const std::map<std::string, Drawn> translated = DrawnTexts(language);
         int same = 0;

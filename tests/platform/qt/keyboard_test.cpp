@@ -14,7 +14,7 @@
 #include "agreement.h"
 #include "invariants.h"
 #include "qtcalc.h"
-#include "translation.h"
+#include "windowlanguage.h"
 #include "twips.h"
 
 namespace {
@@ -446,24 +446,6 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
 }  // namespace
 
 namespace {
-
-// The windows in a language for the life of the fixture, as the program loads it.
-class WindowLanguage {
-  public:
-    explicit WindowLanguage(const char* locale)
-        : installed_(platform::qt::LoadTranslations(*QCoreApplication::instance(),
-                                                    QLocale(locale))) {}
-    ~WindowLanguage() {
-        for (QTranslator* translator : installed_) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-        platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale::c());
-    }
-
-  private:
-    std::vector<QTranslator*> installed_;
-};
 
 // Keys as the window system delivers them: to the window, which hands them to the focus and
 // on to its parents.

@@ -24,6 +24,7 @@
 #include "qtcalc.h"
 #include "spokenvalue.h"
 #include "translation.h"
+#include "windowlanguage.h"
 #include "twips.h"
 #include "valuelabel.h"
 
@@ -208,19 +209,15 @@ TEST(Languages, TheSessionsLanguageOrEnglish) {
         const bool list = std::string(c.locale).find(':') != std::string::npos;
         const QByteArray before = qgetenv("LANGUAGE");
         if (list) qputenv("LANGUAGE", c.locale);
-        const std::vector<QTranslator*> installed = platform::qt::LoadTranslations(
-            *QCoreApplication::instance(), list ? QLocale::system() : QLocale(c.locale));
+        const WindowLanguage language(list ? QLocale::system() : QLocale(c.locale));
         if (list) qputenv("LANGUAGE", before);
+        const std::vector<QTranslator*>& installed = language.Installed();
         EXPECT_EQ(QCoreApplication::translate("frmCalc", "Reset").toStdString(), c.reset)
             << c.locale;
         EXPECT_EQ(installed.size(), c.qt ? 2u : 0u) << c.locale;
         if (c.qt) {
             EXPECT_EQ(installed[1]->language().left(2), installed[0]->language().left(2))
                 << c.locale << ": Qt's own texts in the same language";
-        }
-        for (QTranslator* translator : installed) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
         }
     }
 }
@@ -265,16 +262,11 @@ TEST(Languages, CountsAreWrittenAndPluralisedTheLanguagesWay) {
                  {"fr_FR", "(1\u202f000\u202f000\u00a0chiffres)"},
                  {"C", "(1,000,000 digits)"}};
     for (const auto& c : cases) {
-        const std::vector<QTranslator*> installed =
-            platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale(c.locale));
-        EXPECT_TRUE(platform::qt::SpokenValue(QString(1'000'000, '7')).endsWith(QString::fromUtf8(c.end)))
-            << c.locale << ": " << platform::qt::SpokenValue(QString(1'000'000, '7')).right(30).toStdString();
-        for (QTranslator* translator : installed) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        const WindowLanguage language(c.locale);
+        const QString said = platform::qt::SpokenValue(QString(1'000'000, '7'));
+        EXPECT_TRUE(said.endsWith(QString::fromUtf8(c.end)))
+            << c.locale << ": " << said.right(30).toStdString();
     }
-    platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale::c());
 }
 
 }  // namespace
@@ -291,23 +283,15 @@ TEST(Languages, SentencesAreTheTranslatorsToPunctuate) {
                  {"fr_FR", "R\u00e9sultat\u00a0: Division par z\u00e9ro impossible"},
                  {"de_DE", "Ergebnis: Division durch null nicht m\u00f6glich"}};
     for (const auto& c : cases) {
-        const std::vector<QTranslator*> installed =
-            platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale(c.locale));
-        {
-            QtCalc calc;
-            for (const char* action : {"txtInput1=8", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
-                calc.renderer.Dispatch([&] { calc.driver.Do(action); });
-            }
-            EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),
-                      c.described)
-                << c.locale;
+        const WindowLanguage language(c.locale);
+        QtCalc calc;
+        for (const char* action : {"txtInput1=8", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
+            calc.renderer.Dispatch([&] { calc.driver.Do(action); });
         }
-        for (QTranslator* translator : installed) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
+        EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),
+                  c.described)
+            << c.locale;
     }
-    platform::qt::LoadTranslations(*QCoreApplication::instance(), QLocale::c());
 }
 
 }  // namespace

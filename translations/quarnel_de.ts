@@ -96,6 +96,7 @@
     </message>
     <message>
         <source>Answer</source>
+        <extracomment>Column heading over the answer of each equation</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
@@ -121,10 +122,6 @@
     <message>
         <source>upload to eq1</source>
         <translation>Nach Zeile 1</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Clr</translation>
     </message>
     <message>
         <source>Mem:</source>
@@ -281,6 +278,24 @@
     <message>
         <source>Computed from a value read only in part</source>
         <translation>Berechnet aus einem nur teilweise gelesenen Wert</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <comment>empties the store</comment>
+        <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
+        <translation>Clr</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <comment>clears the memory</comment>
+        <extracomment>Key legend of the button that sets the memory (M+, M-, MR) to zero; as short as &quot;Clr&quot;</extracomment>
+        <translation>Clr</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <comment>spoken</comment>
+        <extracomment>Said before each new answer of equation one (&quot;Answer 42&quot;), not the column heading</extracomment>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>

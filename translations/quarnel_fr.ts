@@ -14,7 +14,7 @@
     <message>
         <source>%1: %2</source>
         <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -96,6 +96,7 @@
     </message>
     <message>
         <source>Answer</source>
+        <extracomment>Column heading over the answer of each equation</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
@@ -121,10 +122,6 @@
     <message>
         <source>upload to eq1</source>
         <translation>Vers calc. 1</translation>
-    </message>
-    <message>
-        <source>Clr</source>
-        <translation>Eff</translation>
     </message>
     <message>
         <source>Mem:</source>
@@ -281,6 +278,24 @@
     <message>
         <source>Computed from a value read only in part</source>
         <translation>Calculé à partir d’une valeur lue en partie seulement</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <comment>empties the store</comment>
+        <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
+        <translation>Eff</translation>
+    </message>
+    <message>
+        <source>Clr</source>
+        <comment>clears the memory</comment>
+        <extracomment>Key legend of the button that sets the memory (M+, M-, MR) to zero; as short as &quot;Clr&quot;</extracomment>
+        <translation>Eff</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <comment>spoken</comment>
+        <extracomment>Said before each new answer of equation one (&quot;Answer 42&quot;), not the column heading</extracomment>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>

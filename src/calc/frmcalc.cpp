@@ -40,6 +40,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
       lblInput2(Add<Label>("lblInput2", Place{2760, 600, 1095, 255},
                            QT_TRANSLATE_NOOP("frmCalc", "Second Value"))),
       lblAns(Add<Label>("lblAns", Place{4440, 600, 1215, 255},
+                        //: Column heading over the answer of each equation
                         QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
       lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495},
                         QT_TRANSLATE_NOOP("frmCalc", "Equation One"))),
@@ -82,14 +83,19 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
       cmdUpload(Add<CommandButton>("cmdUpload", Place{4440, 2880, 1095, 375},
                                    QT_TRANSLATE_NOOP("frmCalc", "upload to eq1"))),
       lblDescMem(Add<Label>("lblDescMem", Place{120, 2880, 2535, 255}, " ")),
-      cmdEqnClr(Add<CommandButton>("cmdEqnClr", Place{1440, 2880, 375, 200},
-                                   QT_TRANSLATE_NOOP("frmCalc", "Clr"))),
+      cmdEqnClr(Add<CommandButton>(
+          "cmdEqnClr", Place{1440, 2880, 375, 200},
+          //: Key legend of the button that empties the store of the last three equations,
+          //: beside the store's heading; as short as "Clr"
+          platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Clr", "empties the store"))),
       lblMem{},
       lblMemShowDesc(Add<Label>("lblMemShowDesc", Place{3960, 3360, 480, 255},
                                 QT_TRANSLATE_NOOP("frmCalc", "Mem:"))),
       lblMemShow(Add<Label>("lblMemShow", Place{4440, 3360, 1095, 495}, "0")),
-      cmdMemClr(Add<CommandButton>("cmdMemClr", Place{3960, 3600, 375, 255},
-                                   QT_TRANSLATE_NOOP("frmCalc", "Clr"))),
+      cmdMemClr(Add<CommandButton>(
+          "cmdMemClr", Place{3960, 3600, 375, 255},
+          //: Key legend of the button that sets the memory (M+, M-, MR) to zero; as short as "Clr"
+          platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Clr", "clears the memory"))),
       mnuMode(AddMenu("mnuMode", QT_TRANSLATE_NOOP("frmCalc", "Mode"))),
       mnuSimple(mnuMode.Add("mnuSimple", QT_TRANSLATE_NOOP("frmCalc", "Simple"))),
       mnuAdvanced(mnuMode.Add("mnuAdvanced", QT_TRANSLATE_NOOP("frmCalc", "Advanced"))),
@@ -162,9 +168,9 @@ void FrmCalc::DescribeLook() {
     struct Entry {
         platform::Control& control;
         const Font* font;
-        std::string toolTip;
-        std::string accessibleName;
-        std::string accessibleDescription;
+        platform::Text toolTip;
+        platform::Text accessibleName;
+        platform::Text accessibleDescription;
         bool border;
         const Label* copies = nullptr;
     };
@@ -197,7 +203,8 @@ void FrmCalc::DescribeLook() {
          false, &lblOutput},
         {cmdEnter2, nullptr, kStoreTip, QT_TRANSLATE_NOOP("frmCalc", "Store equation two"), "",
          false, &lblOutput2},
-        {lblOutput, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "Answer"), true},
+        //: Said before each new answer of equation one ("Answer 42"), not the column heading
+        {lblOutput, &kLarge, "", "", QT_TRANSLATE_NOOP3("frmCalc", "Answer", "spoken"), true},
         {lblOutputb, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "First Answer"), true},
         {lblOutput2, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "Second Answer"), true},
         {lblMemShow, &kLarge, QT_TRANSLATE_NOOP("frmCalc", "Displays contents of memory"), "",

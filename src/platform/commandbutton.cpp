@@ -5,7 +5,7 @@
 
 namespace platform {
 
-CommandButton::CommandButton(Form& owner, std::string name, Place place, std::string caption,
+CommandButton::CommandButton(Form& owner, std::string name, Place place, Text caption,
                              Frame* container)
     : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 

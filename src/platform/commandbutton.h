@@ -13,16 +13,16 @@ class CommandButton final : public Control {
     Kind GetKind() const override { return Kind::CommandButton; }
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
-    CommandButton(Form& owner, std::string name, Place place, std::string caption,
+    CommandButton(Form& owner, std::string name, Place place, Text caption,
                   Frame* container = nullptr);
 
-    const std::string& Caption() const { return caption_; }
+    const Text& Caption() const { return caption_; }
     void UserClick() override { Raise(Click); }
 
     Event Click;
 
   private:
-    std::string caption_;
+    Text caption_;
 };
 
 }  // namespace platform

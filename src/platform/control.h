@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "font.h"
+#include "translatable.h"
 
 namespace platform {
 
@@ -50,7 +51,7 @@ struct Place {
 // How a control is drawn; fixed once the window is described, so it raises no events.
 struct Look {
     std::optional<Font> font;  // empty: the window's font
-    std::string toolTip;
+    Text toolTip;
     bool border = false;
     // A label that shows a value: on one line, shortened visibly when it must be, selectable
     // and copied whole.
@@ -63,8 +64,8 @@ struct Look {
 // What a control means beyond what it shows: to assistive technology, and to the key that
 // copies the value it belongs to. Fixed once the window is described.
 struct Meaning {
-    std::string accessibleName;  // empty: the caption
-    std::string accessibleDescription;
+    Text accessibleName;  // empty: the caption
+    Text accessibleDescription;
     // Its changes are news, spoken to a screen reader and named by accessibleDescription
     // ("Answer 42").
     bool changesAreNews = false;

@@ -10,7 +10,7 @@
 namespace platform::qt {
 
 // A button's caption is fixed once the window is described: it is shown once, here.
-ButtonView::ButtonView(Control& control, QPushButton* button, const std::string& caption,
+ButtonView::ButtonView(Control& control, QPushButton* button, const Text& caption,
                        const OptionButton* option, const ViewContext& context)
     : ControlView(control, button, context), button_(button), option_(option) {
     button_->setText(Translated(control.Owner(), caption));

@@ -16,7 +16,7 @@ namespace platform::qt {
 class ButtonView : public ControlView {
   public:
     // option: the option button it shows; null for a command button.
-    ButtonView(Control& control, QPushButton* button, const std::string& caption,
+    ButtonView(Control& control, QPushButton* button, const Text& caption,
                const OptionButton* option, const ViewContext& context);
 
     bool IsTabStop() const override;

@@ -32,9 +32,8 @@ void ControlView::Describe() {
     const Form& form = control_.Owner();
     widget_->setToolTip(Translated(form, control_.look.toolTip));
     const Meaning& meaning = control_.meaning;
-    const std::string& description = meaning.accessibleDescription.empty()
-                                         ? control_.look.toolTip
-                                         : meaning.accessibleDescription;
+    const Text& description = meaning.accessibleDescription.empty() ? control_.look.toolTip
+                                                                    : meaning.accessibleDescription;
     widget_->setAccessibleDescription(Translated(form, description));
     if (!meaning.accessibleName.empty()) {
         widget_->setAccessibleName(Translated(form, meaning.accessibleName));

@@ -26,10 +26,12 @@ QString DescriptionAddition() {
         "a control's description (%1) and what is added to it, as why a value is kept (%2)");
 }
 
-QString Translated(const Form& form, const std::string& text) {
+QString Translated(const Form& form, const Text& text) {
     if (text.empty()) return {};
     const QByteArray context = QByteArray::fromStdString(form.Name());
-    return QCoreApplication::translate(context.constData(), text.c_str());
+    return QCoreApplication::translate(
+        context.constData(), text.source.c_str(),
+        text.disambiguation.empty() ? nullptr : text.disambiguation.c_str());
 }
 
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {

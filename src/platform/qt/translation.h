@@ -16,7 +16,7 @@ namespace platform::qt {
 // context (its name), as it was marked. Untranslated, or English, it is the text itself. Only
 // for the texts a form describes: never for values. (A number in a caption is its
 // captionArgument, put in after.)
-QString Translated(const Form& form, const std::string& text);
+QString Translated(const Form& form, const Text& text);
 
 // Installs the program's translation and Qt's own for the user's language (LANGUAGE, LANG),
 // if it is not English; a language without a translation of the program stays English

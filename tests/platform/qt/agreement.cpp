@@ -36,7 +36,7 @@ std::string Disagreement(const QtCalc& calc) {
             held = option->Caption();
         } else if (auto* button = dynamic_cast<const platform::CommandButton*>(control.get())) {
             shown = calc.Button(*button)->text().toStdString();
-            held = button->Caption();
+            held = button->Caption().source;
         }
         if (shown != held)
             return name + ": shows \"" + shown.substr(0, 40) + "\", holds \"" + held.substr(0, 40) +

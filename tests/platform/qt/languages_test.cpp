@@ -295,3 +295,33 @@ TEST(Languages, SentencesAreTheTranslatorsToPunctuate) {
 }
 
 }  // namespace
+
+namespace {
+
+// Shows what each text was looked up by: its English and its disambiguation.
+class EchoingTranslator final : public QTranslator {
+  public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char*, const char* source, const char* disambiguation,
+                      int) const override {
+        return QString::fromUtf8(source) + '|' + QString::fromUtf8(disambiguation);
+    }
+};
+
+// One English text with two meanings is two texts to a translator: the two "Clr" keys, and
+// "Answer" as the column heading and as what is said before an answer.
+TEST(Languages, OneEnglishTextWithTwoMeaningsIsTwoTranslations) {
+    EchoingTranslator echoing;
+    QCoreApplication::installTranslator(&echoing);
+    {
+        QtCalc calc;
+        EXPECT_EQ(calc.Button(calc.form.cmdEqnClr)->text().toStdString(), "Clr|empties the store");
+        EXPECT_EQ(calc.Button(calc.form.cmdMemClr)->text().toStdString(), "Clr|clears the memory");
+        EXPECT_EQ(calc.Label(calc.form.lblAns)->text().toStdString(), "Answer|");
+        EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),
+                  "Answer|spoken");
+    }
+    QCoreApplication::removeTranslator(&echoing);
+}
+
+}  // namespace

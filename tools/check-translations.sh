@@ -31,4 +31,24 @@ for ts in translations/*.ts; do
         status=1
     fi
 done
+# Each language also names and describes the program where the desktop finds it: the desktop
+# entry's four localized keys, and every text of the metainfo that English has.
+desktop=data/com.example.Quarnel.desktop
+metainfo=data/com.example.Quarnel.metainfo.xml.in
+english=$(grep -cE '^\s*<(name|summary|p|li)>' "$metainfo")
+for ts in translations/quarnel_*.ts; do
+    code=$(basename "$ts" .ts)
+    code=${code#quarnel_}
+    for key in Name GenericName Comment Keywords; do
+        if ! grep -q "^$key\[$code\]=" "$desktop"; then
+            echo "$desktop: no $key[$code]" >&2
+            status=1
+        fi
+    done
+    translated=$(grep -cE "^\s*<(name|summary|p|li) xml:lang=\"$code\">" "$metainfo" || true)
+    if [ "$translated" != "$english" ]; then
+        echo "$metainfo: $translated of $english texts in $code" >&2
+        status=1
+    fi
+done
 exit "$status"

@@ -6,27 +6,25 @@
 namespace platform::qt {
 namespace {
 
-// How a language writes a number: its decimal separator and the separators it groups
-// thousands with. A language not listed writes as English does.
+// How a locale writes a number: its decimal separator and the separators it groups
+// thousands with, from Qt's locale data, so Spain's "1.234,5" and Mexico's "1,234.5" are each
+// read as written there.
 struct Notation {
-    QLocale::Language language;
     QChar decimal;
     QString groups;
 };
 
 const QString kSpaces = QStringLiteral(" \u00a0\u202f");  // plain, no-break, narrow no-break
-const Notation kNotations[] = {
-    {QLocale::English, u'.', QStringLiteral(",")},
-    {QLocale::German, u',', QStringLiteral(".") + kSpaces},
-    {QLocale::French, u',', kSpaces},
-    {QLocale::Spanish, u',', QStringLiteral(".") + kSpaces},
-};
 
-const Notation& NotationOf(const QLocale& language) {
-    for (const Notation& notation : kNotations) {
-        if (notation.language == language.language()) return notation;
-    }
-    return kNotations[0];
+Notation NotationOf(const QLocale& locale) {
+    const QString decimal = locale.decimalPoint();
+    Notation notation{decimal.isEmpty() ? u'.' : decimal.front(), locale.groupSeparator()};
+    // Where the decimal separator is a comma, groups are also set apart by a space of any width
+    // (DIN 5008, the French and Spanish norms).
+    if (notation.decimal == u',') notation.groups += kSpaces;
+    // A Swiss "1’234.50" is as often typed with the plain apostrophe.
+    if (notation.groups.contains(u'\u2019')) notation.groups += u'\'';
+    return notation;
 }
 
 bool IsCalculatorForm(const QString& text) {
@@ -39,7 +37,7 @@ bool IsCalculatorForm(const QString& text) {
 
 QString AsCalculatorNumber(const QString& text, const QLocale& language) {
     if (IsCalculatorForm(text)) return text;
-    const Notation& notation = NotationOf(language);
+    const Notation notation = NotationOf(language);
     const QString trimmed = text.trimmed();  // also no-break spaces at either end
     // A sign, whole digits in groups of three after the first one to three (one separator
     // throughout) or not grouped at all, and a fraction after the decimal separator.

@@ -24,8 +24,12 @@ QString SpokenValue(const QString& value) {
     const qsizetype count = isNumber ? std::count_if(trimmed.begin(), trimmed.end(),
                                                      [](QChar c) { return c.isDigit(); })
                                      : trimmed.size();
-    // The count as the window's language writes numbers, and its plural as it forms them.
-    const QString length = WindowLanguage().toString(qlonglong(count));
+    // The count in groups of three with the window language's separator (Qt 6.4's own
+    // Spanish grouping writes "1000.000"), and its plural as the language forms it.
+    QString length = QString::number(count);
+    for (qsizetype at = length.size() - 3; at > 0; at -= 3) {
+        length.insert(at, WindowLanguage().groupSeparator());
+    }
     const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
     return isNumber ? QCoreApplication::translate(
                           "SpokenValue", "%1 (%2 digits)",

@@ -49,7 +49,12 @@ std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale&
         return {};  // a language without a translation of the program: English throughout
     }
     QCoreApplication::installTranslator(own);
-    Language() = QLocale(own->language());
+    // The session's own locale where it is in that language, so numbers are read and written
+    // as its territory does (Mexico writes a decimal point, Spain a comma).
+    const QLocale found(own->language());
+    Language() = locale.language() == found.language()
+                     ? QLocale(locale.language(), locale.territory())  // not its other languages
+                     : found;
     std::vector<QTranslator*> installed{own};
     // Qt's own texts in the language the program's were found in, not in the first one the
     // session names ("it:de": German throughout, not Italian menus beside German captions).

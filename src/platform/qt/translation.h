@@ -28,7 +28,8 @@ std::vector<QTranslator*> LoadTranslations(QCoreApplication& app,
 // the language punctuates it; translated once, for the views to keep.
 QString DescriptionAddition();
 
-// The language the windows are in: the one LoadTranslations installed, else English.
+// The language the windows are in: the one LoadTranslations installed, in the session's
+// territory where the session is in that language; else English.
 QLocale WindowLanguage();
 
 }  // namespace platform::qt

@@ -510,7 +510,8 @@ TEST(Keyboard, TheCommaKeyWhereADecimalCommaIsWritten) {
         const char* locale;
         const char* typed;
         const char* answer;
-    } cases[] = {{"de_DE", "12.5", "25"}, {"fr_FR", "12.5", "25"}, {"C", "12,5", "24"}};
+    } cases[] = {{"de_DE", "12.5", "25"}, {"fr_FR", "12.5", "25"}, {"es_ES", "12.5", "25"},
+                 {"C", "12,5", "24"},     {"es_MX", "12,5", "24"}, {"de_CH", "12,5", "24"}};
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);
         ActiveCalc calc;
@@ -537,6 +538,8 @@ TEST(Keyboard, APasteInEachLanguage) {
         {"fr_FR", "1\u202f234,5", "1234.5"},  {"C", "1,234.50", "1234.5"},
         {"C", "1.5E+20", "1.5E+20"},          {"C", "3,5", "3,5"},
         {"C", "12.5%", "12.5%"},              {"de_DE", "12,5 kg", "12,5 kg"},
+        {"es_ES", "1.234,5", "1234.5"},       {"es_MX", "1,234.5", "1234.5"},
+        {"es_MX", "1.234,5", "1.234,5"},      {"de_CH", "1’234.5", "1234.5"},
     };
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);

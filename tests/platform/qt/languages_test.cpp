@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFontInfo>
 #include <QLabel>
 #include <QMenu>
@@ -44,6 +45,27 @@ class Language {
   private:
     QTranslator translator_;
 };
+
+// The languages the program ships, as built into it; English, its own, is not among them.
+std::vector<std::string> ShippedLanguages() {
+    std::vector<std::string> codes;
+    const QStringList files = QDir(":/i18n").entryList({"quarnel_*.qm"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        codes.push_back(file.mid(8, file.size() - 11).toStdString());  // quarnel_XX.qm
+    }
+    return codes;
+}
+
+// Each translation in the sources is built into the program (its file in the list of
+// translations/CMakeLists.txt), so every test below runs in it.
+TEST(Languages, EveryTranslationIsShipped) {
+    std::vector<std::string> sources;
+    const QStringList files =
+        QDir(QUARNEL_TRANSLATIONS_DIR).entryList({"quarnel_*.ts"}, QDir::Files, QDir::Name);
+    for (const QString& file : files) sources.push_back(file.mid(8, file.size() - 11).toStdString());
+    EXPECT_FALSE(sources.empty());
+    EXPECT_EQ(ShippedLanguages(), sources);
+}
 
 struct Drawn {
     QString text;
@@ -146,7 +168,7 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
 TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
     const std::map<std::string, Drawn> english = DrawnTexts("en");
     const int windowFont = QFontInfo(QFont("MS Sans Serif", 8)).pixelSize();
-    for (const std::string language : {"de", "fr"}) {
+    for (const std::string& language : ShippedLanguages()) {
         const std::map<std::string, Drawn> translated = DrawnTexts(language);
         for (const auto& [name, text] : translated) {
             if (name.find(".menu.") != std::string::npos || name.find(".said.") != std::string::npos) {
@@ -166,18 +188,18 @@ TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
 // the language shares with English.
 TEST(Languages, TheWindowsSpeakTheLanguage) {
     const std::map<std::string, Drawn> english = DrawnTexts("en");
-    // The program's name, and operators' names that are words of the language too.
+    // Words the language shares with English; the program's name is the same in all.
     const std::set<std::pair<std::string, QString>> shared = {
-        {"fr", "&Mode"}, {"fr", "Quarnel version 1.9"}, {"de", "Quarnel"}, {"fr", "Quarnel"},
-        {"de", "Plus"},  {"de", "Minus"},               {"fr", "Plus"}};
-    for (const std::string language : {"de", "fr"}) {
+        {"fr", "&Mode"}, {"fr", "Quarnel version 1.9"}, {"de", "Plus"},
+        {"de", "Minus"}, {"fr", "Plus"}};
+    for (const std::string& language : ShippedLanguages()) {
         const std::map<std::string, Drawn> translated = DrawnTexts(language);
         int same = 0;
         for (const auto& [name, text] : translated) {
             const auto original = english.find(name);
             if (original == english.end()) continue;
             const bool words = text.text.contains(QRegularExpression("[a-z]{3}"));
-            if (words && text.text == original->second.text &&
+            if (words && text.text == original->second.text && text.text != "Quarnel" &&
                 !shared.count({language, text.text})) {
                 ++same;
                 ADD_FAILURE() << language << ": " << name << " still \"" << text.text.toStdString()
@@ -200,6 +222,7 @@ TEST(Languages, TheSessionsLanguageOrEnglish) {
         bool qt;            // Qt's own texts too
     } cases[] = {
         {"de_DE", "Zurücksetzen", true}, {"fr_CA", "Réinitialiser", true},
+        {"es_MX", "Restablecer", true},
         {"it:de", "Zurücksetzen", true},  // LANGUAGE: Italian, else German
         {"en_GB", "Reset", false},       {"it_IT", "Reset", false},
         {"C", "Reset", false},
@@ -225,7 +248,9 @@ TEST(Languages, TheSessionsLanguageOrEnglish) {
 // Alt reaches each menu and item: their access keys are unique within each menu, in every
 // language.
 TEST(Languages, AccessKeysAreUniqueInEachMenu) {
-    for (const std::string language : {"en", "de", "fr"}) {
+    std::vector<std::string> languages = ShippedLanguages();
+    languages.push_back("en");
+    for (const std::string& language : languages) {
         Language installed(language);
         QtCalc calc;
         const QList<QAction*> menus = calc.Window().menuBar()->actions();
@@ -260,6 +285,8 @@ TEST(Languages, CountsAreWrittenAndPluralisedTheLanguagesWay) {
         const char* end;
     } cases[] = {{"de_DE", "(1.000.000 Ziffern)"},
                  {"fr_FR", "(1\u202f000\u202f000\u00a0chiffres)"},
+                 {"es_ES", "(1.000.000\u00a0d\u00edgitos)"},
+                 {"es_MX", "(1,000,000\u00a0d\u00edgitos)"},
                  {"C", "(1,000,000 digits)"}};
     for (const auto& c : cases) {
         const WindowLanguage language(c.locale);
@@ -281,7 +308,8 @@ TEST(Languages, SentencesAreTheTranslatorsToPunctuate) {
         const char* described;
     } cases[] = {{"C", "Answer: Cannot divide by zero"},
                  {"fr_FR", "R\u00e9sultat\u00a0: Division par z\u00e9ro impossible"},
-                 {"de_DE", "Ergebnis: Division durch null nicht m\u00f6glich"}};
+                 {"de_DE", "Ergebnis: Division durch null nicht m\u00f6glich"},
+                 {"es_ES", "Resultado: No se puede dividir entre cero"}};
     for (const auto& c : cases) {
         const WindowLanguage language(c.locale);
         QtCalc calc;

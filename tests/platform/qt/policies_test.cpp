@@ -248,7 +248,8 @@ namespace {
 // box. A text in the calculator's own form, or no whole number, goes in as it is.
 TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
     const QLocale de(QLocale::German), fr(QLocale::French), en(QLocale::English),
-        es(QLocale::Spanish), it(QLocale::Italian);
+        es(QLocale::Spanish), mx(QLocale::Spanish, QLocale::Mexico),
+        ch(QLocale::German, QLocale::Switzerland);
     const struct {
         const QLocale& language;
         const char* pasted;
@@ -263,8 +264,10 @@ TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
         {en, "1,234.50", "1234.5"},    {en, "1,234", "1234"},        {en, "3,5", "3,5"},
         {en, "12.5%", "12.5%"},        {en, "1.5E+20", "1.5E+20"},   {en, "-0.25", "-0.25"},
         {en, "1,23,456", "1,23,456"},  {en, "+1,000", "1000"},       {en, "", ""},
-        {es, "1.234,5", "1234.5"},     {it, "1,234.5", "1234.5"},    {en, "\u0661\u0662", "\u0661\u0662"},
+        {es, "1.234,5", "1234.5"},     {mx, "1,234.5", "1234.5"},    {en, "\u0661\u0662", "\u0661\u0662"},
         {en, "1,000.", "1,000."},      {de, "12,", "12,"},           {en, ".5", ".5"},
+        {es, "1 234,5", "1234.5"},     {mx, "1.234,5", "1.234,5"},   {mx, "12,5", "12,5"},
+        {ch, "1’234.50", "1234.5"}, {ch, "1'234.5", "1234.5"},   {ch, "12,5", "12,5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(platform::qt::AsCalculatorNumber(QString::fromUtf8(c.pasted), c.language)

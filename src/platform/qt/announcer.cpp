@@ -62,7 +62,7 @@ QString Announcer::Spoken(const Source& source) const {
         // A stale value is heard as why, instead of a number that is no longer current.
         const QString spoken = label->StaleReason().empty()
                                    ? SpokenValue(ToQString(label->Caption()))
-                                   : Translated(form_, label->StaleReason());
+                                   : TranslatedOnce(form_, label->StaleReason());
         if (!spoken.isEmpty()) read << spoken;
     }
     if (read.isEmpty()) return {};  // labels emptied are no news

@@ -43,7 +43,8 @@ QString AsCalculatorNumber(const QString& text, const QLocale& language) {
     // throughout) or not grouped at all, and a fraction after the decimal separator.
     const QString group = QStringLiteral("[%1]").arg(QRegularExpression::escape(notation.groups));
     const QRegularExpression number(
-        QStringLiteral(R"(^([+\-\x{2212}]?)([0-9]{1,3}(?:(%1)[0-9]{3})(?:\3[0-9]{3})*|[0-9]+)(?:%2([0-9]+))?$)")
+        QStringLiteral(
+            R"(^([+\-\x{2212}]?)([0-9]{1,3}(?:(%1)[0-9]{3})(?:\3[0-9]{3})*|[0-9]+)(?:%2([0-9]+))?$)")
             .arg(group, QRegularExpression::escape(QString(notation.decimal))));
     const QRegularExpressionMatch match = number.match(trimmed);
     if (!match.hasMatch()) return text;

@@ -31,14 +31,21 @@ QString SpokenValue(const QString& value) {
         length.insert(at, WindowLanguage().groupSeparator());
     }
     const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
-    return isNumber ? QCoreApplication::translate(
-                          "SpokenValue", "%1 (%2 digits)",
-                          "a long value said by its ends (%1) and how many digits it has", n)
-                          .arg(shown, length)
-                    : QCoreApplication::translate(
-                          "SpokenValue", "%1 (%2 characters)",
-                          "a long text said by its ends (%1) and how many characters it has", n)
-                          .arg(shown, length);
+    const QString sentence =
+        isNumber ? TranslatedOnce("digits", n,
+                                  [n] {
+                                      return QCoreApplication::translate(
+                                          "SpokenValue", "%1 (%2 digits)",
+                                          "a long value said by its ends (%1) and how many "
+                                          "digits it has",
+                                          n);
+                                  })
+                 : TranslatedOnce("characters", n, [n] {
+                       return QCoreApplication::translate(
+                           "SpokenValue", "%1 (%2 characters)",
+                           "a long text said by its ends (%1) and how many characters it has", n);
+                   });
+    return sentence.arg(shown, length);
 }
 
 }  // namespace platform::qt

@@ -2,9 +2,14 @@
 #include "translation.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <functional>
+#include <map>
+#include <string>
+#include <tuple>
 
 #include "qtstrings.h"
 
@@ -16,7 +21,51 @@ QLocale& Language() {
     return language;
 }
 
+// Translations already looked up, forgotten when a translation is installed or removed (the
+// application is told of it by a LanguageChange event).
+class Remembered final : public QObject {
+  public:
+    using Key = std::tuple<std::string, std::string, std::string, int>;
+
+    static std::map<Key, QString>& Texts() {
+        static Remembered* remembered = [] {
+            auto* made = new Remembered;
+            made->setParent(QCoreApplication::instance());
+            QCoreApplication::instance()->installEventFilter(made);
+            return made;
+        }();
+        return remembered->texts_;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == QCoreApplication::instance() && event->type() == QEvent::LanguageChange) {
+            texts_.clear();
+        }
+        return false;
+    }
+
+  private:
+    std::map<Key, QString> texts_;
+};
+
+QString Remember(const Remembered::Key& key, const std::function<QString()>& translate) {
+    auto& texts = Remembered::Texts();
+    const auto found = texts.find(key);
+    if (found != texts.end()) return found->second;
+    return texts[key] = translate();
+}
+
 }  // namespace
+
+QString TranslatedOnce(const Form& form, const Text& text) {
+    return Remember({form.Name(), text.source, text.disambiguation, -1},
+                    [&] { return Translated(form, text); });
+}
+
+QString TranslatedOnce(const char* key, int n, const std::function<QString()>& translate) {
+    return Remember({"", key, "", n}, translate);
+}
 
 QLocale WindowLanguage() { return Language(); }
 

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTranslator>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,14 @@ namespace platform::qt {
 // for the texts a form describes: never for values. (A number in a caption is its
 // captionArgument, put in after.)
 QString Translated(const Form& form, const Text& text);
+
+// The same, looked up once per language and text: for the paths that run at each keystroke or
+// announcement (why a value is kept, what it was read from). A language change forgets them.
+QString TranslatedOnce(const Form& form, const Text& text);
+
+// A text of the program's own code (its translate call, which lupdate finds) made once per
+// language and key, likewise: TranslatedOnce("digits", n, [&] { return translate(...); }).
+QString TranslatedOnce(const char* key, int n, const std::function<QString()>& translate);
 
 // Installs the program's translation and Qt's own for the user's language (LANGUAGE, LANG),
 // if it is not English; a language without a translation of the program stays English

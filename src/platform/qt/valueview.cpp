@@ -30,11 +30,11 @@ bool ValueView::SyncContent() {
     caption_ = label_.Caption();
     if (label_.StaleReason() != staleReason_) {
         staleReason_ = label_.StaleReason();
-        stale_ = Translated(label_.Owner(), staleReason_);
+        stale_ = TranslatedOnce(label_.Owner(), staleReason_);
     }
     if (label_.Note() != noteSource_) {
         noteSource_ = label_.Note();
-        note_ = Translated(label_.Owner(), noteSource_);
+        note_ = TranslatedOnce(label_.Owner(), noteSource_);
     }
     // An empty value has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) {
@@ -46,7 +46,8 @@ bool ValueView::SyncContent() {
     if (!stale_.isEmpty()) description << stale_;
     if (!note_.isEmpty()) description << note_;
     QString joined = description.value(0);
-    for (qsizetype i = 1; i < description.size(); ++i) joined = addition_.arg(joined, description[i]);
+    for (qsizetype i = 1; i < description.size(); ++i)
+        joined = addition_.arg(joined, description[i]);
     drawn_->setAccessibleDescription(joined);
     drawn_->SetValue(ToQString(caption_), stale_, note_, toolTip_);
     return true;

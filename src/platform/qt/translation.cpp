@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPointer>
 #include <QTranslator>
 #include <functional>
 #include <map>
@@ -56,6 +57,53 @@ QString Remember(const Remembered::Key& key, const std::function<QString()>& tra
     return texts[key] = translate();
 }
 
+// Qt's own texts show only in the context menus of the boxes and values, so its translation
+// is loaded as the first one opens (by mouse or keyboard), not at start-up.
+class QtTextsOnFirstMenu final : public QObject {
+  public:
+    static void Await(QCoreApplication& app, const QLocale& language) {
+        Cancel();
+        Pending() = new QtTextsOnFirstMenu(language);
+        Pending()->setParent(&app);
+        app.installEventFilter(Pending());
+    }
+    // Forgets a translation awaited or installed, for another language.
+    static void Cancel() {
+        delete Pending().data();
+        if (Installed()) QCoreApplication::removeTranslator(Installed());
+        delete Installed().data();
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ContextMenu) return false;
+        auto* qt = new QTranslator(QCoreApplication::instance());
+        if (qt->load(language_, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(qt);
+            Installed() = qt;
+        } else {
+            delete qt;
+        }
+        deleteLater();
+        QCoreApplication::instance()->removeEventFilter(this);
+        return false;
+    }
+
+  private:
+    explicit QtTextsOnFirstMenu(const QLocale& language) : language_(language) {}
+    static QPointer<QtTextsOnFirstMenu>& Pending() {
+        static QPointer<QtTextsOnFirstMenu> pending;
+        return pending;
+    }
+    static QPointer<QTranslator>& Installed() {
+        static QPointer<QTranslator> installed;
+        return installed;
+    }
+
+    QLocale language_;
+};
+
 }  // namespace
 
 QString TranslatedOnce(const Form& form, const Text& text) {
@@ -84,6 +132,7 @@ QString Translated(const Form& form, const Text& text) {
 }
 
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {
+    QtTextsOnFirstMenu::Cancel();
     const QStringList languages = locale.uiLanguages();
     // English, the program's own words, loads nothing.
     Language() = QLocale(QLocale::English, QLocale::UnitedStates);
@@ -104,18 +153,10 @@ std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale&
     Language() = locale.language() == found.language()
                      ? QLocale(locale.language(), locale.territory())  // not its other languages
                      : found;
-    std::vector<QTranslator*> installed{own};
     // Qt's own texts in the language the program's were found in, not in the first one the
     // session names ("it:de": German throughout, not Italian menus beside German captions).
-    auto* qt = new QTranslator(&app);
-    if (qt->load(Language(), QStringLiteral("qtbase"), QStringLiteral("_"),
-                 QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(qt);
-        installed.push_back(qt);
-    } else {
-        delete qt;
-    }
-    return installed;
+    QtTextsOnFirstMenu::Await(app, Language());
+    return {own};
 }
 
 }  // namespace platform::qt

@@ -27,9 +27,11 @@ QString TranslatedOnce(const Form& form, const Text& text);
 // language and key, likewise: TranslatedOnce("digits", n, [&] { return translate(...); }).
 QString TranslatedOnce(const char* key, int n, const std::function<QString()>& translate);
 
-// Installs the program's translation and Qt's own for the user's language (LANGUAGE, LANG),
-// if it is not English; a language without a translation of the program stays English
-// throughout. Before any window. Returns what it installed, owned by the application.
+// Installs the program's translation for the user's language (LANGUAGE, LANG), if it is not
+// English, and Qt's own in the same language as the first context menu opens; a language
+// without a translation of the program stays English throughout. Before any window. Returns
+// the program's translation it installed, owned by the application; a later call replaces
+// Qt's.
 std::vector<QTranslator*> LoadTranslations(QCoreApplication& app,
                                            const QLocale& locale = QLocale::system());
 

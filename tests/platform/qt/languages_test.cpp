@@ -6,13 +6,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <climits>
 #include <map>
@@ -25,9 +28,9 @@
 #include "qtcalc.h"
 #include "spokenvalue.h"
 #include "translation.h"
-#include "windowlanguage.h"
 #include "twips.h"
 #include "valuelabel.h"
+#include "windowlanguage.h"
 
 namespace {
 
@@ -62,7 +65,8 @@ TEST(Languages, EveryTranslationIsShipped) {
     std::vector<std::string> sources;
     const QStringList files =
         QDir(QUARNEL_TRANSLATIONS_DIR).entryList({"quarnel_*.ts"}, QDir::Files, QDir::Name);
-    for (const QString& file : files) sources.push_back(file.mid(8, file.size() - 11).toStdString());
+    for (const QString& file : files)
+        sources.push_back(file.mid(8, file.size() - 11).toStdString());
     EXPECT_FALSE(sources.empty());
     EXPECT_EQ(ShippedLanguages(), sources);
 }
@@ -82,9 +86,10 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     std::map<std::string, Drawn> drawn;
     auto check = [&](const std::string& state) {
         QApplication::processEvents();
-        for (const platform::Form* form : {static_cast<const platform::Form*>(&calc.form),
-                                           static_cast<const platform::Form*>(&calc.driver.help),
-                                           static_cast<const platform::Form*>(&calc.driver.about)}) {
+        for (const platform::Form* form :
+             {static_cast<const platform::Form*>(&calc.form),
+              static_cast<const platform::Form*>(&calc.driver.help),
+              static_cast<const platform::Form*>(&calc.driver.about)}) {
             const platform::qt::FormWindow* window = calc.renderer.WindowOf(*form);
             if (window == nullptr) continue;
             for (const auto& control : form->Controls()) {
@@ -101,8 +106,7 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
                 QString text;
                 if (auto* button = qobject_cast<QPushButton*>(widget)) {
                     text = button->text();
-                    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text),
-                              box.width() - 4)
+                    EXPECT_LE(QFontMetrics(button->font()).horizontalAdvance(text), box.width() - 4)
                         << where << ": " << text.toStdString();
                 } else if (auto* label = qobject_cast<QLabel*>(widget);
                            label != nullptr &&
@@ -116,13 +120,11 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
                     const int width = std::min(
                         box.width(), wide < 0 ? box.width() : platform::qt::ToPixels(wide));
                     const int frame = 2 * label->frameWidth();
-                    const QRect needed =
-                        QFontMetrics(label->font())
-                            .boundingRect(QRect(0, 0, width - frame, INT_MAX),
-                                          Qt::TextWordWrap | Qt::AlignLeft, text);
+                    const QRect needed = QFontMetrics(label->font())
+                                             .boundingRect(QRect(0, 0, width - frame, INT_MAX),
+                                                           Qt::TextWordWrap | Qt::AlignLeft, text);
                     EXPECT_LE(needed.width(), width - frame) << where << ": " << text.toStdString();
-                    EXPECT_LE(needed.height(),
-                              std::max(room, QFontMetrics(label->font()).height()))
+                    EXPECT_LE(needed.height(), std::max(room, QFontMetrics(label->font()).height()))
                         << where << ": " << text.toStdString();
                 } else {
                     continue;
@@ -171,7 +173,8 @@ TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
     for (const std::string& language : ShippedLanguages()) {
         const std::map<std::string, Drawn> translated = DrawnTexts(language);
         for (const auto& [name, text] : translated) {
-            if (name.find(".menu.") != std::string::npos || name.find(".said.") != std::string::npos) {
+            if (name.find(".menu.") != std::string::npos ||
+                name.find(".said.") != std::string::npos) {
                 continue;
             }
             const Drawn& original = english.at(name);
@@ -189,9 +192,11 @@ TEST(Languages, EveryTextFitsNoSmallerThanTheWindowFont) {
 TEST(Languages, TheWindowsSpeakTheLanguage) {
     const std::map<std::string, Drawn> english = DrawnTexts("en");
     // Words the language shares with English; the program's name is the same in all.
-    const std::set<std::pair<std::string, QString>> shared = {
-        {"fr", "&Mode"}, {"fr", "Quarnel version 1.9"}, {"de", "Plus"},
-        {"de", "Minus"}, {"fr", "Plus"}};
+    const std::set<std::pair<std::string, QString>> shared = {{"fr", "&Mode"},
+                                                              {"fr", "Quarnel version 1.9"},
+                                                              {"de", "Plus"},
+                                                              {"de", "Minus"},
+                                                              {"fr", "Plus"}};
     for (const std::string& language : ShippedLanguages()) {
         const std::map<std::string, Drawn> translated = DrawnTexts(language);
         int same = 0;
@@ -214,18 +219,21 @@ TEST(Languages, TheWindowsSpeakTheLanguage) {
 
 namespace {
 
-// The session's language where Quarnel has it, with Qt's own; English for any other.
+// The session's language where Quarnel has it, with Qt's own (loaded as the first context
+// menu opens); English for any other.
 TEST(Languages, TheSessionsLanguageOrEnglish) {
     const struct {
         const char* locale;
         const char* reset;  // the caption of "Reset"
-        bool qt;            // Qt's own texts too
+        const char* copy;   // Qt's own "Copy" in a text box's context menu
     } cases[] = {
-        {"de_DE", "Zurücksetzen", true}, {"fr_CA", "Réinitialiser", true},
-        {"es_MX", "Restablecer", true},
-        {"it:de", "Zurücksetzen", true},  // LANGUAGE: Italian, else German
-        {"en_GB", "Reset", false},       {"it_IT", "Reset", false},
-        {"C", "Reset", false},
+        {"de_DE", "Zurücksetzen", "&Kopieren"},
+        {"fr_CA", "Réinitialiser", "Cop&ier"},
+        {"es_MX", "Restablecer", "&Copiar"},
+        {"it:de", "Zurücksetzen", "&Kopieren"},  // LANGUAGE: Italian, else German
+        {"en_GB", "Reset", "&Copy"},
+        {"it_IT", "Reset", "&Copy"},
+        {"C", "Reset", "&Copy"},
     };
     for (const auto& c : cases) {
         // A list of languages is the session's LANGUAGE, read by the system locale.
@@ -234,14 +242,19 @@ TEST(Languages, TheSessionsLanguageOrEnglish) {
         if (list) qputenv("LANGUAGE", c.locale);
         const WindowLanguage language(list ? QLocale::system() : QLocale(c.locale));
         if (list) qputenv("LANGUAGE", before);
-        const std::vector<QTranslator*>& installed = language.Installed();
         EXPECT_EQ(QCoreApplication::translate("frmCalc", "Reset").toStdString(), c.reset)
             << c.locale;
-        EXPECT_EQ(installed.size(), c.qt ? 2u : 0u) << c.locale;
-        if (c.qt) {
-            EXPECT_EQ(installed[1]->language().left(2), installed[0]->language().left(2))
-                << c.locale << ": Qt's own texts in the same language";
-        }
+        // Not at start-up: Qt's texts wait for the first context menu.
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), "&Copy")
+            << c.locale;
+        QLineEdit box;
+        QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(1, 1), QPoint(1, 1));
+        QTimer::singleShot(0, [] {
+            if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
+        });
+        QCoreApplication::sendEvent(&box, &opened);
+        EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Copy").toStdString(), c.copy)
+            << c.locale;
     }
 }
 
@@ -313,7 +326,8 @@ TEST(Languages, SentencesAreTheTranslatorsToPunctuate) {
     for (const auto& c : cases) {
         const WindowLanguage language(c.locale);
         QtCalc calc;
-        for (const char* action : {"txtInput1=8", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
+        for (const char* action :
+             {"txtInput1=8", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
             calc.renderer.Dispatch([&] { calc.driver.Do(action); });
         }
         EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),

@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Select a function ( + - * / )</source>
-        <translation>Wählen Sie eine Funktion ( + - * / ).</translation>
+        <translation>Wählen Sie eine Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <source>Input another value in the &apos;Second Value&apos; text box</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion ( + - * / ) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Ergebnis“. Mit „Nach Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Ergebnis“. Mit „Nach Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>

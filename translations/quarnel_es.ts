@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Select a function ( + - * / )</source>
-        <translation>Elija una función ( + - * / ).</translation>
+        <translation>Elija una función (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <source>Input another value in the &apos;Second Value&apos; text box</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Para seguir con ese resultado, elija debajo otra función ( + - * / ) y escriba un valor en el campo «Valor&#xa0;3». El resultado de este segundo cálculo aparece en el segundo campo «Resultado». Pulse «Al&#xa0;cálculo&#xa0;1» y el segundo cálculo pasa a ser el primero, para seguir calculando.</translation>
+        <translation>Para seguir con ese resultado, elija debajo otra función (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) y escriba un valor en el campo «Valor&#xa0;3». El resultado de este segundo cálculo aparece en el segundo campo «Resultado». Pulse «Al&#xa0;cálculo&#xa0;1» y el segundo cálculo pasa a ser el primero, para seguir calculando.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>

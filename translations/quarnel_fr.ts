@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>Select a function ( + - * / )</source>
-        <translation>Choisissez une fonction ( + - * / ).</translation>
+        <translation>Choisissez une fonction (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <source>Input another value in the &apos;Second Value&apos; text box</source>
@@ -341,7 +341,7 @@
     </message>
     <message>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction ( + - * / ) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la seconde zone «&#xa0;Résultat&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la seconde zone «&#xa0;Résultat&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>

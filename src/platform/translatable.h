@@ -14,10 +14,10 @@
 #endif
 // Where one English text has two meanings, each is marked with what tells it apart, and the
 // two get a translation each: platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Clr", "store").
-// clang-format off: spelt as Qt spells it, so that either definition may come first
+// Spelt as Qt spells it, so that either definition may come first.
+// clang-format off
 #ifndef QT_TRANSLATE_NOOP3
-#define QT_TRANSLATE_NOOP3(scope, x, comment) \
-    { x, comment }
+#define QT_TRANSLATE_NOOP3(scope, x, comment) {x, comment}
 #endif
 // clang-format on
 

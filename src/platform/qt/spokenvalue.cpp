@@ -26,10 +26,9 @@ QString SpokenValue(const QString& value) {
                                      : trimmed.size();
     // The count in groups of three with the window language's separator (Qt 6.4's own
     // Spanish grouping writes "1000.000"), and its plural as the language forms it.
+    const QString separator = WindowLanguage().groupSeparator();
     QString length = QString::number(count);
-    for (qsizetype at = length.size() - 3; at > 0; at -= 3) {
-        length.insert(at, WindowLanguage().groupSeparator());
-    }
+    for (qsizetype at = length.size() - 3; at > 0; at -= 3) length.insert(at, separator);
     const int n = int(std::min<qsizetype>(count, std::numeric_limits<int>::max()));
     const QString sentence =
         isNumber ? TranslatedOnce("digits", n,

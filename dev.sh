@@ -2,11 +2,13 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quarnel on a Debian machine: installs what is missing, then
 #   ./dev.sh run      builds (Release) and starts the calculator;
-#   ./dev.sh test     builds and runs every test: plain, under AddressSanitizer and
-#                     UndefinedBehaviorSanitizer, the fuzz targets for a minute each, and the
-#                     Debian package, built twice to the same bytes, through its validators;
-#                     only on a disposable machine (CI=true or QUARNEL_INSTALL_CHECK=1) is the
-#                     package also installed, run and purged;
+#   ./dev.sh test     builds and runs every test: plain, then in one clang build under
+#                     AddressSanitizer and UndefinedBehaviorSanitizer that also fuzzes each
+#                     target for a minute, then builds the Debian package twice to the same bytes
+#                     and through its validators; only on a disposable machine (CI=true or
+#                     QUARNEL_INSTALL_CHECK=1) is the package also installed, run and purged;
+#   ./dev.sh quick    rebuilds what changed in build/ and runs the tests that need no display
+#                     (or the tests whose names match its argument, a ctest -R pattern);
 #   ./dev.sh package  builds the Debian package into build-package/.
 # Nothing is installed on the machine but the packages these need.
 set -euo pipefail
@@ -42,23 +44,26 @@ fuzz_runtime() {
 build() {  # build directory, then extra cmake arguments
     local dir=$1
     shift
-    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    # Unity builds compile a target's sources a batch at a time: each header once a batch.
+    cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON "$@" >/dev/null
     cmake --build "$dir" -j "$(nproc)" ${BUILD_TARGET:+--target "$BUILD_TARGET"}
 }
 
-run_tests() {
-    QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j "$(nproc)"
+run_tests() {  # build directory, then extra ctest arguments
+    local dir=$1
+    shift
+    QT_QPA_PLATFORM=offscreen ctest --test-dir "$dir" --output-on-failure -j "$(nproc)" "$@"
 }
 
 # Fuzzes a target for a minute from its committed corpus; a finding fails the run and
-# leaves the input that found it in build-fuzz/.
+# leaves the input that found it in build-checked/.
 fuzz() {
     local target=$1
     shift
-    local work=build-fuzz/corpus-$target log=build-fuzz/fuzz-$target.log
+    local work=build-checked/corpus-$target log=build-checked/fuzz-$target.log
     mkdir -p "$work"
-    if ! build-fuzz/tests/fuzz_"$target" -max_total_time=60 -print_final_stats=1 \
-        -artifact_prefix=build-fuzz/ "$@" "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
+    if ! build-checked/tests/fuzz_"$target" -max_total_time=60 -print_final_stats=1 \
+        -artifact_prefix=build-checked/ "$@" "$work" "tests/fuzz/corpus/$target" >"$log" 2>&1; then
         cat "$log"
         echo "fuzz_$target found a failing input" >&2
         return 1
@@ -96,24 +101,36 @@ case "${1:-}" in
         install_missing "$(fuzz_runtime)"
         build build -DQUARNEL_WERROR=ON
         run_tests build
-        build build-asan -DQUARNEL_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUARNEL_WERROR=ON
+        # One instrumented build: every test under the sanitizers, and the fuzz targets.
+        CC=clang CXX=clang++ build build-checked -DQUARNEL_SANITIZE=ON -DQUARNEL_FUZZ=ON \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+            -DQUARNEL_WERROR=ON
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
             UBSAN_OPTIONS=print_stacktrace=1 \
-            run_tests build-asan
-        CC=clang CXX=clang++ build build-fuzz -DQUARNEL_FUZZ=ON -DQUARNEL_WITH_QT=OFF \
-            -DQUARNEL_WERROR=ON
-        run_tests build-fuzz
-        fuzz numerictext
-        fuzz calc -max_len=256
+            run_tests build-checked
+        # The two targets side by side, one a core.
+        fuzz numerictext &
+        numerictext=$!
+        fuzz calc -max_len=256 &
+        calc=$!
+        fuzzing=ok
+        wait "$numerictext" || fuzzing=failed
+        wait "$calc" || fuzzing=failed
+        [ "$fuzzing" = ok ]
         install_missing "${package_packages[@]}"
         tools/check-package.sh
+        ;;
+    quick)
+        install_missing "${packages[@]}"
+        build build -DQUARNEL_WERROR=ON
+        if [ -n "${2:-}" ]; then run_tests build -R "$2"; else run_tests build -L logic; fi
         ;;
     package)
         install_missing "${packages[@]}" "${package_packages[@]}"
         package
         ;;
     *)
-        echo "usage: $0 run|test|package" >&2
+        echo "usage: $0 run|test|quick [pattern]|package" >&2
         exit 2
         ;;
 esac

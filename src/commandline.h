@@ -12,9 +12,10 @@ struct CommandLine {
     std::string err;  // for standard error
 };
 
-// The calculator's own options, read before Qt or any window exists, so that -h/--help and
-// -v/--version need no display; help wins over the version. Every other argument is left
-// for Qt. arguments: as main gets them, the program's name first.
+// The calculator's own options, read before Qt or any window exists, so that -h/--help,
+// -v/--version and a mistaken option need no display; help wins over the version, and both
+// over a mistake. Qt's own options are left for Qt; anything else is an error with status 2,
+// said with the usage. arguments: as main gets them, the program's name first.
 CommandLine ReadOwnOptions(const std::vector<std::string>& arguments, const std::string& version);
 
 // What is left once Qt has taken the options it reads (QApplication removes them from argv):

@@ -30,7 +30,8 @@ void Check(const Case& c, CommandLine (*read)(const std::vector<std::string>&)) 
     }
 }
 
-// Before Qt starts: only help and the version are read; everything else is Qt's to take.
+// Before Qt starts, so without a display: help and the version are read, Qt's own options are
+// left for Qt, and anything else is refused with the usage.
 TEST(CommandLine, OwnOptionsAreReadBeforeQt) {
     const Case cases[] = {
         {{}, true, 0, ""},
@@ -41,10 +42,14 @@ TEST(CommandLine, OwnOptionsAreReadBeforeQt) {
         {{"-v"}, false, 0, "quarnel 1.9\n"},
         {{"-v", "-h"}, false, 0, "Usage:"},
         {{"-h", "-v"}, false, 0, "Usage:"},
-        {{"-platform", "offscreen", "-icon", "x.png", "-x"}, true, 0, ""},
+        {{"-platform", "offscreen", "-icon", "x.png", "-style=fusion", "--reverse"}, true, 0, ""},
+        {{"-session", "id", "-qwindowtitle", "Sums", "-stylesheet", "none.qss"}, true, 0, ""},
         {{"-x", "--version"}, false, 0, "quarnel 1.9\n"},
-        {{"--", "-h"}, true, 0, ""},
-        {{"--version=2"}, true, 0, ""},
+        {{"--no-such-option"}, false, 2, "quarnel: Unknown option 'no-such-option'.\n\nUsage:"},
+        {{"-platform", "offscreen", "-x"}, false, 2, "quarnel: Unknown option 'x'."},
+        {{"-session", "id", "sum.txt"}, false, 2, "quarnel: Unexpected argument 'sum.txt'."},
+        {{"--", "-h"}, false, 2, "quarnel: Unexpected argument '-h'."},
+        {{"--version=2"}, false, 2, "quarnel: Unexpected value after 'version'."},
     };
     for (const Case& c : cases) {
         Check(c, [](const std::vector<std::string>& arguments) {

@@ -1,14 +1,15 @@
 #!/usr/bin/env python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A mutation sample over the display-free libraries (platform, calc, info, commandline).
+"""A mutation sample over the program's sources: the forms, the calculator, the information
+windows, the command line and the Qt renderer.
 
-Copies the committed tree (HEAD) to a scratch folder, builds it without Qt once, then for
-each mutant in a seeded sample changes one operator or drops one statement in one source
-line, rebuilds, and runs the display-free tests. A mutant that fails to build is not
-counted; one that the tests fail (or that hangs past the time limit) is killed; the rest
-survived and are listed, each with its file, line and change.
+Copies the committed tree (HEAD) to a scratch folder, builds it once, then for each mutant in
+a seeded sample changes one operator or drops one statement in one source line, rebuilds, and
+runs every test, the widget tests on Qt's offscreen platform among them. A mutant that fails
+to build is not counted; one that the tests fail (or that hangs past the time limit) is
+killed; the rest survived and are listed, each with its file, line and change.
 
-  tools/mutation-sample.py [--count 60] [--seed 1] [--jobs 2]
+  tools/mutation-sample.py [--count 60] [--seed 1] [--jobs 2] [--under src/platform/qt]
 """
 import argparse
 import os
@@ -19,7 +20,7 @@ import subprocess
 import sys
 import tempfile
 
-SOURCES = ["src/platform", "src/calc", "src/info", "src/commandline.cpp"]
+SOURCES = ["src/platform", "src/platform/qt", "src/calc", "src/info", "src/commandline.cpp"]
 # One change a mutant: (pattern, replacement). Patterns need blanks around binary operators,
 # as clang-format writes them, so that templates, streams and pointers are left alone.
 OPERATORS = [
@@ -32,8 +33,10 @@ OPERATORS = [
 STATEMENT = re.compile(r"^\s+[A-Za-z_][\w.\->:\[\]]*(\(.*\)|\s*[-+*/]?=\s*.+);\s*$")
 
 
-def source_files(root):
+def source_files(root, under):
     for entry in SOURCES:
+        if under and not entry.startswith(under):
+            continue
         path = os.path.join(root, entry)
         if os.path.isfile(path):
             yield entry
@@ -43,9 +46,9 @@ def source_files(root):
                 yield os.path.join(entry, name)
 
 
-def candidates(root):
+def candidates(root, under):
     found = []
-    for name in source_files(root):
+    for name in source_files(root, under):
         with open(os.path.join(root, name), encoding="utf-8") as f:
             lines = f.read().split("\n")
         for number, line in enumerate(lines):
@@ -74,7 +77,9 @@ def main():
     parser.add_argument("--count", type=int, default=60)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
+    parser.add_argument("--under", default="", help="sample only the sources under this path")
     args = parser.parse_args()
+    os.environ["QT_QPA_PLATFORM"] = "offscreen"
 
     repo = subprocess.check_output(["git", "rev-parse", "--show-toplevel"], text=True).strip()
     work = tempfile.mkdtemp(prefix="quarnel-mutants.")
@@ -84,15 +89,15 @@ def main():
     subprocess.check_call(["tar", "-x", "-C", tree], stdin=archive.stdout)
     archive.wait()
     build = os.path.join(work, "build")
-    configure = ["cmake", "-S", tree, "-B", build, "-DCMAKE_BUILD_TYPE=Release",
-                 "-DQUARNEL_WITH_QT=OFF"]
+    # Not a unity build: a mutant recompiles its own source alone.
+    configure = ["cmake", "-S", tree, "-B", build, "-DCMAKE_BUILD_TYPE=Release"]
     make = ["cmake", "--build", build, "-j", str(args.jobs)]
     test = ["ctest", "--test-dir", build, "-j", str(args.jobs), "--timeout", "60",
             "--stop-on-failure"]
     if run(configure, tree) or run(make, tree) or run(test, tree):
         sys.exit("the unmutated tree does not build or pass its tests in " + work)
 
-    pool = candidates(tree)
+    pool = candidates(tree, args.under)
     sample = random.Random(args.seed).sample(pool, min(args.count, len(pool)))
     killed, survived, stillborn = [], [], 0
     for index, (name, number, start, end, replacement) in enumerate(sample, 1):

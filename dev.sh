@@ -103,7 +103,7 @@ case "${1:-}" in
         run_tests build
         # One instrumented build: every test under the sanitizers, and the fuzz targets.
         CC=clang CXX=clang++ build build-checked -DQUARNEL_SANITIZE=ON -DQUARNEL_FUZZ=ON \
-            -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG" \
+            -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
             -DQUARNEL_WERROR=ON
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
             UBSAN_OPTIONS=print_stacktrace=1 \

@@ -6,16 +6,16 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
 #include <string>
 #include <vector>
 
 #include "agreement.h"
 #include "invariants.h"
 #include "qtcalc.h"
-#include "windowlanguage.h"
 #include "twips.h"
+#include "windowlanguage.h"
 
 namespace {
 
@@ -486,6 +486,45 @@ TEST(Keyboard, HeldKeysStayInTheirBox) {
     }
 }
 
+// A held Enter or Space presses a button once, as X sends the repeats: "Sto" stores one row.
+TEST(Keyboard, AHeldKeyPressesAButtonOnce) {
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Space, " "}};
+    for (const auto& k : keys) {
+        for (const bool flagged : {false, true}) {
+            ActiveCalc calc;
+            calc.Type("4*2+1");
+            for (const platform::CommandButton* sto : {&calc.form.cmdEnter, &calc.form.cmdEnter2}) {
+                calc.Button(*sto)->setFocus();
+                Press(calc.Focused(), k.key, k.text);
+                for (int i = 0; i < 4; ++i) Press(calc.Focused(), k.key, k.text, flagged);
+                Release(calc.Focused(), k.key, k.text);
+            }
+            const std::string held = std::string(k.text) + (flagged ? " flagged" : " unflagged");
+            EXPECT_EQ(calc.form.lblMem[0][4]->Caption(), "9") << held;
+            EXPECT_EQ(calc.form.lblMem[1][4]->Caption(), "8") << held;
+            EXPECT_EQ(calc.form.lblMem[2][4]->Caption(), " ") << held << ": one row each";
+        }
+    }
+}
+
+// An ended sum ends as focus leaves its box: back in it by Tab, a digit edits the box.
+TEST(Keyboard, FocusAwayAndBackAfterEnterEdits) {
+    ActiveCalc calc;
+    calc.Type("6*7");
+    calc.Key(Qt::Key_Return);
+    calc.Key(Qt::Key_Tab);
+    ASSERT_EQ(calc.FocusedName(), "cmdEnter");
+    calc.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(calc.FocusedName(), "txtInput2");
+    calc.Type("5");
+    EXPECT_EQ(calc.form.txtInput1.Text(), "6");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "5");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "30");
+}
+
 // Keys as the edit takes them: the keypad's Enter presses a focused button; a key held with
 // Ctrl types nothing into a value box.
 TEST(Keyboard, KeysAsTheEditTakesThem) {
@@ -497,8 +536,7 @@ TEST(Keyboard, KeysAsTheEditTakesThem) {
     calc.Edit(calc.form.txtInput1)->setFocus();
     QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_Slash, "/",
                         Qt::ControlModifier | Qt::KeypadModifier);
-    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5",
-                        Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5", Qt::AltModifier);
     EXPECT_EQ(calc.form.txtInput1.Text(), "4");
     EXPECT_FALSE(calc.form.optDivide.Value());
 }
@@ -532,14 +570,22 @@ TEST(Keyboard, APasteInEachLanguage) {
         const char* pasted;
         const char* box;
     } cases[] = {
-        {"de_DE", "1.234,5", "1234.5"},       {"de_DE", "12,5", "12.5"},
-        {"de_DE", "1.234", "1.234"},          {"de_DE", "-0,25", "-0.25"},
-        {"fr_FR", "1 234,5", "1234.5"},       {"fr_FR", "1\u00a0234,5", "1234.5"},
-        {"fr_FR", "1\u202f234,5", "1234.5"},  {"C", "1,234.50", "1234.5"},
-        {"C", "1.5E+20", "1.5E+20"},          {"C", "3,5", "3,5"},
-        {"C", "12.5%", "12.5%"},              {"de_DE", "12,5 kg", "12,5 kg"},
-        {"es_ES", "1.234,5", "1234.5"},       {"es_MX", "1,234.5", "1234.5"},
-        {"es_MX", "1.234,5", "1.234,5"},      {"de_CH", "1’234.5", "1234.5"},
+        {"de_DE", "1.234,5", "1234.5"},
+        {"de_DE", "12,5", "12.5"},
+        {"de_DE", "1.234", "1.234"},
+        {"de_DE", "-0,25", "-0.25"},
+        {"fr_FR", "1 234,5", "1234.5"},
+        {"fr_FR", "1\u00a0234,5", "1234.5"},
+        {"fr_FR", "1\u202f234,5", "1234.5"},
+        {"C", "1,234.50", "1234.5"},
+        {"C", "1.5E+20", "1.5E+20"},
+        {"C", "3,5", "3,5"},
+        {"C", "12.5%", "12.5%"},
+        {"de_DE", "12,5 kg", "12,5 kg"},
+        {"es_ES", "1.234,5", "1234.5"},
+        {"es_MX", "1,234.5", "1234.5"},
+        {"es_MX", "1.234,5", "1.234,5"},
+        {"de_CH", "1’234.5", "1234.5"},
     };
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);

@@ -525,6 +525,73 @@ TEST(Keyboard, FocusAwayAndBackAfterEnterEdits) {
     EXPECT_EQ(calc.form.lblOutput.Caption(), "30");
 }
 
+// The scenario driver edits a box as its line edit does: the same keys typed into the real
+// widgets and into the driver leave the same texts, focus, selection and caret.
+TEST(Keyboard, TheScenarioDriverTypesAsTheWidgetsDo) {
+    const char* const typed[] = {"6*7",
+                                 "6*7+1",
+                                 "12\b3",
+                                 "6*7\r5*3",
+                                 "6*7\r\b5",
+                                 "-5*-2",
+                                 "1e-3*1000",
+                                 "6*\b5",
+                                 "6*7+12\b\b\b",
+                                 "8/0",
+                                 "8/02",
+                                 "6*7\x1b",
+                                 "6*7\x1b"
+                                 "5",
+                                 "12\x7f",
+                                 "0.5*",
+                                 "5/1\b+",
+                                 "\b\b7",
+                                 "6*7+1\b\b*2",
+                                 "6*7=\x7f",
+                                 "-",
+                                 "-*3",
+                                 "1+2+3+4",
+                                 "7\x1b\x1b"};
+    const auto keyOf = [](char c) {
+        switch (c) {
+            case '\b':
+                return Qt::Key_Backspace;
+            case '\x7f':
+                return Qt::Key_Delete;
+            case '\r':
+                return Qt::Key_Return;
+            case '\x1b':
+                return Qt::Key_Escape;
+            default:
+                return Qt::Key_unknown;
+        }
+    };
+    for (const char* keys : typed) {
+        ActiveCalc calc;
+        for (const char* key = keys; *key != '\0'; ++key) {
+            if (keyOf(*key) != Qt::Key_unknown) {
+                calc.Key(keyOf(*key));
+            } else {
+                QTest::keyClick(calc.Window().windowHandle(), *key);
+            }
+        }
+        testing_support::CalcDriver driver;
+        driver.Do(std::string("keys ") + keys);
+        const std::string focused = calc.FocusedName();
+        EXPECT_EQ(driver.Read("Focus"), focused) << keys;
+        for (const platform::TextBox* box :
+             {&calc.form.txtInput1, &calc.form.txtInput2, &calc.form.txtInput3}) {
+            EXPECT_EQ(driver.Read(box->Name()), box->Text()) << keys;
+            if (box->Name() != focused) continue;
+            const QLineEdit* edit = calc.Edit(*box);
+            EXPECT_EQ(driver.Read(box->Name() + ".Selected"), edit->selectedText().toStdString())
+                << keys;
+            EXPECT_EQ(driver.Read(box->Name() + ".Caret"), std::to_string(edit->cursorPosition()))
+                << keys;
+        }
+    }
+}
+
 // Keys as the edit takes them: the keypad's Enter presses a focused button; a key held with
 // Ctrl types nothing into a value box.
 TEST(Keyboard, KeysAsTheEditTakesThem) {

@@ -65,7 +65,9 @@ TEST(CalcWidgets, TheScenarioDriversReachIsTheRenderers) {
         for (const QSize& size : sizes) {
             calc.Window().resize(size);
             const QWidget* client = calc.Window().centralWidget();
-            ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Window().size() == size; }));
+            ASSERT_TRUE(QTest::qWaitFor(
+                [&] { return calc.Window().size() == size && client->width() == size.width(); }));
+            calc.renderer.Dispatch([] {});  // reach as the client area now lies
             const int width = (client->width() + CalcDriver::kOuterWidthLoss) * 15;
             const int height = (client->height() + CalcDriver::kOuterHeightLoss) * 15;
             alone.Do("size " + std::to_string(width) + " " + std::to_string(height));

@@ -55,7 +55,8 @@ void Compute(QtCalc& calc, const Case& c) {
     }
     Act(calc, std::string("txtInput2=") + c.second);
     Act(calc, "click optAdd2");  // the second answer: the first plus 0
-    Act(calc, "click cmdMemPlus1");
+    // M+ shows only over an answer that is not zero; a zero would leave the memory at 0.
+    if (calc.form.cmdMemPlus1.Visible()) Act(calc, "click cmdMemPlus1");
 }
 
 // What the box draws is the value, or the value with its middle cut out: the sign and first

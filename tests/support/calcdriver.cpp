@@ -137,11 +137,13 @@ void CalcDriver::FocusTo(Control* control, FocusReason reason) {
     if (control == focused_) return;
     Control* left = std::exchange(focused_, control);
     if (auto* box = left != nullptr ? platform::As<TextBox>(*left) : nullptr) {
-        Edit& edit = edits_[box];
-        edit.start += edit.length;  // a line edit left keeps its caret, not its selection
-        edit.length = 0;
         box->UserFocus(false);
         for (TextBox* each : Boxes(frmCalc)) SyncEdit(*each);
+        // The line edit hears of it after the box's handlers: it keeps its caret, not its
+        // selection, whatever they rewrote.
+        Edit& edit = edits_[box];
+        edit.start += edit.length;
+        edit.length = 0;
     }
     auto* box = control != nullptr ? platform::As<TextBox>(*control) : nullptr;
     if (box == nullptr) return;
@@ -351,7 +353,12 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (property == "Top") return std::to_string(control->Top());
     if (auto* box = dynamic_cast<const TextBox*>(control)) {
         const auto edit = edits_.find(box);
-        if (edit != edits_.end() && (property == "Selected" || property == "Caret")) {
+        if (property == "Selected" || property == "Caret") {
+            // Qt's line edits drop the selection of one not focused as others are typed in:
+            // only the focused box's is read.
+            if (box != focused_ || edit == edits_.end()) {
+                throw std::invalid_argument("unknown read (not the focused box): " + key);
+            }
             const Edit& shown = edit->second;
             return property == "Selected" ? shown.text.substr(shown.start, shown.length)
                                           : std::to_string(shown.start + shown.length);

@@ -37,7 +37,7 @@ namespace testing_support {
 //            "txtInput1.ReadAs" what a box reads as where it reads its start only,
 //            "lblOutput.Note" what an answer rests on that is not all it seems,
 //            "Focus" the control with focus, "txtInput2.Selected" the text its line edit
-//            shows selected, "txtInput2.Caret" where that selection ends, "Beeps",
+//            shows selected while focused, "txtInput2.Caret" where that selection ends, "Beeps",
 //            "Heard" the names of what the last action announced ("lblOutput,optAdd")
 //
 // It stands in for the renderer: each box is edited as a line edit edits it, handlers'

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -525,69 +526,130 @@ TEST(Keyboard, FocusAwayAndBackAfterEnterEdits) {
     EXPECT_EQ(calc.form.lblOutput.Caption(), "30");
 }
 
-// The scenario driver edits a box as its line edit does: the same keys typed into the real
-// widgets and into the driver leave the same texts, focus, selection and caret.
-TEST(Keyboard, TheScenarioDriverTypesAsTheWidgetsDo) {
-    const char* const typed[] = {"6*7",
-                                 "6*7+1",
-                                 "12\b3",
-                                 "6*7\r5*3",
-                                 "6*7\r\b5",
-                                 "-5*-2",
-                                 "1e-3*1000",
-                                 "6*\b5",
-                                 "6*7+12\b\b\b",
-                                 "8/0",
-                                 "8/02",
-                                 "6*7\x1b",
-                                 "6*7\x1b"
-                                 "5",
-                                 "12\x7f",
-                                 "0.5*",
-                                 "5/1\b+",
-                                 "\b\b7",
-                                 "6*7+1\b\b*2",
-                                 "6*7=\x7f",
-                                 "-",
-                                 "-*3",
-                                 "1+2+3+4",
-                                 "7\x1b\x1b"};
-    const auto keyOf = [](char c) {
-        switch (c) {
+// The real keys for a driver's "keys" text, typed as the window system delivers them.
+void TypeAsDriverKeys(ActiveCalc& calc, const std::string& keys) {
+    for (const char key : keys) {
+        switch (key) {
             case '\b':
-                return Qt::Key_Backspace;
+                calc.Key(Qt::Key_Backspace);
+                break;
             case '\x7f':
-                return Qt::Key_Delete;
+                calc.Key(Qt::Key_Delete);
+                break;
             case '\r':
-                return Qt::Key_Return;
+                calc.Key(Qt::Key_Return);
+                break;
             case '\x1b':
-                return Qt::Key_Escape;
+                calc.Key(Qt::Key_Escape);
+                break;
             default:
-                return Qt::Key_unknown;
+                QTest::keyClick(calc.Window().windowHandle(), key);
         }
+    }
+}
+
+// What a driver's action is on the real widgets: keys, Tab or Shift+Tab until the control
+// has focus, a click (into a box after its text), the Right arrow, Home and Right to a place.
+void DoAsDriverDoes(ActiveCalc& calc, const std::string& action) {
+    const std::string verb = action.substr(0, action.find(' '));
+    const std::string rest = action.substr(action.find(' ') + 1);
+    if (verb == "keys") return TypeAsDriverKeys(calc, rest);
+    if (verb == "arrow") return calc.Key(Qt::Key_Right);
+    if (verb == "caret") {
+        calc.Key(Qt::Key_Home);
+        for (int i = 0; i < std::stoi(rest); ++i) calc.Key(Qt::Key_Right);
+        return;
+    }
+    const platform::Control* control = nullptr;
+    for (const auto& each : calc.form.Controls()) {
+        if (each->Name() == rest) control = each.get();
+    }
+    ASSERT_NE(control, nullptr) << action;
+    if (verb == "tab") {
+        const auto& order = calc.form.tabOrder;
+        const auto at = [&](const std::string& name) {
+            return std::find_if(order.begin(), order.end(),
+                                [&](const platform::Control* c) { return c->Name() == name; });
+        };
+        const bool back = at(rest) < at(calc.FocusedName());
+        for (int i = 0; i < 30 && calc.FocusedName() != rest; ++i) {
+            calc.Key(back ? Qt::Key_Backtab : Qt::Key_Tab,
+                     back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return;
+    }
+    QWidget* widget = calc.Window().WidgetOf(*control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {  // by its right edge
+        return QTest::mouseClick(edit, Qt::LeftButton, {},
+                                 QPoint(edit->width() - 4, edit->height() / 2));
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The scenario driver edits a box as its line edit does and moves focus as the widgets do:
+// the same actions on the real widgets and on the driver leave the same texts, focus, and
+// selection and caret in the focused box.
+TEST(Keyboard, TheScenarioDriverTypesAsTheWidgetsDo) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"keys 6*7"},
+        {"keys 6*7+1"},
+        {"keys 12\b3"},
+        {"keys 6*7\r5*3"},
+        {"keys 6*7\r\b5"},
+        {"keys -5*-2"},
+        {"keys 1e-3*1000"},
+        {"keys 6*\b5"},
+        {"keys 6*7+12\b\b\b"},
+        {"keys 8/0"},
+        {"keys 8/02"},
+        {"keys 6*7\x1b"},
+        {"keys 6*7\x1b"
+         "5"},
+        {"keys 12\x7f"},
+        {"keys 0.5*"},
+        {"keys 5/1\b+"},
+        {"keys \b\b7"},
+        {"keys 6*7+1\b\b*2"},
+        {"keys 6*7=\x7f"},
+        {"keys -"},
+        {"keys -*3"},
+        {"keys 1+2+3+4"},
+        {"keys 7\x1b\x1b"},
+        {"keys 6*7\r", "tab txtInput3", "tab txtInput2", "keys 5"},
+        {"keys 6*7", "click txtInput1", "keys 2"},
+        {"keys 6*7", "click optAdd", "tab txtInput1", "keys 9"},
+        {"keys 65", "caret 0", "keys -"},
+        {"keys 6*", "click txtInput1", "keys \b\b3*4"},
+        {"keys 6*7+1", "click cmdUpload"},
+        {"keys 12", "caret 1", "arrow", "keys 3"},
+        {"keys 6*7", "tab txtInput3", "keys 1"},
+        {"keys 6*7\r", "click txtInput2", "keys 5"},
+        {"keys -", "click optMultiply", "tab txtInput2", "keys 3"},
+        {"keys 6*7+1", "click cmdEnter2", "tab txtInput3", "keys 2"},
+        {"keys 5*", "click txtInput2", "keys 4"},
+        {"click optMultiply"},
+        {"keys 6*7", "click cmdEnter", "tab txtInput2"},
     };
-    for (const char* keys : typed) {
+    for (const std::vector<std::string>& row : rows) {
+        std::string said;
+        for (const std::string& action : row) said += "[" + action + "]";
         ActiveCalc calc;
-        for (const char* key = keys; *key != '\0'; ++key) {
-            if (keyOf(*key) != Qt::Key_unknown) {
-                calc.Key(keyOf(*key));
-            } else {
-                QTest::keyClick(calc.Window().windowHandle(), *key);
-            }
-        }
         testing_support::CalcDriver driver;
-        driver.Do(std::string("keys ") + keys);
+        for (const std::string& action : row) {
+            DoAsDriverDoes(calc, action);
+            driver.Do(action);
+        }
         const std::string focused = calc.FocusedName();
-        EXPECT_EQ(driver.Read("Focus"), focused) << keys;
+        EXPECT_EQ(driver.Read("Focus"), focused) << said;
         for (const platform::TextBox* box :
              {&calc.form.txtInput1, &calc.form.txtInput2, &calc.form.txtInput3}) {
-            EXPECT_EQ(driver.Read(box->Name()), box->Text()) << keys;
+            EXPECT_EQ(driver.Read(box->Name()), box->Text()) << said;
             if (box->Name() != focused) continue;
             const QLineEdit* edit = calc.Edit(*box);
             EXPECT_EQ(driver.Read(box->Name() + ".Selected"), edit->selectedText().toStdString())
-                << keys;
+                << said;
             EXPECT_EQ(driver.Read(box->Name() + ".Caret"), std::to_string(edit->cursorPosition()))
-                << keys;
+                << said;
         }
     }
 }

@@ -45,7 +45,8 @@ std::vector<TextBox*> Boxes(const Form& form) {
 // Twips to pixels, rounded as the renderer rounds them.
 int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-bool Takes(const Control& control) {
+// Boxes and buttons take focus when clicked (labels, pictures and frames do not).
+bool TakesFocusOnClick(const Control& control) {
     const platform::Kind kind = control.GetKind();
     return kind == platform::Kind::TextBox || kind == platform::Kind::CommandButton ||
            kind == platform::Kind::OptionButton;
@@ -203,7 +204,7 @@ void CalcDriver::TypeKey(TextBox& box, const std::string& key, bool repeat) {
 
 void CalcDriver::Click(Control& control) {
     auto* box = platform::As<TextBox>(control);
-    if (Standalone() && &control.Owner() == &frmCalc && Takes(control)) {
+    if (Standalone() && &control.Owner() == &frmCalc && TakesFocusOnClick(control)) {
         FocusTo(&control, FocusReason::Mouse);
         Sync();
         if (box != nullptr) {  // a click after its text

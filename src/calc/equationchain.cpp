@@ -70,8 +70,7 @@ void FrmCalc::UpdateReadings() {
     }
     const bool first = firstGroup.Selected() != nullptr &&
                        (!txtInput1.ReadAs().empty() || !txtInput2.ReadAs().empty());
-    const bool second = secondGroup.Selected() != nullptr &&
-                        (first || !txtInput3.ReadAs().empty());
+    const bool second = secondGroup.Selected() != nullptr && (first || !txtInput3.ReadAs().empty());
     lblOutput.SetNote(first ? kReadInPart : "");
     lblOutputb.SetNote(lblOutput.Note());
     lblOutput2.SetNote(second ? kReadInPart : "");
@@ -169,11 +168,15 @@ void FrmCalc::AttachEquationChain() {
 
     cmdUpload.Click = [this] {
         HideRecallButtons();
-        // Equation two without an answer of its own changes nothing, and says why.
-        if (!lblOutput2.StaleReason().empty()) {
-            App().Beep();
-            Announce(lblOutput2);
-            return;
+        // An answer kept from before is no operand, as for M+ and M-: the first answer that
+        // would be carried over, or equation two's that would be taken for it. Nothing
+        // changes, and the kept answer says why.
+        for (Label* answer : {&lblOutput, &lblOutput2}) {
+            if (!answer->StaleReason().empty()) {
+                App().Beep();
+                Announce(*answer);
+                return;
+            }
         }
         const std::string third = txtInput3.Text();
         modVariablesCalc.dblUploadAnswer = StrictOrLenientValue(lblOutput.Caption());

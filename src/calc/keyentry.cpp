@@ -51,11 +51,16 @@ void FrmCalc::AttachKeyEntry() {
     txtInput3.KeyPress = [this](platform::TypedKey& key) {
         OnValueKey(txtInput3, key, lblOutput2, &txtInput2, &txtInput3);
     };
-    // A click goes back to editing the sum that "=" ended.
+    // A click goes back to editing the sum that "=" ended, and so does focus that leaves
+    // the box: back in it, the user edits what is there.
     for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
         box->Click = [this, clicked = box->Click] {
             sumEndedIn_ = nullptr;
             platform::Raise(clicked);
+        };
+        box->LostFocus = [this, left = box->LostFocus] {
+            sumEndedIn_ = nullptr;
+            platform::Raise(left);
         };
     }
 }
@@ -97,8 +102,7 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     // operator that joins equation two on, or in Simple mode equation one's again.
     const bool simpleChain = &box == &txtInput2 && mnuSimple.Checked();
     const bool choosesSecondOperator = &box != &txtInput1 && !simpleChain;
-    OptionButton* op =
-        OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
+    OptionButton* op = OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
     if (op == nullptr) return;
     if (key.repeat) {
         key.taken = true;  // a held operator or sign acts once and types nothing more

@@ -46,9 +46,10 @@ TEST(EquationChain, AnswersFollowEveryEdit) {
 TEST(EquationChain, ZeroRuleLeavesExactlyZero) {
     for (const char* typed : {"", "-", ".", "0.", "-0", "abc", "0.000", " ", "1e-400"}) {
         for (const char* box : {"txtInput1", "txtInput2", "txtInput3"}) {
-            RunScenarios({{std::string(box) + " typed '" + typed + "'",
-                           {std::string(box) + "=5", std::string(box) + "=" + typed},
-                           {{box, "0"}}}});
+            RunScenarios(
+                {{std::string(box) + " typed '" + typed + "'",
+                  {"leave txtInput1", std::string(box) + "=5", std::string(box) + "=" + typed},
+                  {{box, "0"}}}});
         }
     }
 }
@@ -136,6 +137,9 @@ TEST(EquationChain, LargeAnswersWidenTheWindow) {
         {"a user-widened window is not narrowed by an answer",
          {"size 9000 4665", "txtInput1=2000000", "click optAdd"},
          {{"Width", "9000"}}},
+        {"nor by a second answer",
+         {"size 9000 4665", "txtInput3=2000000", "click optAdd2"},
+         {{"lblOutput2", "2000000"}, {"Width", "9000"}}},
         {"small answers never narrow",
          {"txtInput1=2000000", "click optAdd", "txtInput1=3"},
          {{"lblOutput", "3"}, {"Width", "7460"}}},

@@ -76,7 +76,8 @@ TEST(Memory, OtherCommandsHideTheRecallButtons) {
           "pick mnuSimple", "pick mnuAdvanced", "pick mnuHow", "pick mnuAbout",
           "click cmdMemClr"}) {
         RunScenarios({{command,
-                       After42({"click cmdMemPlus1", "click txtInput2", command}),
+                       After42({"click optAdd2", "txtInput3=1", "click cmdMemPlus1",
+                                "click txtInput2", command}),
                        {{"cmdMemRcl2.Visible", "0"}}}});
     }
 }

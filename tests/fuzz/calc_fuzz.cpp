@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
 #include <string>
 
 #include "calcdriver.h"
@@ -30,25 +31,19 @@ class Bytes {
     std::size_t pos_ = 0;
 };
 
-// The client area, as a window manager's frame, title bar and menu bar leave it.
-constexpr int kFrameWidth = 120;
-constexpr int kFrameHeight = 690;
-
-bool InsideWindow(const calc::FrmCalc& form, const platform::Control& control) {
-    int left = control.Left();
-    int top = control.Top();
-    if (const platform::Frame* frame = control.Container()) {
-        left += frame->Left();
-        top += frame->Top();
+// An action that a person could not do (on a control out of reach, keys with no value box
+// focused) is left out.
+void Try(testing_support::CalcDriver& calc, const std::string& action) {
+    try {
+        calc.Do(action);
+    } catch (const std::invalid_argument&) {
     }
-    return left < form.Width() - kFrameWidth && top < form.Height() - kFrameHeight;
 }
 
 void Act(testing_support::CalcDriver& calc, Bytes& in) {
     calc::FrmCalc& f = calc.frmCalc;
     platform::TextBox* const boxes[] = {&f.txtInput1, &f.txtInput2, &f.txtInput3};
     static const std::string kKeys = "0123456789.-+eE 5x,\t";
-    const bool minimized = f.GetWindowState() == platform::WindowState::Minimized;
     switch (in.Below(11)) {
         case 0:
         case 1: {  // a key typed at the caret
@@ -74,15 +69,12 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
         case 5:
         case 6: {
             const auto& controls = f.Controls();
-            platform::Control& control = *controls[in.Below(controls.size())];
-            if (!minimized && control.Visible() && InsideWindow(f, control)) control.UserClick();
-            return;
+            return Try(calc, "click " + controls[in.Below(controls.size())]->Name());
         }
         case 7: {
-            platform::MenuItem* const items[] = {&f.mnuSimple, &f.mnuAdvanced, &f.mnuHow,
-                                                 &f.mnuAbout};
-            if (!minimized) items[in.Below(4)]->UserClick();
-            return;
+            const platform::MenuItem* const items[] = {&f.mnuSimple, &f.mnuAdvanced, &f.mnuHow,
+                                                       &f.mnuAbout};
+            return Try(calc, "pick " + items[in.Below(4)]->Name());
         }
         case 8:
             switch (in.Below(4)) {
@@ -104,21 +96,17 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
             for (unsigned count = in.Below(8) + 1; count > 0; --count) {
                 keys += kTyped[in.Below(kTyped.size())];
             }
-            if (minimized) return;
-            if (in.Below(4) == 0) {
-                calc.Do("hold " + keys.substr(0, 1) + " " + std::to_string(in.Below(4) + 1));
-            } else {
-                calc.Do("keys " + keys);
+            if (calc.Read("Focus").rfind("txtInput", 0) != 0) {  // back to a box by Tab
+                Try(calc, "tab " + boxes[in.Below(3)]->Name());
             }
-            return;
+            if (in.Below(4) == 0) {
+                return Try(calc,
+                           "hold " + keys.substr(0, 1) + " " + std::to_string(in.Below(4) + 1));
+            }
+            return Try(calc, "keys " + keys);
         }
         default:  // "OK" in an information window
-            if (in.Below(2) == 0) {
-                if (calc.help.Loaded()) calc.help.cmdOkay.UserClick();
-            } else if (calc.about.Loaded()) {
-                calc.about.cmdClose.UserClick();
-            }
-            return;
+            return Try(calc, in.Below(2) == 0 ? "click cmdOkay" : "click cmdClose");
     }
 }
 

@@ -94,6 +94,18 @@ TEST_F(Forms, SizeSetWhileMaximizedIsTheRestoredSize) {
     EXPECT_EQ(log, (std::vector<std::string>{"resize 5760x2395"}));
 }
 
+TEST_F(Forms, SizeSetWhileMinimizedIsTheRestoredSize) {
+    main.Show();
+    main.UserSetWindowState(WindowState::Minimized);
+    log.clear();
+    main.SetHeight(2395);
+    EXPECT_EQ(main.Height(), 4665);
+    EXPECT_TRUE(log.empty());
+    main.UserSetWindowState(WindowState::Normal);
+    EXPECT_EQ(main.Height(), 2395);
+    EXPECT_EQ(log, (std::vector<std::string>{"resize 5760x2395"}));
+}
+
 TEST_F(Forms, ProcessEndsWhenTheLastWindowIsUnloaded) {
     main.Show();
     tool.Show();

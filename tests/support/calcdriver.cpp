@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "calcdriver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include "numerictext.h"
@@ -11,6 +13,7 @@ namespace {
 using platform::Control;
 using platform::Form;
 using platform::MenuItem;
+using platform::TextBox;
 
 Control* FindControl(const Form& form, const std::string& name) {
     for (const auto& control : form.Controls()) {
@@ -31,107 +34,260 @@ MenuItem* FindMenuItem(const Form& form, const std::string& name) {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
-platform::TextBox* FocusedBox(const Form& form) {
+std::vector<TextBox*> Boxes(const Form& form) {
+    std::vector<TextBox*> boxes;
     for (const auto& control : form.Controls()) {
-        auto* box = dynamic_cast<platform::TextBox*>(control.get());
-        if (box != nullptr && box->HasFocus()) return box;
+        if (auto* box = platform::As<TextBox>(*control)) boxes.push_back(box);
     }
-    return nullptr;
+    return boxes;
+}
+
+// Twips to pixels, rounded as the renderer rounds them.
+int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+
+// Boxes and buttons take focus when clicked (labels, pictures and frames do not).
+bool TakesFocusOnClick(const Control& control) {
+    const platform::Kind kind = control.GetKind();
+    return kind == platform::Kind::TextBox || kind == platform::Kind::CommandButton ||
+           kind == platform::Kind::OptionButton;
 }
 
 }  // namespace
 
 CalcDriver::CalcDriver(bool show) {
-    if (show) frmCalc.Show();
+    if (!show) return;
+    frmCalc.Show();
+    Sync();
+    FocusTo(frmCalc.tabOrder.front(), FocusReason::Program);  // focus starts there
+    Sync();
 }
 
-void CalcDriver::TypeKey(platform::TextBox& box, const std::string& key, bool repeat) {
-    if (!box.UserType({key, false, repeat})) {
-        std::string text = box.Text();
-        std::size_t start = box.SelStart();
-        std::size_t length = box.SelLength();
-        const bool erases = key == "\b" || key == "\x7f";
-        if (key == "\b" && length == 0 && start > 0) {
-            --start;
-            length = 1;
+void CalcDriver::CheckReachable(const Control& control, const std::string& action) const {
+    const Form& form = control.Owner();
+    std::string why;
+    if (!form.Loaded()) {
+        why = "its window is not open";
+    } else if (form.GetWindowState() == platform::WindowState::Minimized) {
+        why = "its window is minimized";
+    } else if (!control.Visible()) {
+        why = "it is hidden";
+    } else if (control.Container() != nullptr && !control.Container()->Visible()) {
+        why = "its frame is hidden";
+    } else if (!control.InReach()) {
+        why = "it lies out of the window's client area";
+    }
+    if (!why.empty()) {
+        throw std::invalid_argument("a person cannot do \"" + action + "\": " + control.Name() +
+                                    " is out of reach (" + why + ")");
+    }
+}
+
+void CalcDriver::SyncEdit(const TextBox& box) {
+    Edit& edit = edits_[&box];
+    if (box.Text() != edit.text) {
+        // A text set from outside puts the caret at its end; a lone "0" is selected.
+        edit.text = box.Text();
+        edit.start = edit.text == "0" ? 0 : edit.text.size();
+        edit.length = edit.text == "0" ? 1 : 0;
+    }
+    if (box.SelectionRequests() != edit.selectionRequests) {
+        edit.selectionRequests = box.SelectionRequests();
+        edit.start = box.SelStart();
+        edit.length = box.SelLength();
+    }
+}
+
+void CalcDriver::UpdateReach() {
+    const int clientWidth = Pixels(frmCalc.Width()) - kOuterWidthLoss;
+    const int clientHeight = Pixels(frmCalc.Height()) - kOuterHeightLoss;
+    for (const auto& control : frmCalc.Controls()) {
+        int left = Pixels(control->Left());
+        int top = Pixels(control->Top());
+        if (const platform::Frame* frame = control->Container()) {
+            left += Pixels(frame->Left());
+            top += Pixels(frame->Top());
         }
-        if (key == "\x7f" && length == 0 && start < text.size()) length = 1;
-        if (key != "\r" && key != "\x1b" && !key.empty()) {
-            text.replace(start, length, erases ? "" : key);
-            const std::size_t caret = start + (erases ? 0 : key.size());
-            box.SetText(text);
-            // A text the handlers rewrote puts the caret at its end; a lone "0" is selected.
-            if (box.Text() == text) {
-                box.UserSelect(caret, 0);
-            } else if (box.Text() == "0") {
-                box.UserSelect(0, 1);
-            } else {
-                box.UserSelect(box.Text().size(), 0);
-            }
+        control->UserSetReach(left >= 0 && top >= 0 &&
+                              left + Pixels(control->Width()) <= clientWidth &&
+                              top + Pixels(control->Height()) <= clientHeight);
+    }
+}
+
+void CalcDriver::KeepFocus() {
+    auto stays = [](const Control& control) { return control.Visible() && control.InReach(); };
+    auto fallback = [&](const Control& leaving) { return frmCalc.FocusFallback(leaving, stays); };
+    if (focused_ == nullptr) {
+        if (displaced_ == nullptr) return;
+        Control* to = stays(*displaced_) ? displaced_ : fallback(*displaced_);
+        if (to != nullptr) {
+            displaced_ = nullptr;
+            FocusTo(to, FocusReason::Fallback);
+        }
+        return;
+    }
+    if (stays(*focused_)) return;
+    if (Control* to = fallback(*focused_)) {
+        FocusTo(to, FocusReason::Fallback);
+    } else {
+        displaced_ = focused_;
+        FocusTo(nullptr, FocusReason::Program);
+    }
+}
+
+void CalcDriver::FocusTo(Control* control, FocusReason reason) {
+    if (control == focused_) return;
+    Control* left = std::exchange(focused_, control);
+    if (auto* box = left != nullptr ? platform::As<TextBox>(*left) : nullptr) {
+        box->UserFocus(false);
+        for (TextBox* each : Boxes(frmCalc)) SyncEdit(*each);
+        // The line edit hears of it after the box's handlers: it keeps its caret, not its
+        // selection, whatever they rewrote.
+        Edit& edit = edits_[box];
+        edit.start += edit.length;
+        edit.length = 0;
+    }
+    auto* box = control != nullptr ? platform::As<TextBox>(*control) : nullptr;
+    if (box == nullptr) return;
+    box->UserFocus(true);
+    Edit& edit = edits_[box];
+    // Tab selects all where nothing is selected; focus that the renderer moves by itself
+    // selects all.
+    if ((reason == FocusReason::Tab && edit.length == 0) || reason == FocusReason::Fallback) {
+        edit.start = 0;
+        edit.length = edit.text.size();
+    }
+}
+
+void CalcDriver::Sync() {
+    if (!Standalone() || !frmCalc.Loaded()) return;
+    for (int pass = 0; pass < 8; ++pass) {
+        for (TextBox* box : Boxes(frmCalc)) SyncEdit(*box);
+        UpdateReach();
+        KeepFocus();
+        Control* asked = frmCalc.TakeFocusRequest();
+        if (asked == nullptr) break;
+        FocusTo(asked, FocusReason::Program);
+    }
+    for (TextBox* box : Boxes(frmCalc)) SyncEdit(*box);
+}
+
+void CalcDriver::TypeKey(TextBox& box, const std::string& key, bool repeat) {
+    Edit& edit = edits_[&box];
+    box.UserSelect(edit.start, edit.length);
+    const bool taken = box.UserType({key, false, repeat});
+    Sync();
+    if (taken || key == "\r" || key == "\x1b") return;  // Enter and Escape change no text
+    if (key.empty()) {  // Right: to the selection's end, or one place on
+        edit.start =
+            edit.length > 0 ? edit.start + edit.length : std::min(edit.start + 1, edit.text.size());
+        edit.length = 0;
+        return;
+    }
+    std::size_t start = edit.start;
+    std::size_t length = edit.length;
+    const bool erases = key == "\b" || key == "\x7f";
+    if (key == "\b" && length == 0) {
+        if (start == 0) return;
+        --start;
+        length = 1;
+    }
+    if (key == "\x7f" && length == 0) {
+        if (start == edit.text.size()) return;
+        length = 1;
+    }
+    edit.text.replace(start, length, erases ? "" : key);
+    edit.start = start + (erases ? 0 : key.size());
+    edit.length = 0;
+    if (box.Text() != edit.text) box.SetText(edit.text);
+    Sync();
+}
+
+void CalcDriver::Click(Control& control) {
+    auto* box = platform::As<TextBox>(control);
+    if (Standalone() && &control.Owner() == &frmCalc && TakesFocusOnClick(control)) {
+        FocusTo(&control, FocusReason::Mouse);
+        Sync();
+        if (box != nullptr) {  // a click after its text
+            Edit& edit = edits_[box];
+            edit.start = edit.text.size();
+            edit.length = 0;
         }
     }
-    MoveFocusAsAsked();
+    control.UserClick();
+    Sync();
+    if (box != nullptr && Standalone()) {
+        Edit& edit = edits_[box];
+        if (edit.text == "0") {  // selected, so that typing replaces it
+            edit.start = 0;
+            edit.length = 1;
+        }
+    }
 }
 
-void CalcDriver::MoveFocusAsAsked() {
-    platform::Control* asked = frmCalc.TakeFocusRequest();
-    auto* box = dynamic_cast<platform::TextBox*>(asked);
-    if (box == nullptr || box->HasFocus()) return;
-    if (platform::TextBox* focused = FocusedBox(frmCalc)) focused->UserFocus(false);
-    box->UserFocus(true);
+TextBox& CalcDriver::FocusedBoxFor(const std::string& action) {
+    if (!Standalone()) {
+        throw std::invalid_argument("with a renderer, keys are real key events: " + action);
+    }
+    auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr;
+    if (box == nullptr) {
+        throw std::invalid_argument("\"" + action + "\": no value box has focus (" +
+                                    (focused_ != nullptr ? focused_->Name() : "none") + " has)");
+    }
+    CheckReachable(*box, action);
+    return *box;
 }
 
 void CalcDriver::Do(const std::string& action) {
+    Sync();  // whatever a caller changed on the controls directly
     Run(action);
-    MoveFocusAsAsked();
+    Sync();
     heard_.clear();
-    for (const platform::Control* control : frmCalc.TakeAnnouncements()) {
+    for (const Control* control : frmCalc.TakeAnnouncements()) {
         heard_ += (heard_.empty() ? "" : ",") + control->Name();
     }
 }
 
 void CalcDriver::Run(const std::string& action) {
-    const bool typing = action.rfind("keys ", 0) == 0 || action.rfind("hold ", 0) == 0;
-    if (typing && FocusedBox(frmCalc) == nullptr) {
-        frmCalc.txtInput1.UserFocus(true);
-        frmCalc.txtInput1.SelectAll();
-    }
     if (action.rfind("keys ", 0) == 0) {
         for (const char key : action.substr(5)) {
-            TypeKey(*FocusedBox(frmCalc), std::string(1, key), false);
+            TypeKey(FocusedBoxFor(action), std::string(1, key), false);
         }
         return;
     }
     if (action.rfind("hold ", 0) == 0) {  // "hold + 3": the key, then three repeats
         const std::string key = action.substr(5, 1);
         const int repeats = std::stoi(action.substr(7));
-        if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, key, false);
-        for (int i = 0; i < repeats; ++i) {
-            if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, key, true);
-        }
+        TypeKey(FocusedBoxFor(action), key, false);
+        for (int i = 0; i < repeats; ++i) TypeKey(FocusedBoxFor(action), key, true);
         return;
     }
-    if (action == "arrow") {
-        if (platform::TextBox* box = FocusedBox(frmCalc)) TypeKey(*box, "", false);
-        return;
-    }
+    if (action == "arrow") return TypeKey(FocusedBoxFor(action), "", false);
     if (const auto equals = action.find('='); equals != std::string::npos) {
-        auto* box =
-            dynamic_cast<platform::TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
+        auto* box = dynamic_cast<TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
         if (box == nullptr) throw std::invalid_argument("no text box in: " + action);
+        CheckReachable(*box, action);
         box->SetText(action.substr(equals + 1));
         return;
     }
     const auto space = action.find(' ');
     const std::string verb = action.substr(0, space);
     const std::string rest = space == std::string::npos ? "" : action.substr(space + 1);
-    if (verb == "click") {
+    if (verb == "click" || verb == "enter") {
         Control* control = FindControl(frmCalc, rest);
         if (control == nullptr) control = FindControl(help, rest);
         if (control == nullptr) control = FindControl(about, rest);
-        if (control != nullptr) return control->UserClick();
+        if (control != nullptr && (verb == "click" || platform::As<TextBox>(*control))) {
+            CheckReachable(*control, action);
+            return Click(*control);
+        }
     } else if (verb == "pick") {
-        if (MenuItem* item = FindMenuItem(frmCalc, rest)) return item->UserClick();
+        if (MenuItem* item = FindMenuItem(frmCalc, rest)) {
+            if (!frmCalc.Loaded() || frmCalc.GetWindowState() == platform::WindowState::Minimized) {
+                throw std::invalid_argument("a person cannot do \"" + action +
+                                            "\": the window's menus are out of reach");
+            }
+            return item->UserClick();
+        }
     } else if (verb == "size") {
         const auto gap = rest.find(' ');
         return frmCalc.UserResize(std::stoi(rest.substr(0, gap)), std::stoi(rest.substr(gap + 1)));
@@ -140,22 +296,31 @@ void CalcDriver::Run(const std::string& action) {
         return frmCalc.UserResize(28800, 16200);
     } else if (verb == "minimize") {
         return frmCalc.UserSetWindowState(platform::WindowState::Minimized);
-    } else if (verb == "enter" || verb == "leave" || verb == "tab") {
-        auto* box = dynamic_cast<platform::TextBox*>(FindControl(frmCalc, rest));
-        if (box != nullptr) {
-            if (platform::TextBox* focused = FocusedBox(frmCalc); focused && verb != "leave") {
-                focused->UserFocus(false);
-            }
-            box->UserFocus(verb != "leave");
-            box->UserSelect(verb == "tab" ? 0 : box->Text().size(), box->Text().size());
-            return;
-        }
-    } else if (verb == "caret") {
-        if (platform::TextBox* focused = FocusedBox(frmCalc)) {
-            return focused->UserSelect(std::stoul(rest), 0);
-        }
     } else if (verb == "restore") {
         return frmCalc.UserSetWindowState(platform::WindowState::Normal);
+    } else if (verb == "tab") {
+        Control* control = FindControl(frmCalc, rest);
+        const auto& order = frmCalc.tabOrder;
+        if (control != nullptr && std::find(order.begin(), order.end(), control) != order.end()) {
+            if (!Standalone())
+                throw std::invalid_argument("with a renderer, Tab is a key: " + action);
+            CheckReachable(*control, action);
+            if (control == focused_)
+                throw std::invalid_argument("\"" + action + "\": it has focus");
+            return FocusTo(control, FocusReason::Tab);
+        }
+    } else if (verb == "leave") {
+        if (Control* control = FindControl(frmCalc, rest); control && control == focused_) {
+            return FocusTo(nullptr, FocusReason::Mouse);
+        }
+        throw std::invalid_argument("\"" + action + "\": it has no focus");
+    } else if (verb == "caret") {  // moved there by Home and the arrows
+        TextBox& box = FocusedBoxFor(action);
+        TypeKey(box, "", false);
+        Edit& edit = edits_[&box];
+        edit.start = std::min<std::size_t>(std::stoul(rest), edit.text.size());
+        edit.length = 0;
+        return;
     }
     throw std::invalid_argument("unknown action: " + action);
 }
@@ -167,10 +332,7 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Ended") return Flag(app.Ended());
     if (key == "Beeps") return std::to_string(app.Beeps());
     if (key == "Heard") return heard_;
-    if (key == "Focus") {
-        const platform::TextBox* focused = FocusedBox(frmCalc);
-        return focused == nullptr ? "" : focused->Name();
-    }
+    if (key == "Focus") return focused_ == nullptr ? "" : focused_->Name();
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);
     const std::string property = dot == std::string::npos ? "" : key.substr(dot + 1);
@@ -190,18 +352,22 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (property == "Width") return std::to_string(control->Width());
     if (property == "Left") return std::to_string(control->Left());
     if (property == "Top") return std::to_string(control->Top());
-    if (auto* box = dynamic_cast<const platform::TextBox*>(control);
-        box && property == "Selected") {
-        return box->Text().substr(box->SelStart(), box->SelLength());
-    }
-    if (auto* box = dynamic_cast<const platform::TextBox*>(control); box && property == "ReadAs") {
-        return box->ReadAs();
+    if (auto* box = dynamic_cast<const TextBox*>(control)) {
+        const auto edit = edits_.find(box);
+        if (property == "Selected" || property == "Caret") {
+            // Qt's line edits drop the selection of one not focused as others are typed in:
+            // only the focused box's is read.
+            if (box != focused_ || edit == edits_.end()) {
+                throw std::invalid_argument("unknown read (not the focused box): " + key);
+            }
+            const Edit& shown = edit->second;
+            return property == "Selected" ? shown.text.substr(shown.start, shown.length)
+                                          : std::to_string(shown.start + shown.length);
+        }
+        if (property == "ReadAs") return box->ReadAs();
     }
     if (auto* label = dynamic_cast<const platform::Label*>(control); label && property == "Note") {
         return label->Note();
-    }
-    if (auto* box = dynamic_cast<const platform::TextBox*>(control); box && property == "Caret") {
-        return std::to_string(box->SelStart() + box->SelLength());
     }
     if (auto* label = dynamic_cast<const platform::Label*>(control); label && property == "Stale") {
         return label->StaleReason();
@@ -209,7 +375,8 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (property == "Value") {
         return Flag(dynamic_cast<const platform::OptionButton&>(*control).Value());
     }
-    if (auto* box = dynamic_cast<const platform::TextBox*>(control)) return box->Text();
+    if (!property.empty()) throw std::invalid_argument("unknown read: " + key);
+    if (auto* box = dynamic_cast<const TextBox*>(control)) return box->Text();
     if (auto* label = dynamic_cast<const platform::Label*>(control)) return label->Caption();
     throw std::invalid_argument("unknown read: " + key);
 }

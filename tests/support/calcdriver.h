@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -14,31 +16,45 @@ namespace testing_support {
 // A started calculator, driven by short action texts and read back by property names, so
 // that a scenario is a table of what the user does and what the window must show after:
 //
-//   actions: "txtInput2=7"  type (replace the box's text)   "click optMultiply"  click a control
-//            "pick mnuSimple" choose a menu item            "size 8000 4665"     user resize
-//            "maximize", "minimize", "restore"              window state by the user
-//            "enter txtInput2", "leave txtInput2"           the user moves into or out of a box
-//                                                            (by a click after its text)
-//            "tab txtInput2"                                into a box by Tab: all selected
-//            "caret 0"                                      the caret in the focused box
-//            "keys 6*7+1\r"                                  keys typed into the focused box
-//                                                            (First Value if none), "\b" Backspace,
-//                                                            "\x7f" Delete, "\x1b" Escape
-//            "hold \b 3"                                    a key pressed, then held for 3 repeats
-//            "arrow"                                        a key that moves the caret
+//   actions: "txtInput2=7"  the box's text replaced at once (a paste over all of it, or
+//                            assistive technology), focus left where it is
+//            "click optMultiply" click a control; a button takes focus, a box takes it with
+//                            the caret after its text   "pick mnuSimple" choose a menu item
+//            "size 8000 4665" user resize   "maximize", "minimize", "restore" window state
+//            "enter txtInput2" into a box by a click after its text (as "click")
+//            "leave txtInput2" focus leaves the box for nothing that takes keys
+//            "tab txtInput2"  into a box by Tab: all selected, as a line edit selects it
+//            "caret 0"        the caret in the focused box
+//            "keys 6*7+1\r"   keys typed into the focused box, "\b" Backspace, "\x7f" Delete,
+//                            "\x1b" Escape
+//            "hold \b 3"      a key pressed, then held for 3 repeats
+//            "arrow"          the Right arrow key: the caret one place on, or to the
+//                            selection's end
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
 //            "lblOutput.Stale" why an answer kept its text ("" while current),
 //            "txtInput1.ReadAs" what a box reads as where it reads its start only,
 //            "lblOutput.Note" what an answer rests on that is not all it seems,
-//            "Focus" the box being typed in, "txtInput2.Selected" its selected text,
-//            "txtInput2.Caret" where its selection ends, "Beeps",
+//            "Focus" the control with focus, "txtInput2.Selected" the text its line edit
+//            shows selected while focused, "txtInput2.Caret" where that selection ends, "Beeps",
 //            "Heard" the names of what the last action announced ("lblOutput,optAdd")
+//
+// It stands in for the renderer: each box is edited as a line edit edits it, handlers'
+// rewrites are shown as the renderer shows them, and focus moves as on the widgets. An
+// action on a control that a person cannot reach (hidden, in a hidden frame, out of the
+// window's client area, in a window that is not open or is minimized) throws
+// std::invalid_argument. With a renderer attached, reach is the renderer's.
 class CalcDriver {
   public:
     // show: start the calculator at once; a test with a renderer starts it after attaching.
     explicit CalcDriver(bool show = true);
+
+    // What the window takes of its outer size from the client area, in pixels, where no
+    // renderer is attached: a common window manager's frame (borders; title bar) and the
+    // menu bar.
+    static constexpr int kOuterWidthLoss = 2;
+    static constexpr int kOuterHeightLoss = 25 + 18;
 
     void Do(const std::string& action);
     std::string Read(const std::string& key) const;
@@ -49,11 +65,35 @@ class CalcDriver {
     calc::FrmCalc frmCalc{app, help, about};
 
   private:
-    void Run(const std::string& action);
-    // A key into a box as a line edit takes it: the box's handler first, then the edit.
-    void TypeKey(platform::TextBox& box, const std::string& key, bool repeat);
-    void MoveFocusAsAsked();
+    // What a box's line edit shows: its text and its selection; the caret is at the
+    // selection's end (a caret alone: length 0).
+    struct Edit {
+        std::string text;
+        std::size_t start = 0;
+        std::size_t length = 0;
+        int selectionRequests = 0;
+    };
+    enum class FocusReason { Mouse, Tab, Program, Fallback };
 
+    void Run(const std::string& action);
+    // A key into a box as its line edit takes it: the box's handler first, then the edit.
+    void TypeKey(platform::TextBox& box, const std::string& key, bool repeat);
+    void Click(platform::Control& control);
+    void FocusTo(platform::Control* control, FocusReason reason);
+    // What the renderer does after each event: the edits show the boxes, reach follows the
+    // window's size, focus leaves what left reach and goes where the program asked.
+    void Sync();
+    void SyncEdit(const platform::TextBox& box);
+    void UpdateReach();
+    void KeepFocus();
+    platform::TextBox& FocusedBoxFor(const std::string& action);
+    // Throws where a person cannot reach the control.
+    void CheckReachable(const platform::Control& control, const std::string& action) const;
+    bool Standalone() const { return app.Host() == nullptr; }
+
+    std::map<const platform::TextBox*, Edit> edits_;
+    platform::Control* focused_ = nullptr;
+    platform::Control* displaced_ = nullptr;  // focus that had nowhere in reach to go
     std::string heard_;
 };
 

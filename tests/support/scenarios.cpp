@@ -3,18 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace testing_support {
 
 Reads StartValuesAnd(const Reads& more) {
     using calc::FrmCalc;
     const std::string answerWidth = std::to_string(FrmCalc::kStartWidth - FrmCalc::kAnswerGap);
-    Reads reads = {{"Width", std::to_string(FrmCalc::kStartWidth)},
-                   {"lblOutput.Width", answerWidth},
-                   {"lblOutput2.Width", answerWidth},
-                   {"lblMemShow.Width",
-                    std::to_string(FrmCalc::kStartWidth - FrmCalc::kMemoryDisplayGap)},
-                   {"dblMemory", "0"},
-                   {"lblDescMem", " "}};
+    Reads reads = {
+        {"Width", std::to_string(FrmCalc::kStartWidth)},
+        {"lblOutput.Width", answerWidth},
+        {"lblOutput2.Width", answerWidth},
+        {"lblMemShow.Width", std::to_string(FrmCalc::kStartWidth - FrmCalc::kMemoryDisplayGap)},
+        {"dblMemory", "0"},
+        {"lblDescMem", " "}};
     for (const char* zero : {"txtInput1", "txtInput2", "txtInput3", "lblOutput", "lblOutputb",
                              "lblOutput2", "lblMemShow"}) {
         reads.emplace_back(zero, "0");
@@ -41,7 +43,12 @@ void RunScenarios(std::initializer_list<Scenario> scenarios) {
     for (const Scenario& scenario : scenarios) {
         SCOPED_TRACE(scenario.name);
         CalcDriver driver;
-        for (const std::string& action : scenario.actions) driver.Do(action);
+        try {
+            for (const std::string& action : scenario.actions) driver.Do(action);
+        } catch (const std::invalid_argument& refused) {
+            ADD_FAILURE() << refused.what();
+            continue;
+        }
         for (const auto& [key, value] : scenario.expected) {
             EXPECT_EQ(driver.Read(key), value) << key;
         }

@@ -3,6 +3,8 @@
 
 #include <QKeyEvent>
 
+#include "keyboard.h"
+
 namespace platform::qt {
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
@@ -14,7 +16,7 @@ void PushButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     // The keypad's Enter comes with the keypad modifier; either Enter presses the button.
     if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!event->isAutoRepeat()) click();
+        if (!IsHeldKeyRepeat(*event)) click();  // a held Enter presses once
         event->accept();
         return;
     }

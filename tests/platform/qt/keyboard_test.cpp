@@ -6,16 +6,17 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QTranslator>
 #include <QTest>
+#include <QTranslator>
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "agreement.h"
 #include "invariants.h"
 #include "qtcalc.h"
-#include "windowlanguage.h"
 #include "twips.h"
+#include "windowlanguage.h"
 
 namespace {
 
@@ -486,6 +487,173 @@ TEST(Keyboard, HeldKeysStayInTheirBox) {
     }
 }
 
+// A held Enter or Space presses a button once, as X sends the repeats: "Sto" stores one row.
+TEST(Keyboard, AHeldKeyPressesAButtonOnce) {
+    const struct {
+        Qt::Key key;
+        const char* text;
+    } keys[] = {{Qt::Key_Return, "\r"}, {Qt::Key_Enter, "\r"}, {Qt::Key_Space, " "}};
+    for (const auto& k : keys) {
+        for (const bool flagged : {false, true}) {
+            ActiveCalc calc;
+            calc.Type("4*2+1");
+            for (const platform::CommandButton* sto : {&calc.form.cmdEnter, &calc.form.cmdEnter2}) {
+                calc.Button(*sto)->setFocus();
+                Press(calc.Focused(), k.key, k.text);
+                for (int i = 0; i < 4; ++i) Press(calc.Focused(), k.key, k.text, flagged);
+                Release(calc.Focused(), k.key, k.text);
+            }
+            const std::string held = std::string(k.text) + (flagged ? " flagged" : " unflagged");
+            EXPECT_EQ(calc.form.lblMem[0][4]->Caption(), "9") << held;
+            EXPECT_EQ(calc.form.lblMem[1][4]->Caption(), "8") << held;
+            EXPECT_EQ(calc.form.lblMem[2][4]->Caption(), " ") << held << ": one row each";
+        }
+    }
+}
+
+// An ended sum ends as focus leaves its box: back in it by Tab, a digit edits the box.
+TEST(Keyboard, FocusAwayAndBackAfterEnterEdits) {
+    ActiveCalc calc;
+    calc.Type("6*7");
+    calc.Key(Qt::Key_Return);
+    calc.Key(Qt::Key_Tab);
+    ASSERT_EQ(calc.FocusedName(), "cmdEnter");
+    calc.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_EQ(calc.FocusedName(), "txtInput2");
+    calc.Type("5");
+    EXPECT_EQ(calc.form.txtInput1.Text(), "6");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "5");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "30");
+}
+
+// The real keys for a driver's "keys" text, typed as the window system delivers them.
+void TypeAsDriverKeys(ActiveCalc& calc, const std::string& keys) {
+    for (const char key : keys) {
+        switch (key) {
+            case '\b':
+                calc.Key(Qt::Key_Backspace);
+                break;
+            case '\x7f':
+                calc.Key(Qt::Key_Delete);
+                break;
+            case '\r':
+                calc.Key(Qt::Key_Return);
+                break;
+            case '\x1b':
+                calc.Key(Qt::Key_Escape);
+                break;
+            default:
+                QTest::keyClick(calc.Window().windowHandle(), key);
+        }
+    }
+}
+
+// What a driver's action is on the real widgets: keys, Tab or Shift+Tab until the control
+// has focus, a click (into a box after its text), the Right arrow, Home and Right to a place.
+void DoAsDriverDoes(ActiveCalc& calc, const std::string& action) {
+    const std::string verb = action.substr(0, action.find(' '));
+    const std::string rest = action.substr(action.find(' ') + 1);
+    if (verb == "keys") return TypeAsDriverKeys(calc, rest);
+    if (verb == "arrow") return calc.Key(Qt::Key_Right);
+    if (verb == "caret") {
+        calc.Key(Qt::Key_Home);
+        for (int i = 0; i < std::stoi(rest); ++i) calc.Key(Qt::Key_Right);
+        return;
+    }
+    const platform::Control* control = nullptr;
+    for (const auto& each : calc.form.Controls()) {
+        if (each->Name() == rest) control = each.get();
+    }
+    ASSERT_NE(control, nullptr) << action;
+    if (verb == "tab") {
+        const auto& order = calc.form.tabOrder;
+        const auto at = [&](const std::string& name) {
+            return std::find_if(order.begin(), order.end(),
+                                [&](const platform::Control* c) { return c->Name() == name; });
+        };
+        const bool back = at(rest) < at(calc.FocusedName());
+        for (int i = 0; i < 30 && calc.FocusedName() != rest; ++i) {
+            calc.Key(back ? Qt::Key_Backtab : Qt::Key_Tab,
+                     back ? Qt::ShiftModifier : Qt::NoModifier);
+        }
+        return;
+    }
+    QWidget* widget = calc.Window().WidgetOf(*control);
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {  // by its right edge
+        return QTest::mouseClick(edit, Qt::LeftButton, {},
+                                 QPoint(edit->width() - 4, edit->height() / 2));
+    }
+    QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+// The scenario driver edits a box as its line edit does and moves focus as the widgets do:
+// the same actions on the real widgets and on the driver leave the same texts, focus, and
+// selection and caret in the focused box.
+TEST(Keyboard, TheScenarioDriverTypesAsTheWidgetsDo) {
+    const std::vector<std::vector<std::string>> rows = {
+        {"keys 6*7"},
+        {"keys 6*7+1"},
+        {"keys 12\b3"},
+        {"keys 6*7\r5*3"},
+        {"keys 6*7\r\b5"},
+        {"keys -5*-2"},
+        {"keys 1e-3*1000"},
+        {"keys 6*\b5"},
+        {"keys 6*7+12\b\b\b"},
+        {"keys 8/0"},
+        {"keys 8/02"},
+        {"keys 6*7\x1b"},
+        {"keys 6*7\x1b"
+         "5"},
+        {"keys 12\x7f"},
+        {"keys 0.5*"},
+        {"keys 5/1\b+"},
+        {"keys \b\b7"},
+        {"keys 6*7+1\b\b*2"},
+        {"keys 6*7=\x7f"},
+        {"keys -"},
+        {"keys -*3"},
+        {"keys 1+2+3+4"},
+        {"keys 7\x1b\x1b"},
+        {"keys 6*7\r", "tab txtInput3", "tab txtInput2", "keys 5"},
+        {"keys 6*7", "click txtInput1", "keys 2"},
+        {"keys 6*7", "click optAdd", "tab txtInput1", "keys 9"},
+        {"keys 65", "caret 0", "keys -"},
+        {"keys 6*", "click txtInput1", "keys \b\b3*4"},
+        {"keys 6*7+1", "click cmdUpload"},
+        {"keys 12", "caret 1", "arrow", "keys 3"},
+        {"keys 6*7", "tab txtInput3", "keys 1"},
+        {"keys 6*7\r", "click txtInput2", "keys 5"},
+        {"keys -", "click optMultiply", "tab txtInput2", "keys 3"},
+        {"keys 6*7+1", "click cmdEnter2", "tab txtInput3", "keys 2"},
+        {"keys 5*", "click txtInput2", "keys 4"},
+        {"click optMultiply"},
+        {"keys 6*7", "click cmdEnter", "tab txtInput2"},
+    };
+    for (const std::vector<std::string>& row : rows) {
+        std::string said;
+        for (const std::string& action : row) said += "[" + action + "]";
+        ActiveCalc calc;
+        testing_support::CalcDriver driver;
+        for (const std::string& action : row) {
+            DoAsDriverDoes(calc, action);
+            driver.Do(action);
+        }
+        const std::string focused = calc.FocusedName();
+        EXPECT_EQ(driver.Read("Focus"), focused) << said;
+        for (const platform::TextBox* box :
+             {&calc.form.txtInput1, &calc.form.txtInput2, &calc.form.txtInput3}) {
+            EXPECT_EQ(driver.Read(box->Name()), box->Text()) << said;
+            if (box->Name() != focused) continue;
+            const QLineEdit* edit = calc.Edit(*box);
+            EXPECT_EQ(driver.Read(box->Name() + ".Selected"), edit->selectedText().toStdString())
+                << said;
+            EXPECT_EQ(driver.Read(box->Name() + ".Caret"), std::to_string(edit->cursorPosition()))
+                << said;
+        }
+    }
+}
+
 // Keys as the edit takes them: the keypad's Enter presses a focused button; a key held with
 // Ctrl types nothing into a value box.
 TEST(Keyboard, KeysAsTheEditTakesThem) {
@@ -497,8 +665,7 @@ TEST(Keyboard, KeysAsTheEditTakesThem) {
     calc.Edit(calc.form.txtInput1)->setFocus();
     QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_Slash, "/",
                         Qt::ControlModifier | Qt::KeypadModifier);
-    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5",
-                        Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5", Qt::AltModifier);
     EXPECT_EQ(calc.form.txtInput1.Text(), "4");
     EXPECT_FALSE(calc.form.optDivide.Value());
 }
@@ -532,14 +699,22 @@ TEST(Keyboard, APasteInEachLanguage) {
         const char* pasted;
         const char* box;
     } cases[] = {
-        {"de_DE", "1.234,5", "1234.5"},       {"de_DE", "12,5", "12.5"},
-        {"de_DE", "1.234", "1.234"},          {"de_DE", "-0,25", "-0.25"},
-        {"fr_FR", "1 234,5", "1234.5"},       {"fr_FR", "1\u00a0234,5", "1234.5"},
-        {"fr_FR", "1\u202f234,5", "1234.5"},  {"C", "1,234.50", "1234.5"},
-        {"C", "1.5E+20", "1.5E+20"},          {"C", "3,5", "3,5"},
-        {"C", "12.5%", "12.5%"},              {"de_DE", "12,5 kg", "12,5 kg"},
-        {"es_ES", "1.234,5", "1234.5"},       {"es_MX", "1,234.5", "1234.5"},
-        {"es_MX", "1.234,5", "1.234,5"},      {"de_CH", "1’234.5", "1234.5"},
+        {"de_DE", "1.234,5", "1234.5"},
+        {"de_DE", "12,5", "12.5"},
+        {"de_DE", "1.234", "1.234"},
+        {"de_DE", "-0,25", "-0.25"},
+        {"fr_FR", "1 234,5", "1234.5"},
+        {"fr_FR", "1\u00a0234,5", "1234.5"},
+        {"fr_FR", "1\u202f234,5", "1234.5"},
+        {"C", "1,234.50", "1234.5"},
+        {"C", "1.5E+20", "1.5E+20"},
+        {"C", "3,5", "3,5"},
+        {"C", "12.5%", "12.5%"},
+        {"de_DE", "12,5 kg", "12,5 kg"},
+        {"es_ES", "1.234,5", "1234.5"},
+        {"es_MX", "1,234.5", "1234.5"},
+        {"es_MX", "1.234,5", "1.234,5"},
+        {"de_CH", "1’234.5", "1234.5"},
     };
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);

@@ -55,7 +55,8 @@ void Compute(QtCalc& calc, const Case& c) {
     }
     Act(calc, std::string("txtInput2=") + c.second);
     Act(calc, "click optAdd2");  // the second answer: the first plus 0
-    Act(calc, "click cmdMemPlus1");
+    // M+ shows only over an answer that is not zero; a zero would leave the memory at 0.
+    if (calc.form.cmdMemPlus1.Visible()) Act(calc, "click cmdMemPlus1");
 }
 
 // What the box draws is the value, or the value with its middle cut out: the sign and first
@@ -436,7 +437,11 @@ TEST(Values, AValueReadInPartSaysSo) {
     for (QLabel* child : second->findChildren<QLabel*>()) reading = child;
     ASSERT_NE(reading, nullptr);
     EXPECT_FALSE(reading->isVisible());
-    Act(calc, "keys 80*12.5%");
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    for (const char key : std::string("80*12.5%")) {
+        QTest::keyClick(calc.Window().windowHandle(), key);
+    }
     EXPECT_TRUE(reading->isVisible());
     EXPECT_EQ(reading->text(), "= 12.5");
     EXPECT_TRUE(second->rect().contains(reading->geometry())) << "inside the box";
@@ -449,7 +454,7 @@ TEST(Values, AValueReadInPartSaysSo) {
     EXPECT_TRUE(answer->accessibleDescription().endsWith("Computed from a value read only in part"))
         << answer->accessibleDescription().toStdString();
     EXPECT_TRUE(answer->toolTip().contains("read only in part"));
-    Act(calc, "keys \b");
+    QTest::keyClick(calc.Window().windowHandle(), Qt::Key_Backspace);
     EXPECT_FALSE(reading->isVisible());
     EXPECT_FALSE(second->accessibleDescription().contains("Read as"));
     EXPECT_FALSE(answer->accessibleDescription().contains("read only in part"));

@@ -14,7 +14,9 @@
 //   <- back in txtInput2.Change -> RecomputeEquationTwo
 //
 // When the outermost handler returns, the renderer copies the controls' state to the widgets.
-// The handlers live in one source file per feature; this header only declares them.
+// The handlers live in one source file per feature; this header declares them, the controls
+// and the operations they share, and holds the small tables that more than one feature reads
+// (the operator groups, the right-hand layout).
 
 #include <array>
 

@@ -153,7 +153,7 @@ void ClientArea::UpdateReach() {
     const Sights sights = SightsOf(client_, shown, Views());
     // The controls learn their reach first: focus moves by it before Qt hides anything.
     for (const auto& [view, sight] : sights) {
-        view->Model().UserSetReach(sight == ControlView::Sight::Whole);
+        view->Model().SetInReach(sight == ControlView::Sight::Whole);
     }
     KeepFocus();
     ApplyReach(sights, form_.tabOrder);

@@ -12,6 +12,28 @@ namespace calc {
 namespace {
 
 constexpr double kLargeValue = 999999;
+
+// Who applies the widen rule, and whether it spares a window that the user made wider than
+// the wide width. A changed answer spares it, so that typing never narrows a window under the
+// user's hands; a changed memory display and a chosen mode apply the rule whatever the width
+// was, and so bring a window that the user widened back to the wide width.
+struct WidenerRule {
+    FrmCalc::Widener by;
+    bool sparesAWiderWindow;
+};
+constexpr WidenerRule kWideners[] = {
+    {FrmCalc::Widener::AnswerChanged, true},
+    {FrmCalc::Widener::MemoryDisplayChanged, false},
+    {FrmCalc::Widener::ModeChosen, false},
+};
+
+bool SparesAWiderWindow(FrmCalc::Widener by) {
+    for (const WidenerRule& rule : kWideners) {
+        if (rule.by == by) return rule.sparesAWiderWindow;
+    }
+    return false;
+}
+
 const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
 const char* const kReadInPart =
@@ -99,7 +121,8 @@ void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandBut
     minus.SetVisible(nonZero);
 }
 
-void FrmCalc::WidenForLargeValues() {
+void FrmCalc::WidenForLargeValues(Widener by) {
+    if (SparesAWiderWindow(by) && Width() > kWideWidth) return;
     for (const Label* shown : {&lblOutput, &lblOutput2, &lblMemShow}) {
         const double value = LenientValue(shown->Caption());
         if (value > kLargeValue || value < -kLargeValue) {
@@ -138,7 +161,7 @@ void FrmCalc::AttachEquationChain() {
     }
 
     lblOutput.Change = [this] {
-        if (Width() <= kWideWidth) WidenForLargeValues();
+        WidenForLargeValues(Widener::AnswerChanged);
         UpdateAnswerButtons(lblOutput, cmdMemPlus1, cmdMemMinus1);
         // All four operators, "/" included, so the second answer never disagrees with its
         // equation after the first answer changed.
@@ -146,7 +169,7 @@ void FrmCalc::AttachEquationChain() {
         lblOutputb.SetCaption(lblOutput.Caption());
     };
     lblOutput2.Change = [this] {
-        if (Width() <= kWideWidth) WidenForLargeValues();
+        WidenForLargeValues(Widener::AnswerChanged);
         UpdateAnswerButtons(lblOutput2, cmdMemPlus2, cmdMemMinus2);
     };
 

@@ -155,7 +155,10 @@ class FrmCalc : public platform::Form {
 
     // Operations shared by several handlers.
     void HideRecallButtons();
-    void WidenForLargeValues();
+    // The handlers that apply the widen rule; which of them spare a window that the user made
+    // wider is said once, beside the rule.
+    enum class Widener { AnswerChanged, MemoryDisplayChanged, ModeChosen };
+    void WidenForLargeValues(Widener by);
     void UpdateReadings();
     void RecomputeEquationOne();
     void RecomputeEquationTwo();
@@ -182,12 +185,14 @@ class FrmCalc : public platform::Form {
     void AttachModes();
     void AttachReset();
     void AttachKeyEntry();
+    // Events that more than one feature hears, each feature's part called in a stated order.
+    void AttachValueBoxClicks();
+    void OfferRecall(const TextBox& clicked);  // memory
+    void ResumeSum();                          // key entry
     void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                     TextBox* next);
     void ClearValues();
     void ClearSum();
-
-    TextBox* sumEndedIn_ = nullptr;  // the box where "=" or Enter ended a sum, until a key
 };
 
 }  // namespace calc

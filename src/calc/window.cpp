@@ -49,4 +49,15 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
     };
 }
 
+// A click into a value box is heard by two features, in this order: key entry goes back to
+// editing a sum that "=" ended, and the memory offers that box's MR button.
+void FrmCalc::AttachValueBoxClicks() {
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+        box->Click = [this, box] {
+            ResumeSum();
+            OfferRecall(*box);
+        };
+    }
+}
+
 }  // namespace calc

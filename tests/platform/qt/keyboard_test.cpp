@@ -443,6 +443,33 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
     }
 }
 
+// Simple chosen while maximized shrinks the window only as it is restored, outside any
+// handler: Third Value then leaves reach with a number half typed in it. Focus moves back to
+// Second Value, whose handlers write "0" into Third Value and sync the window from inside that
+// move; the window settles with everything in step.
+TEST(Keyboard, FocusMovedByARestoreSettles) {
+    ActiveCalc calc;
+    calc.Type("6*7+");
+    calc.Edit(calc.form.txtInput3)->setFocus();
+    calc.Type("-");
+    ASSERT_EQ(calc.form.txtInput3.Text(), "-");
+    calc.Window().showMaximized();
+    QTest::qWait(20);
+    calc.Action(calc.form.mnuSimple)->trigger();
+    EXPECT_EQ(calc.FocusedName(), "txtInput3") << "still in sight while maximized";
+    calc.Window().showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Window().OuterSize() == QSize(384, 160); }));
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "7");
+    EXPECT_EQ(calc.form.txtInput3.Text(), "0") << "a half-typed number left behind";
+    EXPECT_FALSE(calc.form.txtInput3.InReach());
+    EXPECT_TRUE(calc.Edit(calc.form.txtInput3)->isHidden() ||
+                !(calc.Edit(calc.form.txtInput3)->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(Disagreement(calc), "");
+    calc.Type("8");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "48");
+}
+
 }  // namespace
 
 namespace {
@@ -497,8 +524,7 @@ TEST(Keyboard, KeysAsTheEditTakesThem) {
     calc.Edit(calc.form.txtInput1)->setFocus();
     QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_Slash, "/",
                         Qt::ControlModifier | Qt::KeypadModifier);
-    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5",
-                        Qt::AltModifier);
+    QTest::sendKeyEvent(QTest::KeyAction::Click, calc.Focused(), Qt::Key_5, "5", Qt::AltModifier);
     EXPECT_EQ(calc.form.txtInput1.Text(), "4");
     EXPECT_FALSE(calc.form.optDivide.Value());
 }
@@ -532,14 +558,22 @@ TEST(Keyboard, APasteInEachLanguage) {
         const char* pasted;
         const char* box;
     } cases[] = {
-        {"de_DE", "1.234,5", "1234.5"},       {"de_DE", "12,5", "12.5"},
-        {"de_DE", "1.234", "1.234"},          {"de_DE", "-0,25", "-0.25"},
-        {"fr_FR", "1 234,5", "1234.5"},       {"fr_FR", "1\u00a0234,5", "1234.5"},
-        {"fr_FR", "1\u202f234,5", "1234.5"},  {"C", "1,234.50", "1234.5"},
-        {"C", "1.5E+20", "1.5E+20"},          {"C", "3,5", "3,5"},
-        {"C", "12.5%", "12.5%"},              {"de_DE", "12,5 kg", "12,5 kg"},
-        {"es_ES", "1.234,5", "1234.5"},       {"es_MX", "1,234.5", "1234.5"},
-        {"es_MX", "1.234,5", "1.234,5"},      {"de_CH", "1’234.5", "1234.5"},
+        {"de_DE", "1.234,5", "1234.5"},
+        {"de_DE", "12,5", "12.5"},
+        {"de_DE", "1.234", "1.234"},
+        {"de_DE", "-0,25", "-0.25"},
+        {"fr_FR", "1 234,5", "1234.5"},
+        {"fr_FR", "1\u00a0234,5", "1234.5"},
+        {"fr_FR", "1\u202f234,5", "1234.5"},
+        {"C", "1,234.50", "1234.5"},
+        {"C", "1.5E+20", "1.5E+20"},
+        {"C", "3,5", "3,5"},
+        {"C", "12.5%", "12.5%"},
+        {"de_DE", "12,5 kg", "12,5 kg"},
+        {"es_ES", "1.234,5", "1234.5"},
+        {"es_MX", "1,234.5", "1234.5"},
+        {"es_MX", "1.234,5", "1.234,5"},
+        {"de_CH", "1’234.5", "1234.5"},
     };
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);

@@ -150,8 +150,8 @@ TEST(Renderer, PicturesAreDrawnForTheScreensScale) {
 TEST(Renderer, EveryTabStopIsToldApartByAScreenReader) {
     // Every control shown at once but the MR buttons, of which a click offers one at a time.
     const std::vector<std::string> everything = {
-        "txtInput1=6", "click optMultiply", "txtInput2=7",   "click optAdd2",
-        "txtInput3=1", "click cmdMemPlus1", "size 7460 4665"};
+        "txtInput1=6", "click optMultiply", "txtInput2=7",    "click optAdd2",
+        "txtInput3=1", "click cmdMemPlus1", "click cmdEnter", "size 7460 4665"};
     std::map<QString, std::string> heardAs;  // what a stop is heard as, and whose it is
     for (const char* clicked : {"txtInput1", "txtInput2", "txtInput3"}) {
         QtCalc calc;
@@ -177,7 +177,9 @@ TEST(Renderer, EveryTabStopIsToldApartByAScreenReader) {
         EXPECT_EQ(memory->text(QAccessible::Name), "42");
         EXPECT_EQ(memory->text(QAccessible::Description), "Memory");
     }
-    EXPECT_EQ(heardAs.size(), 26u) << "every Tab stop but one group's other operators";
+    std::string stops;
+    for (const auto& [heard, name] : heardAs) stops += name + " ";
+    EXPECT_EQ(heardAs.size(), 21u) << "each group one stop: " << stops;
 }
 
 // Where the window lays a button over a value (MR over its box, M+ and M- over their answer),
@@ -296,6 +298,43 @@ TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
 }  // namespace
 
 namespace {
+
+// A window restored smaller than it was maximized takes its size outside any handler. The
+// box with focus leaves reach there, and the handler that runs as focus moves on lays a button
+// in sight; its sync runs while the window is still working out what is in reach. The button
+// ends up shown and in reach all the same, and focus in the box left in sight.
+TEST(Renderer, ReachSettlesAfterAFocusMovedByARestore) {
+    platform::Application app;
+    platform::Form form{app, "frmTest", "Test", {0, 0, 6000, 4000}, platform::BorderStyle::Sizable};
+    auto& top = form.Add<platform::TextBox>("txtTop", platform::Place{0, 0, 1500, 375}, "0");
+    auto& low = form.Add<platform::TextBox>("txtLow", platform::Place{0, 3000, 1500, 375}, "0");
+    auto& slide =
+        form.Add<platform::CommandButton>("cmdSlide", platform::Place{20000, 0, 1500, 375}, "Go");
+    form.tabOrder = {&top, &low, &slide};
+    form.focusFallbacks = {&top, &low};
+    low.LostFocus = [&] { slide.SetLeft(2000); };
+    platform::qt::Renderer renderer(app);
+    renderer.Dispatch([&] { form.Show(); });
+    platform::qt::FormWindow& window = *renderer.WindowOf(form);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.WidgetOf(low)->setFocus();
+    ASSERT_TRUE(low.HasFocus());
+    EXPECT_FALSE(slide.InReach()) << "beyond the right edge";
+
+    window.showMaximized();
+    QTest::qWait(20);
+    renderer.Dispatch([&] { form.SetHeight(1500); });  // for the restored window
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.OuterSize().height() == 100; }))
+        << window.OuterSize().height();
+    EXPECT_FALSE(low.InReach());
+    EXPECT_TRUE(top.HasFocus());
+    EXPECT_EQ(slide.Left(), 2000);
+    EXPECT_TRUE(slide.InReach()) << "the button moved into sight";
+    EXPECT_FALSE(window.WidgetOf(slide)->isHidden());
+    EXPECT_TRUE(window.WidgetOf(slide)->focusPolicy() & Qt::TabFocus);
+}
 
 // What follows from where controls lie follows them when they move: a caption's room up to
 // a button drawn over it, and the place of the group of option buttons on the window.

@@ -16,7 +16,8 @@ constexpr double kLargeValue = 999999;
 // Who applies the widen rule, and whether it spares a window that the user made wider than
 // the wide width. A changed answer spares it, so that typing never narrows a window under the
 // user's hands; a changed memory display and a chosen mode apply the rule whatever the width
-// was, and so bring a window that the user widened back to the wide width.
+// was, and so bring a window that the user widened back to the wide width. (A mode rewrites
+// the memory display first, so that display's change has applied the rule already.)
 struct WidenerRule {
     FrmCalc::Widener by;
     bool sparesAWiderWindow;

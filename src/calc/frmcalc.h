@@ -177,7 +177,9 @@ class FrmCalc : public platform::Form {
     void DescribeLook();
     void DescribeReadingOrder();
 
-    // Handlers, attached by feature (one source file each).
+    // Handlers, attached by feature (one source file each). No feature sets a handler that
+    // another sets: an event that more than one feature hears is wired once, in the window's
+    // source, calling each feature's part in a stated order.
     void AttachWindow(platform::Form& help, platform::Form& about);
     void AttachEquationChain();
     void AttachMemory();
@@ -185,7 +187,6 @@ class FrmCalc : public platform::Form {
     void AttachModes();
     void AttachReset();
     void AttachKeyEntry();
-    // Events that more than one feature hears, each feature's part called in a stated order.
     void AttachValueBoxClicks();
     void OfferRecall(const TextBox& clicked);  // memory
     void ResumeSum();                          // key entry

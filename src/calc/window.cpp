@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up, the layout that follows the window's width, and the window's own commands.
+// Start-up, the layout that follows the window's width, the window's own commands, and the
+// wiring of events that more than one feature hears.
 #include "frmcalc.h"
 
 namespace calc {

@@ -12,6 +12,29 @@ namespace calc {
 namespace {
 
 constexpr double kLargeValue = 999999;
+
+// Who applies the widen rule, and whether it spares a window that the user made wider than
+// the wide width. A changed answer spares it, so that typing never narrows a window under the
+// user's hands; a changed memory display and a chosen mode apply the rule whatever the width
+// was, and so bring a window that the user widened back to the wide width. (A mode rewrites
+// the memory display first, so that display's change has applied the rule already.)
+struct WidenerRule {
+    FrmCalc::Widener by;
+    bool sparesAWiderWindow;
+};
+constexpr WidenerRule kWideners[] = {
+    {FrmCalc::Widener::AnswerChanged, true},
+    {FrmCalc::Widener::MemoryDisplayChanged, false},
+    {FrmCalc::Widener::ModeChosen, false},
+};
+
+bool SparesAWiderWindow(FrmCalc::Widener by) {
+    for (const WidenerRule& rule : kWideners) {
+        if (rule.by == by) return rule.sparesAWiderWindow;
+    }
+    return false;
+}
+
 const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
 const char* const kReadInPart =
@@ -98,7 +121,8 @@ void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandBut
     minus.SetVisible(nonZero);
 }
 
-void FrmCalc::WidenForLargeValues() {
+void FrmCalc::WidenForLargeValues(Widener by) {
+    if (SparesAWiderWindow(by) && Width() > kWideWidth) return;
     for (const Label* shown : {&lblOutput, &lblOutput2, &lblMemShow}) {
         const double value = LenientValue(shown->Caption());
         if (value > kLargeValue || value < -kLargeValue) {
@@ -127,17 +151,9 @@ void FrmCalc::AttachEquationChain() {
         RecomputeEquationTwo();
         UpdateReadings();
     };
-    // A number left half typed ("-", "0.") becomes "0" when the user moves on, and a text
-    // read only in part says so from then on.
-    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
-        box->LostFocus = [this, box] {
-            ApplyZeroRule(*box);
-            UpdateReadings();
-        };
-    }
 
     lblOutput.Change = [this] {
-        if (Width() <= kWideWidth) WidenForLargeValues();
+        WidenForLargeValues(Widener::AnswerChanged);
         UpdateAnswerButtons(lblOutput, cmdMemPlus1, cmdMemMinus1);
         // All four operators, "/" included, so the second answer never disagrees with its
         // equation after the first answer changed.
@@ -145,7 +161,7 @@ void FrmCalc::AttachEquationChain() {
         lblOutputb.SetCaption(lblOutput.Caption());
     };
     lblOutput2.Change = [this] {
-        if (Width() <= kWideWidth) WidenForLargeValues();
+        WidenForLargeValues(Widener::AnswerChanged);
         UpdateAnswerButtons(lblOutput2, cmdMemPlus2, cmdMemMinus2);
     };
 
@@ -199,6 +215,13 @@ void FrmCalc::AttachEquationChain() {
         const double b = modVariablesCalc.dblUploadThird;
         txtInput2.SetText(std::isfinite(b) ? NumberText(b) : third);
     };
+}
+
+// A number left half typed ("-", "0.") becomes "0" when the user moves on, and a text read
+// only in part says so from then on.
+void FrmCalc::SettleLeftValue(TextBox& left) {
+    ApplyZeroRule(left);
+    UpdateReadings();
 }
 
 }  // namespace calc

@@ -132,6 +132,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     AttachModes();
     AttachReset();
     AttachKeyEntry();
+    AttachValueBoxEvents();
 }
 
 void FrmCalc::DescribeStore() {

@@ -14,7 +14,9 @@
 //   <- back in txtInput2.Change -> RecomputeEquationTwo
 //
 // When the outermost handler returns, the renderer copies the controls' state to the widgets.
-// The handlers live in one source file per feature; this header only declares them.
+// The handlers live in one source file per feature; this header declares them, the controls
+// and the operations they share, and holds the small tables that more than one feature reads
+// (the operator groups, the right-hand layout).
 
 #include <array>
 
@@ -153,7 +155,10 @@ class FrmCalc : public platform::Form {
 
     // Operations shared by several handlers.
     void HideRecallButtons();
-    void WidenForLargeValues();
+    // The handlers that apply the widen rule; which of them spare a window that the user made
+    // wider is said once, beside the rule.
+    enum class Widener { AnswerChanged, MemoryDisplayChanged, ModeChosen };
+    void WidenForLargeValues(Widener by);
     void UpdateReadings();
     void RecomputeEquationOne();
     void RecomputeEquationTwo();
@@ -172,7 +177,9 @@ class FrmCalc : public platform::Form {
     void DescribeLook();
     void DescribeReadingOrder();
 
-    // Handlers, attached by feature (one source file each).
+    // Handlers, attached by feature (one source file each). No feature sets a handler that
+    // another sets: an event that more than one feature hears is wired once, in the window's
+    // source, calling each feature's part in a stated order.
     void AttachWindow(platform::Form& help, platform::Form& about);
     void AttachEquationChain();
     void AttachMemory();
@@ -180,12 +187,14 @@ class FrmCalc : public platform::Form {
     void AttachModes();
     void AttachReset();
     void AttachKeyEntry();
+    void AttachValueBoxEvents();
+    void OfferRecall(const TextBox& clicked);  // memory
+    void ResumeSum();                          // key entry
+    void SettleLeftValue(TextBox& left);       // equation chain
     void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                     TextBox* next);
     void ClearValues();
     void ClearSum();
-
-    TextBox* sumEndedIn_ = nullptr;  // the box where "=" or Enter ended a sum, until a key
 };
 
 }  // namespace calc

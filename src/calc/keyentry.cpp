@@ -51,27 +51,19 @@ void FrmCalc::AttachKeyEntry() {
     txtInput3.KeyPress = [this](platform::TypedKey& key) {
         OnValueKey(txtInput3, key, lblOutput2, &txtInput2, &txtInput3);
     };
-    // A click goes back to editing the sum that "=" ended, and so does focus that leaves
-    // the box: back in it, the user edits what is there.
-    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
-        box->Click = [this, clicked = box->Click] {
-            sumEndedIn_ = nullptr;
-            platform::Raise(clicked);
-        };
-        box->LostFocus = [this, left = box->LostFocus] {
-            sumEndedIn_ = nullptr;
-            platform::Raise(left);
-        };
-    }
 }
+
+// A click into a value box, or focus leaving it, goes back to editing the sum that "=" ended:
+// back in the box, the user edits what is there.
+void FrmCalc::ResumeSum() { modVariablesCalc.sumEndedIn = nullptr; }
 
 // previous: where Backspace in an untouched box goes back to; next: where an operator moves on.
 void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                          TextBox* next) {
-    const bool sumEnded = std::exchange(sumEndedIn_, nullptr) == &box;
+    const bool sumEnded = std::exchange(modVariablesCalc.sumEndedIn, nullptr) == &box;
     if (key.text == "=" || key.text == "\r") {
         key.taken = true;
-        sumEndedIn_ = &box;
+        modVariablesCalc.sumEndedIn = &box;
         if (!key.repeat) Announce(answer);
         return;
     }

@@ -1,15 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The memory register: M+ and M- of both answers, its display and "Clr", and MR.
+#include <array>
 #include <cmath>
 
 #include "frmcalc.h"
 #include "numerictext.h"
 
 namespace calc {
+namespace {
+
+// Each value box and the MR button that recalls the memory into it.
+struct Recall {
+    TextBox& box;
+    CommandButton& button;
+};
+
+std::array<Recall, 3> Recalls(FrmCalc& form) {
+    return {{{form.txtInput1, form.cmdMemRcl1},
+             {form.txtInput2, form.cmdMemRcl2},
+             {form.txtInput3, form.cmdMemRcl3}}};
+}
+
+}  // namespace
 
 void FrmCalc::ShowMemory() {
     lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
     SetMemoryDisplayVisible(modVariablesCalc.dblMemory != 0);
+}
+
+// Clicking into a value box offers only that box's MR button, and only with a memory.
+void FrmCalc::OfferRecall(const TextBox& clicked) {
+    for (const Recall& recall : Recalls(*this)) {
+        recall.button.SetVisible(&recall.box == &clicked && modVariablesCalc.dblMemory != 0);
+    }
 }
 
 void FrmCalc::SetMemoryDisplayVisible(bool visible) {
@@ -52,27 +75,19 @@ void FrmCalc::AttachMemory() {
         SetMemoryDisplayVisible(false);
     };
 
-    // Clicking into an input box offers only that box's MR button, and only with a memory.
-    TextBox* const boxes[] = {&txtInput1, &txtInput2, &txtInput3};
-    CommandButton* const recalls[] = {&cmdMemRcl1, &cmdMemRcl2, &cmdMemRcl3};
-    for (int clicked = 0; clicked < 3; ++clicked) {
-        boxes[clicked]->Click = [this, clicked, recalls] {
-            for (int i = 0; i < 3; ++i) {
-                recalls[i]->SetVisible(i == clicked && modVariablesCalc.dblMemory != 0);
-            }
-        };
-        recalls[clicked]->Click = [this, box = boxes[clicked]] {
-            box->SetText(NumberText(modVariablesCalc.dblMemory));
+    for (const Recall& recall : Recalls(*this)) {
+        recall.button.Click = [this, &box = recall.box] {
+            box.SetText(NumberText(modVariablesCalc.dblMemory));
         };
         // From the keyboard: MR of the box, where a click would offer it (memory not zero).
-        boxes[clicked]->keyCommands.push_back({"Ctrl+R", [this, recall = recalls[clicked]] {
-                                                   if (modVariablesCalc.dblMemory != 0) {
-                                                       recall->UserClick();
-                                                   }
-                                               }});
+        recall.box.keyCommands.push_back({"Ctrl+R", [this, &button = recall.button] {
+                                              if (modVariablesCalc.dblMemory != 0) {
+                                                  button.UserClick();
+                                              }
+                                          }});
     }
 
-    lblMemShow.Change = [this] { WidenForLargeValues(); };
+    lblMemShow.Change = [this] { WidenForLargeValues(Widener::MemoryDisplayChanged); };
 }
 
 }  // namespace calc

@@ -27,7 +27,7 @@ void FrmCalc::AttachModes() {
     mnuSimple.Click = [this, placeButtons] {
         lblMemShow.SetCaption("0");
         placeButtons(kSimple);
-        WidenForLargeValues();
+        WidenForLargeValues(Widener::ModeChosen);
         HideRecallButtons();
         SetHeight(kSimpleHeight);
         mnuAdvanced.SetChecked(false);
@@ -37,7 +37,7 @@ void FrmCalc::AttachModes() {
     mnuAdvanced.Click = [this, placeButtons] {
         lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
         placeButtons(kAdvanced);
-        WidenForLargeValues();
+        WidenForLargeValues(Widener::ModeChosen);
         HideRecallButtons();
         // Maximized or minimized too: the window keeps the height for its restore, and the
         // checks say the mode that every other step has just put in place.

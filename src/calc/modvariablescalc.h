@@ -1,14 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+namespace platform {
+class TextBox;
+}
+
 namespace calc {
 
-// The calculator's only numbers outside the controls.
+// The calculator's state outside its controls.
 struct ModVariablesCalc {
     double dblMemory = 0.0;
-    // The first answer and the third value, carried across the steps of "upload to eq1".
+    // The first answer and the third value as "upload to eq1" found them: its own steps
+    // overwrite both controls (Third Value, and the first answer by way of First Value)
+    // before it writes them into equation one. A third value beyond a double is carried as
+    // typed instead, since it has no display form.
     double dblUploadAnswer = 0.0;
     double dblUploadThird = 0.0;
+    // The value box where "=" or Enter ended a typed sum, until the next key or click.
+    platform::TextBox* sumEndedIn = nullptr;
 };
 
 }  // namespace calc

@@ -7,8 +7,11 @@
 
 namespace calc {
 
-// The only conversions between a control's text and a number. They ignore the user's locale:
-// "." is always the decimal point and there are no group separators or radix prefixes.
+// The only conversions between a control's text and a number: every number that a handler
+// reads from a control or writes to one goes through them. They ignore the user's locale:
+// "." is always the decimal point and there are no group separators or radix prefixes. (The
+// renderer rewrites some texts as texts, never reading a number: a pasted number from the
+// notation of the user's language into this one, a long value shortened to be spoken.)
 
 // Reads the longest number at the start of the text, blanks, tabs and line feeds left out
 // wherever they stand; no digit reads as 0. A number beyond a double reads as +-infinity,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up, the layout that follows the window's width, and the window's own commands.
+// Start-up, the layout that follows the window's width, the window's own commands, and the
+// wiring of events that more than one feature hears.
 #include "frmcalc.h"
 
 namespace calc {
@@ -47,6 +48,23 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
         HideRecallButtons();
         about.Show(this);
     };
+}
+
+// A value box's click and its losing focus are each heard by two features, in this order.
+// Click: key entry goes back to editing a sum that "=" ended, and the memory offers that box's
+// MR button. Focus leaving: key entry ends an ended sum, and the equation chain settles the
+// value left behind.
+void FrmCalc::AttachValueBoxEvents() {
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+        box->Click = [this, box] {
+            ResumeSum();
+            OfferRecall(*box);
+        };
+        box->LostFocus = [this, box] {
+            ResumeSum();
+            SettleLeftValue(*box);
+        };
+    }
 }
 
 }  // namespace calc

@@ -111,10 +111,11 @@ class Control {
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
-    // Whether all of it lies where the user can see it, as the renderer reports; a control
-    // out of reach takes no key, focus or action. In reach until told otherwise.
+    // Whether all of it lies where the user can see it; a control out of reach takes no key,
+    // focus or action. In reach until told otherwise.
     bool InReach() const { return inReach_; }
-    void UserSetReach(bool inReach) { inReach_ = inReach; }
+    // Told by the renderer, from where the control's widget lies in the window; raises no event.
+    void SetInReach(bool inReach) { inReach_ = inReach; }
 
     Look look;
     Meaning meaning;

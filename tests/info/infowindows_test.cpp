@@ -11,7 +11,12 @@ using testing_support::RunScenarios;
 TEST(InfoWindows, OpenOnceAndCloseWithOk) {
     RunScenarios({
         {"How to use", {"pick mnuHow"}, {{"frmCalc_Help.Loaded", "1"}}},
-        {"About", {"pick mnuAbout"}, {{"frmCalc_About.Loaded", "1"}, {"frmCalc_Help.Loaded", "0"}}},
+        {"About beside an open Help, which stays open",
+         {"pick mnuHow", "pick mnuAbout"},
+         {{"frmCalc_About.Loaded", "1"}, {"frmCalc_Help.Loaded", "1"}}},
+        {"About again after OK",
+         {"pick mnuAbout", "click cmdClose", "pick mnuAbout"},
+         {{"frmCalc_About.Loaded", "1"}}},
         {"OK closes Help", {"pick mnuHow", "click cmdOkay"}, {{"frmCalc_Help.Loaded", "0"}}},
         {"OK closes About", {"pick mnuAbout", "click cmdClose"}, {{"frmCalc_About.Loaded", "0"}}},
         {"the calculator keeps working",

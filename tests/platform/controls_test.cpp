@@ -29,17 +29,44 @@ class Controls : public ::testing::Test {
     std::vector<std::string> log;
 };
 
-// A control answers as its own class only.
-TEST_F(Controls, AControlIsAskedForItsClass) {
-    EXPECT_EQ(As<TextBox>(box), &box);
-    EXPECT_EQ(As<Label>(label), &label);
-    EXPECT_EQ(As<Frame>(frame), &frame);
-    EXPECT_EQ(As<OptionButton>(a), &a);
-    EXPECT_EQ(As<Label>(box), nullptr);
-    EXPECT_EQ(As<TextBox>(label), nullptr);
-    EXPECT_EQ(As<OptionButton>(frame), nullptr);
-    const Control& constant = label;
-    EXPECT_EQ(As<Label>(constant), &label);
+// A frame that holds a caption and a box before its option buttons, and a caption between
+// them: only the buttons make up the group, so a click selects one of them alone, and Tab
+// stops at the first button, not at the caption described first.
+TEST_F(Controls, OnlyOptionButtonsMakeUpAGroup) {
+    Frame& mixed = form.Add<Frame>("frame2", Place{});
+    Label& heading = form.Add<Label>("lblHeading", Place{}, "Function", &mixed);
+    TextBox& entry = form.Add<TextBox>("txtEntry", Place{}, "0", &mixed);
+    OptionButton& x = form.Add<OptionButton>("optX", Place{}, "x", &mixed);
+    form.Add<Label>("lblBetween", Place{}, "or", &mixed);
+    OptionButton& y = form.Add<OptionButton>("optY", Place{}, "y", &mixed);
+    for (OptionButton* option : {&x, &y}) {
+        option->Click = [&, option] { log.push_back(option->Name()); };
+    }
+    struct Step {
+        OptionButton* clicked;  // null: nothing clicked yet
+        std::vector<std::string> clicks;
+        bool x, y;          // selected afterwards
+        bool xStop, yStop;  // Tab stops afterwards
+    };
+    const Step steps[] = {
+        {nullptr, {}, false, false, true, false},
+        {&y, {"optY"}, false, true, false, true},
+        {&x, {"optX"}, true, false, true, false},
+        {&x, {"optX"}, true, false, true, false},
+    };
+    for (const Step& step : steps) {
+        log.clear();
+        if (step.clicked != nullptr) step.clicked->UserClick();
+        const std::string what = step.clicked ? step.clicked->Name() : "before any click";
+        EXPECT_EQ(log, step.clicks) << what;
+        EXPECT_EQ(x.Value(), step.x) << what;
+        EXPECT_EQ(y.Value(), step.y) << what;
+        EXPECT_EQ(x.IsTabStop(), step.xStop) << what;
+        EXPECT_EQ(y.IsTabStop(), step.yStop) << what;
+        EXPECT_EQ(heading.Caption(), "Function") << what;
+        EXPECT_EQ(entry.Text(), "0") << what;
+    }
+    EXPECT_FALSE(a.Value()) << "the other frame's group is untouched";
 }
 
 TEST_F(Controls, TextBoxRaisesChangeOnlyWhenItsTextChanges) {

@@ -107,7 +107,7 @@ void CalcDriver::UpdateReach() {
             left += Pixels(frame->Left());
             top += Pixels(frame->Top());
         }
-        control->UserSetReach(left >= 0 && top >= 0 &&
+        control->SetInReach(left >= 0 && top >= 0 &&
                               left + Pixels(control->Width()) <= clientWidth &&
                               top + Pixels(control->Height()) <= clientHeight);
     }

@@ -149,11 +149,25 @@ ControlView* ClientArea::ViewOf(const QWidget* widget) const {
 }
 
 void ClientArea::UpdateReach() {
+    if (updatingReach_) {
+        reachAgain_ = true;
+        return;
+    }
+    updatingReach_ = true;
+    for (int round = 0; round < kMostReachRounds; ++round) {
+        reachAgain_ = false;
+        UpdateReachOnce();
+        if (!reachAgain_) break;
+    }
+    updatingReach_ = false;
+}
+
+void ClientArea::UpdateReachOnce() {
     const bool shown = client_->window()->isVisible();
     const Sights sights = SightsOf(client_, shown, Views());
     // The controls learn their reach first: focus moves by it before Qt hides anything.
     for (const auto& [view, sight] : sights) {
-        view->Model().UserSetReach(sight == ControlView::Sight::Whole);
+        view->Model().SetInReach(sight == ControlView::Sight::Whole);
     }
     KeepFocus();
     ApplyReach(sights, form_.tabOrder);

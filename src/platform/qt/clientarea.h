@@ -24,10 +24,13 @@ class ClientArea {
     std::vector<ControlView*> Views() const;
 
     void Sync();
-    // After a sync or a change of the client's size; focus out of reach moves on.
+    // After a sync or a change of the client's size; focus out of reach moves on. Moving focus
+    // raises handlers through Dispatch, whose sync may ask for reach again from inside this
+    // update: that update runs once this one is done, never nested in it.
     void UpdateReach();
 
   private:
+    void UpdateReachOnce();
     QWidget* ParentOnClient(const Control& control);
     void Lay();
     void Stack();
@@ -48,6 +51,10 @@ class ClientArea {
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
     QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
     std::vector<Place> laidOut_;      // where the controls lay when last laid out
+    bool updatingReach_ = false;
+    bool reachAgain_ = false;  // asked for while updatingReach_
+    // A focus that moves at every update would never settle; reach stops trying after these.
+    static constexpr int kMostReachRounds = 4;
 };
 
 }  // namespace platform::qt

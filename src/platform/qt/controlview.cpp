@@ -74,7 +74,7 @@ void ControlView::Sync() {
 void ControlView::SetSight(Sight sight) {
     if (sight == sight_) return;
     sight_ = sight;
-    control_.UserSetReach(InReach());
+    control_.SetInReach(InReach());
     TellReachChanged(widget_);
     ShowOrHide();
 }

@@ -12,7 +12,10 @@
 namespace platform::qt {
 
 // Draws the forms of an application with Qt widgets. Everything the user does reaches the
-// forms through Dispatch, which afterwards copies the forms' state back to the widgets.
+// forms through Dispatch, which afterwards copies the forms' state back to the widgets. The
+// one thing written to the forms outside it is each control's reach, which a window tells its
+// controls as its size changes (FormWindow::resizeEvent). Telling raises no handler; a focus
+// moved on for it reaches the forms through Dispatch as any other does.
 class Renderer : public FormHost {
   public:
     explicit Renderer(Application& app);

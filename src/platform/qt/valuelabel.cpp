@@ -25,7 +25,8 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Focused by a click, so Ctrl+C works; Tab passes it by.
+    // Focused by a click, so Ctrl+C works; Tab reaches it only where the window puts it in its
+    // tab order (the memory display).
     setFocusPolicy(Qt::ClickFocus);
     // Opaque, in the window's colour: a new value repaints the label alone, not the captions
     // that it overlaps.

@@ -444,6 +444,33 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
     }
 }
 
+// Simple chosen while maximized shrinks the window only as it is restored, outside any
+// handler: Third Value then leaves reach with a number half typed in it. Focus moves back to
+// Second Value, whose handlers write "0" into Third Value and sync the window from inside that
+// move; the window settles with everything in step.
+TEST(Keyboard, FocusMovedByARestoreSettles) {
+    ActiveCalc calc;
+    calc.Type("6*7+");
+    calc.Edit(calc.form.txtInput3)->setFocus();
+    calc.Type("-");
+    ASSERT_EQ(calc.form.txtInput3.Text(), "-");
+    calc.Window().showMaximized();
+    QTest::qWait(20);
+    calc.Action(calc.form.mnuSimple)->trigger();
+    EXPECT_EQ(calc.FocusedName(), "txtInput3") << "still in sight while maximized";
+    calc.Window().showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Window().OuterSize() == QSize(384, 160); }));
+    EXPECT_EQ(calc.FocusedName(), "txtInput2");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "7");
+    EXPECT_EQ(calc.form.txtInput3.Text(), "0") << "a half-typed number left behind";
+    EXPECT_FALSE(calc.form.txtInput3.InReach());
+    EXPECT_TRUE(calc.Edit(calc.form.txtInput3)->isHidden() ||
+                !(calc.Edit(calc.form.txtInput3)->focusPolicy() & Qt::TabFocus));
+    EXPECT_EQ(Disagreement(calc), "");
+    calc.Type("8");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "48");
+}
+
 }  // namespace
 
 namespace {

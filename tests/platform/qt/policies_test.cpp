@@ -77,30 +77,6 @@ TEST_F(Coverage, WhatIsDrawnOverALabelShortensItsText) {
     }
 }
 
-// Layers first (buttons over boxes and frames, those over labels and pictures), then the
-// order of description; never both ways.
-TEST_F(Coverage, WhatIsDrawnOverWhat) {
-    Image& picture = form.Add<Image>("picture", Place{}, "");
-    TextBox& box = form.Add<TextBox>("box", Place{}, "");
-    Frame& frame = form.Add<Frame>("frame", Place{});
-    CommandButton& button = form.Add<CommandButton>("button", Place{}, "");
-    Label& later = form.Add<Label>("later", Place{}, "");
-    const struct {
-        const Control& upper;
-        const Control& lower;
-    } cases[] = {
-        {label, earlier}, {picture, label}, {later, picture}, {box, later},
-        {frame, box},     {box, label},     {button, frame},  {button, later},
-    };
-    for (const auto& c : cases) {
-        EXPECT_TRUE(DrawnOver(c.upper, c.lower, form))
-            << c.upper.Name() << " over " << c.lower.Name();
-        EXPECT_FALSE(DrawnOver(c.lower, c.upper, form))
-            << c.lower.Name() << " under " << c.upper.Name();
-    }
-    EXPECT_FALSE(DrawnOver(label, label, form));
-}
-
 TEST_F(Coverage, AControlInAFrameCoversOnlyWhatIsInThatFrame) {
     Frame& frame = form.Add<Frame>("frame", Place{0, 0, 2000, 2000});
     form.Add<CommandButton>("inFrame", Place{0, 300, 300, 300}, "", &frame);

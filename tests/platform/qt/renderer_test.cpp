@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
+#include <map>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "qtcalc.h"
 #include "twips.h"
@@ -140,27 +144,115 @@ TEST(Renderer, PicturesAreDrawnForTheScreensScale) {
     EXPECT_EQ(calc.Window().windowIcon().availableSizes().size(), 5) << "16 to 64 pixels";
 }
 
-TEST(Renderer, ControlsAreNamedForScreenReaders) {
-    QtCalc calc;
-    const struct {
-        const platform::Control& control;
-        const char* name;
-        const char* description;
-    } cases[] = {
-        {calc.form.txtInput1, "First Value", ""},
-        {calc.form.optDivide2, "Second divided by", ""},
-        {calc.form.cmdMemRcl2, "Recall memory into Second Value",
-         "Recalls memory and pastes it into active text box"},
-        {calc.form.cmdReset, "", "Resets values and memories."},
-        {calc.form.lblOutput, "0", "Answer"},
-        {calc.form.lblMemShow, "0", "Memory"},
-    };
-    for (const auto& c : cases) {
-        QWidget* widget = calc.Window().WidgetOf(c.control);
-        EXPECT_EQ(widget->accessibleName(), c.name) << c.control.Name();
-        EXPECT_EQ(widget->accessibleDescription(), c.description) << c.control.Name();
+// A screen reader user who walks the window with Tab hears a name at every stop, and no two
+// stops alike: the three MR buttons, the two "Sto", the two groups' operators and the two
+// answers' M+ and M- are told apart, and the memory display is heard as the value it shows.
+TEST(Renderer, EveryTabStopIsToldApartByAScreenReader) {
+    // Every control shown at once but the MR buttons, of which a click offers one at a time.
+    const std::vector<std::string> everything = {
+        "txtInput1=6", "click optMultiply", "txtInput2=7",    "click optAdd2",
+        "txtInput3=1", "click cmdMemPlus1", "click cmdEnter", "size 7460 4665"};
+    std::map<QString, std::string> heardAs;  // what a stop is heard as, and whose it is
+    for (const char* clicked : {"txtInput1", "txtInput2", "txtInput3"}) {
+        QtCalc calc;
+        for (const std::string& action : everything) {
+            calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+        }
+        calc.renderer.Dispatch([&] { calc.driver.Do(std::string("click ") + clicked); });
+        for (const platform::Control* control : calc.form.tabOrder) {
+            QWidget* widget = calc.Window().WidgetOf(*control);
+            if (!widget->isVisibleTo(&calc.Window()) || !(widget->focusPolicy() & Qt::TabFocus))
+                continue;
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+            const QString name = accessible->text(QAccessible::Name);
+            const QString heard = name + " / " + accessible->text(QAccessible::Description);
+            EXPECT_FALSE(name.isEmpty()) << control->Name();
+            const auto [known, added] = heardAs.emplace(heard, control->Name());
+            EXPECT_TRUE(added || known->second == control->Name())
+                << control->Name() << " is heard as " << known->second
+                << " is: " << heard.toStdString();
+        }
+        QAccessibleInterface* memory =
+            QAccessible::queryAccessibleInterface(calc.Window().WidgetOf(calc.form.lblMemShow));
+        EXPECT_EQ(memory->text(QAccessible::Name), "42");
+        EXPECT_EQ(memory->text(QAccessible::Description), "Memory");
     }
-    EXPECT_EQ(calc.Button(calc.form.cmdReset)->text(), "Reset");
+    std::string stops;
+    for (const auto& [heard, name] : heardAs) stops += name + " ";
+    EXPECT_EQ(heardAs.size(), 21u) << "each group one stop: " << stops;
+}
+
+// Where the window lays a button over a value (MR over its box, M+ and M- over their answer),
+// the button is what a person sees and clicks at that point; while the button is hidden, the
+// point belongs to the value under it.
+TEST(Renderer, WhatIsClickedWhereControlsOverlap) {
+    const std::vector<std::string> sixTimesSeven = {"txtInput1=6", "click optMultiply",
+                                                    "txtInput2=7"};
+    auto after = [&](std::vector<std::string> more) {
+        more.insert(more.begin(), sixTimesSeven.begin(), sixTimesSeven.end());
+        return more;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> actions;
+        const char* over;   // the point is the middle of where this control lies
+        const char* found;  // what is at the point
+        std::pair<const char*, const char*> clicked;  // a read after a click there
+    };
+    const Case cases[] = {
+        {"MR over First Value",
+         after({"click cmdMemPlus1", "click txtInput1"}),
+         "cmdMemRcl1",
+         "cmdMemRcl1",
+         {"txtInput1", "42"}},
+        {"MR over Second Value",
+         after({"click cmdMemPlus1", "click txtInput2"}),
+         "cmdMemRcl2",
+         "cmdMemRcl2",
+         {"txtInput2", "42"}},
+        {"MR over Third Value",
+         after({"click cmdMemPlus1", "click txtInput3"}),
+         "cmdMemRcl3",
+         "cmdMemRcl3",
+         {"txtInput3", "42"}},
+        {"M+ over the answer", sixTimesSeven, "cmdMemPlus1", "cmdMemPlus1", {"dblMemory", "42"}},
+        {"M- over the answer", sixTimesSeven, "cmdMemMinus1", "cmdMemMinus1", {"dblMemory", "-42"}},
+        {"M+ over the second answer",
+         after({"click optAdd2", "txtInput3=1"}),
+         "cmdMemPlus2",
+         "cmdMemPlus2",
+         {"dblMemory", "43"}},
+        {"M- over the second answer",
+         after({"click optAdd2", "txtInput3=1"}),
+         "cmdMemMinus2",
+         "cmdMemMinus2",
+         {"dblMemory", "-43"}},
+        {"no M+ over an answer of 0", {}, "cmdMemPlus1", "lblOutput", {"dblMemory", "0"}},
+        {"no MR without a memory",
+         after({"click txtInput1"}),
+         "cmdMemRcl1",
+         "txtInput1",
+         {"txtInput1", "6"}},
+    };
+    for (const Case& c : cases) {
+        QtCalc calc;
+        for (const std::string& action : c.actions) {
+            calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+        }
+        QWidget* client = calc.Window().centralWidget();
+        const platform::Control* over = nullptr;
+        for (const auto& control : calc.form.Controls()) {
+            if (control->Name() == c.over) over = control.get();
+        }
+        ASSERT_NE(over, nullptr) << c.over;
+        const QPoint point = platform::qt::ToPixels(over->Bounds()).center();
+        QWidget* hit = client->childAt(point);
+        ASSERT_NE(hit, nullptr) << c.what;
+        const platform::Control* found = calc.Window().ControlOf(hit);
+        EXPECT_EQ(found != nullptr ? found->Name() : "(no control)", c.found) << c.what;
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(client, point));
+        EXPECT_EQ(calc.driver.Read(c.clicked.first), c.clicked.second) << c.what;
+    }
 }
 
 TEST(Renderer, ButtonsLieAboveLabelsAndBoxes) {
@@ -206,6 +298,43 @@ TEST(Renderer, SizeSetWhileMaximizedIsAppliedOnRestore) {
 }  // namespace
 
 namespace {
+
+// A window restored smaller than it was maximized takes its size outside any handler. The
+// box with focus leaves reach there, and the handler that runs as focus moves on lays a button
+// in sight; its sync runs while the window is still working out what is in reach. The button
+// ends up shown and in reach all the same, and focus in the box left in sight.
+TEST(Renderer, ReachSettlesAfterAFocusMovedByARestore) {
+    platform::Application app;
+    platform::Form form{app, "frmTest", "Test", {0, 0, 6000, 4000}, platform::BorderStyle::Sizable};
+    auto& top = form.Add<platform::TextBox>("txtTop", platform::Place{0, 0, 1500, 375}, "0");
+    auto& low = form.Add<platform::TextBox>("txtLow", platform::Place{0, 3000, 1500, 375}, "0");
+    auto& slide =
+        form.Add<platform::CommandButton>("cmdSlide", platform::Place{20000, 0, 1500, 375}, "Go");
+    form.tabOrder = {&top, &low, &slide};
+    form.focusFallbacks = {&top, &low};
+    low.LostFocus = [&] { slide.SetLeft(2000); };
+    platform::qt::Renderer renderer(app);
+    renderer.Dispatch([&] { form.Show(); });
+    platform::qt::FormWindow& window = *renderer.WindowOf(form);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.WidgetOf(low)->setFocus();
+    ASSERT_TRUE(low.HasFocus());
+    EXPECT_FALSE(slide.InReach()) << "beyond the right edge";
+
+    window.showMaximized();
+    QTest::qWait(20);
+    renderer.Dispatch([&] { form.SetHeight(1500); });  // for the restored window
+    window.showNormal();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.OuterSize().height() == 100; }))
+        << window.OuterSize().height();
+    EXPECT_FALSE(low.InReach());
+    EXPECT_TRUE(top.HasFocus());
+    EXPECT_EQ(slide.Left(), 2000);
+    EXPECT_TRUE(slide.InReach()) << "the button moved into sight";
+    EXPECT_FALSE(window.WidgetOf(slide)->isHidden());
+    EXPECT_TRUE(window.WidgetOf(slide)->focusPolicy() & Qt::TabFocus);
+}
 
 // What follows from where controls lie follows them when they move: a caption's room up to
 // a button drawn over it, and the place of the group of option buttons on the window.

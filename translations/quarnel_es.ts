@@ -47,7 +47,7 @@
         <location filename="../src/platform/qt/textboxview.cpp" line="+112"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
-        <extracomment>Shown small in a value box whose text is not a number as a whole (&quot;12.5abc&quot;), with the number it is read as (%1, in the calculator&apos;s notation); said to a screen reader too. &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
+        <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
         <translation>Interpretado como %1</translation>
     </message>
 </context>
@@ -115,29 +115,29 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+184"/>
+        <location line="+183"/>
         <source>First Value</source>
-        <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room: two short lines</extracomment>
+        <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Valor 1</translation>
     </message>
     <message>
-        <location line="-178"/>
-        <location line="+37"/>
+        <location line="-177"/>
+        <location line="+36"/>
         <location line="+115"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Función</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+176"/>
+        <location line="-147"/>
+        <location line="+175"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valor 2</translation>
     </message>
     <message>
-        <location line="-173"/>
-        <location line="+36"/>
+        <location line="-172"/>
+        <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
         <translation>Resultado</translation>
@@ -145,7 +145,7 @@
     <message>
         <location line="-31"/>
         <source>Equation One</source>
-        <extracomment>Caption at the left of the first row, which holds equation one (First Value, an operator, Second Value and its answer). Little room: two short lines</extracomment>
+        <extracomment>Caption at the left of the first row, which holds equation one (First Value, an operator, Second Value and its answer). Little room</extracomment>
         <translation>Cálculo 1</translation>
     </message>
     <message>

@@ -46,7 +46,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                                    QT_TRANSLATE_NOOP("frmCalc", "Contract window"))),
       lblInput1(Add<Label>("lblInput1", Place{720, 600, 735, 375},
                            //: Caption over the first value box, and that box's name to a screen
-                           //: reader; the help quotes it. Little room: two short lines
+                           //: reader; the help quotes it. Little room
                            QT_TRANSLATE_NOOP("frmCalc", "First Value"))),
       lblFunction(Add<Label>("lblFunction", Place{1920, 600, 615, 255},
                              //: Caption over the four operator buttons (+ - * /) of each
@@ -63,8 +63,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                         QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
       lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495},
                         //: Caption at the left of the first row, which holds equation one
-                        //: (First Value, an operator, Second Value and its answer). Little room:
-                        //: two short lines
+                        //: (First Value, an operator, Second Value and its answer). Little room
                         QT_TRANSLATE_NOOP("frmCalc", "Equation One"))),
       txtInput1(Add<TextBox>("txtInput1", Place{720, 840, 1095, 765}, "0")),
       frame1(Add<platform::Frame>("frame1", Place{1920, 840, 735, 855})),

@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/calc/equationchain.cpp" line="+17"/>
         <source>Cannot divide by zero</source>
-        <extracomment>Why an answer keeps its previous value: said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
+        <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>Division durch null nicht möglich</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Too large to compute</source>
-        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; said after the answer&apos;s name instead of that value</extracomment>
+        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
         <translation>Zahl zu groß</translation>
     </message>
     <message>
@@ -408,10 +408,10 @@
         <translation>Verlauf:</translation>
     </message>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+4"/>
+        <location filename="../src/calc/equationchain.cpp" line="+5"/>
         <source>Computed from a value read only in part</source>
-        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used; said after the answer&apos;s name</extracomment>
-        <translation>Berechnet aus einem nur teilweise gelesenen Wert</translation>
+        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;); its tooltip, and said after the answer&apos;s name</extracomment>
+        <translation>Berechnet aus einem nur teilweise erkannten Wert</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="-214"/>
@@ -503,7 +503,7 @@
         <location line="+10"/>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
         <extracomment>Step 7 (unnumbered). &apos;Simple&apos; and &apos;Mode&apos; are the menu item and menu, translated alike; steps 5 and 6 are the numbered steps above</extracomment>
-        <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen aus Schritt 5 und 6 verschwinden.</translation>
+        <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen der Schritte 5 und 6 verschwinden.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -56,20 +56,20 @@
     <message>
         <location filename="../src/calc/equationchain.cpp" line="+17"/>
         <source>Cannot divide by zero</source>
-        <extracomment>Why an answer keeps its previous value: said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
+        <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>No se puede dividir entre cero</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Too large to compute</source>
-        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; said after the answer&apos;s name instead of that value</extracomment>
+        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
         <translation>Número demasiado grande</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Computed from a value read only in part</source>
-        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used; said after the answer&apos;s name</extracomment>
-        <translation>Calculado a partir de un valor leído solo en parte</translation>
+        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;); its tooltip, and said after the answer&apos;s name</extracomment>
+        <translation>Calculado a partir de un valor interpretado solo en parte</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="+20"/>

@@ -56,13 +56,13 @@
     <message>
         <location filename="../src/calc/equationchain.cpp" line="+17"/>
         <source>Cannot divide by zero</source>
-        <extracomment>Why an answer keeps its previous value: said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
+        <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>Division par zéro impossible</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Too large to compute</source>
-        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; said after the answer&apos;s name instead of that value</extracomment>
+        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
         <translation>Trop grand pour être calculé</translation>
     </message>
     <message>
@@ -408,10 +408,10 @@
         <translation>Historique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+4"/>
+        <location filename="../src/calc/equationchain.cpp" line="+5"/>
         <source>Computed from a value read only in part</source>
-        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used; said after the answer&apos;s name</extracomment>
-        <translation>Calculé à partir d’une valeur lue en partie seulement</translation>
+        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;); its tooltip, and said after the answer&apos;s name</extracomment>
+        <translation>Calculé à partir d’une valeur interprétée en partie seulement</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="-214"/>

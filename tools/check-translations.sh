@@ -13,7 +13,7 @@ status=0
 for ts in translations/*.ts; do
     copy=$work/$(basename "$ts")
     cp "$ts" "$copy"
-    report=$("$lupdate" src -locations none -ts "$copy" 2>&1)
+    report=$("$lupdate" src -locations relative -ts "$copy" 2>&1)
     found=$(grep -oE 'Found [0-9]+ source text\(s\) \([0-9]+ new' <<<"$report" || true)
     texts=$(grep -oE '[0-9]+' <<<"$found" | head -1 || true)
     new=$(grep -oE '[0-9]+' <<<"$found" | tail -1 || true)

@@ -4,14 +4,17 @@
 <context>
     <name>Announcer</name>
     <message>
-        <source>%1 %2</source>
+        <location filename="../src/platform/qt/announcer.cpp" line="+32"/>
+        <source>%1: %2</source>
         <comment>news: what changed (%1, as &quot;Answer&quot;) and what it now reads (%2)</comment>
-        <translation>%1 %2</translation>
+        <extracomment>Said to a screen reader when a value changes (&quot;Answer: 42&quot;): punctuate it as the language writes a label before a value (French: a no-break space before the colon)</extracomment>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
     <name>Description</name>
     <message>
+        <location filename="../src/platform/qt/translation.cpp" line="+121"/>
         <source>%1: %2</source>
         <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
         <translation>%1: %2</translation>
@@ -20,6 +23,7 @@
 <context>
     <name>SpokenValue</name>
     <message numerus="yes">
+        <location filename="../src/platform/qt/spokenvalue.cpp" line="+36"/>
         <source>%1 (%2 digits)</source>
         <comment>a long value said by its ends (%1) and how many digits it has</comment>
         <translation>
@@ -28,6 +32,7 @@
         </translation>
     </message>
     <message numerus="yes">
+        <location line="+7"/>
         <source>%1 (%2 characters)</source>
         <comment>a long text said by its ends (%1) and how many characters it has</comment>
         <translation>
@@ -39,280 +44,419 @@
 <context>
     <name>TextBoxView</name>
     <message>
+        <location filename="../src/platform/qt/textboxview.cpp" line="+112"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
-        <translation>Gelesen als %1</translation>
+        <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
+        <translation>Erkannt als %1</translation>
     </message>
 </context>
 <context>
     <name>frmCalc</name>
     <message>
+        <location filename="../src/calc/equationchain.cpp" line="+40"/>
         <source>Cannot divide by zero</source>
+        <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>Division durch null nicht möglich</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Too large to compute</source>
+        <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
         <translation>Zahl zu groß</translation>
     </message>
     <message>
+        <location filename="../src/calc/frmcalc.cpp" line="+20"/>
         <source>Recalls memory and pastes it into active text box</source>
+        <extracomment>Tooltip of the MR buttons beside the value boxes</extracomment>
         <translation>Ruft den Speicher ab und fügt ihn in das aktive Feld ein</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Stores the equation to the three equation memory</source>
-        <translation>Legt die Rechnung in der Ablage ab</translation>
+        <extracomment>Tooltip of the two &quot;Sto&quot; buttons: the equation is written into the store, the list of the last three equations at the bottom left of the window (the history), not into the memory</extracomment>
+        <translation>Übernimmt die Zeile in den Verlauf</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Adds result to memory</source>
+        <extracomment>Tooltip of the M+ buttons beside each answer</extracomment>
         <translation>Addiert das Ergebnis zum Speicher</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Subtracts result from memory</source>
+        <extracomment>Tooltip of the M- buttons beside each answer</extracomment>
         <translation>Subtrahiert das Ergebnis vom Speicher</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Reset</source>
+        <extracomment>Button: clears the values, answers, operators, memory and store, and gives the window back its start-up size</extracomment>
         <translation>Zurücksetzen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Exit</source>
+        <extracomment>Button: closes the calculator</extracomment>
         <translation>Beenden</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Contract window</source>
-        <translation>Schmaler</translation>
+        <extracomment>Button; &quot;Contract&quot; is a verb: makes the window narrower again, back to its original width after it widened for a long number. One line on a button as wide as Reset&apos;s</extracomment>
+        <translation>Normalbreite</translation>
     </message>
     <message>
+        <location line="+4"/>
+        <location line="+184"/>
         <source>First Value</source>
+        <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Wert 1</translation>
     </message>
     <message>
+        <location line="-178"/>
+        <location line="+36"/>
+        <location line="+116"/>
         <source>Function</source>
+        <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Funktion</translation>
     </message>
     <message>
+        <location line="-148"/>
+        <location line="+176"/>
         <source>Second Value</source>
+        <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert 2</translation>
     </message>
     <message>
+        <location line="-173"/>
+        <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
+        <location line="-31"/>
         <source>Equation One</source>
+        <extracomment>Caption at the left of the first row, which holds equation one (First Value, an operator, Second Value and its answer). Little room</extracomment>
         <translation>Zeile 1</translation>
     </message>
     <message>
+        <location line="+13"/>
+        <location line="+30"/>
         <source>Sto</source>
+        <extracomment>Key legend of each equation&apos;s store button, as calculators label it: writes the equation into the store of the last three equations (the history), not into the memory. The button is narrow: as short as &quot;Sto&quot;; the help quotes it</extracomment>
         <translation>Sto</translation>
     </message>
     <message>
+        <location line="-20"/>
+        <location line="+182"/>
         <source>First Answer</source>
+        <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Ergebnis 1</translation>
     </message>
     <message>
+        <location line="-176"/>
+        <location line="+142"/>
         <source>Third Value</source>
+        <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert 3</translation>
     </message>
     <message>
+        <location line="-136"/>
         <source>Equation Two</source>
+        <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Zeile 2</translation>
     </message>
     <message>
+        <location line="+17"/>
         <source>upload to eq1</source>
+        <extracomment>Button: equation two becomes equation one, to go on chaining. The help names it (&apos;Upload to eq1&apos;): translate both alike. One line, about 12 characters</extracomment>
         <translation>Nach Zeile 1</translation>
     </message>
     <message>
+        <location line="+11"/>
         <source>Mem:</source>
+        <extracomment>Label before the memory&apos;s value (shown while the memory is not zero). Very little room: about four characters, as &quot;Mem:&quot;</extracomment>
         <translation>M:</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Mode</source>
+        <extracomment>Menu of the window&apos;s two sizes; the help quotes it</extracomment>
         <translation>Modus</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Simple</source>
+        <extracomment>Item of the Mode menu: a small window with equation one only; the help quotes it</extracomment>
         <translation>Einfach</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Advanced</source>
+        <extracomment>Item of the Mode menu: the whole window, with equation two, memory and store</extracomment>
         <translation>Erweitert</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Help</source>
+        <extracomment>Menu title</extracomment>
         <translation>Hilfe</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>How to use</source>
-        <translation>Bedienung</translation>
+        <extracomment>Item of the Help menu (F1): opens the window of instructions, whose title is translated alike</extracomment>
+        <translation>Anleitung</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>About</source>
+        <extracomment>Item of the Help menu: opens the window with the version; may name the program</extracomment>
         <translation>Über Quarnel</translation>
     </message>
     <message>
+        <location line="+63"/>
         <source>Second function</source>
+        <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
         <translation>Funktion (Zeile 2)</translation>
     </message>
     <message>
+        <location line="+15"/>
         <source>Resets values and memories.</source>
-        <translation>Setzt Werte und Speicher zurück.</translation>
+        <extracomment>Tooltip of Reset: it clears the values, answers, memory and store</extracomment>
+        <translation>Setzt Werte, Speicher und Verlauf zurück.</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Quits the application</source>
+        <extracomment>Tooltip of Exit</extracomment>
         <translation>Beendet das Programm</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Restores window to original width</source>
+        <extracomment>Tooltip of &quot;Contract window&quot;</extracomment>
         <translation>Stellt die ursprüngliche Fensterbreite wieder her</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <location line="+100"/>
         <source>Plus</source>
+        <extracomment>Name, to a screen reader, of the + button: the operator as said aloud (&quot;six plus seven&quot;); a stored row is heard with it too (&quot;Stored: 6 Plus 7 = 13&quot;)</extracomment>
         <translation>Plus</translation>
     </message>
     <message>
+        <location line="-98"/>
+        <location line="+99"/>
         <source>Minus</source>
+        <extracomment>Name, to a screen reader, of the - button: the operator as said aloud</extracomment>
         <translation>Minus</translation>
     </message>
     <message>
+        <location line="-96"/>
+        <location line="+97"/>
         <source>Times</source>
+        <extracomment>Name, to a screen reader, of the * button: the operator as said aloud (&quot;six times seven&quot;)</extracomment>
         <translation>Mal</translation>
     </message>
     <message>
+        <location line="-95"/>
+        <location line="+96"/>
         <source>Divided by</source>
+        <extracomment>Name, to a screen reader, of the / button: the operator as said aloud</extracomment>
         <translation>Geteilt durch</translation>
     </message>
     <message>
+        <location line="-92"/>
         <source>Second plus</source>
+        <extracomment>Name, to a screen reader, of the + button of equation two: &quot;Second&quot; is the ordinal (of the second equation), not a unit of time</extracomment>
         <translation>Plus (Zeile 2)</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Second minus</source>
+        <extracomment>The - button of equation two (&quot;Second&quot;: the ordinal, not a unit of time)</extracomment>
         <translation>Minus (Zeile 2)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Second times</source>
+        <extracomment>The * button of equation two (&quot;Second&quot;: the ordinal, not a unit of time)</extracomment>
         <translation>Mal (Zeile 2)</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Second divided by</source>
+        <extracomment>The / button of equation two (&quot;Second&quot;: the ordinal, not a unit of time)</extracomment>
         <translation>Geteilt durch (Zeile 2)</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Store equation one</source>
-        <translation>Zeile 1 ablegen</translation>
+        <extracomment>Name, to a screen reader, of equation one&apos;s &quot;Sto&quot; button: writes the equation into the store (the history of the last three equations)</extracomment>
+        <translation>Zeile 1 in den Verlauf übernehmen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Store equation two</source>
-        <translation>Zeile 2 ablegen</translation>
+        <extracomment>Name, to a screen reader, of equation two&apos;s &quot;Sto&quot; button</extracomment>
+        <translation>Zeile 2 in den Verlauf übernehmen</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Second Answer</source>
+        <extracomment>Said before each new answer of equation two (&quot;Second Answer: 42&quot;); &quot;Second&quot; is the ordinal</extracomment>
         <translation>Ergebnis 2</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Displays contents of memory</source>
+        <extracomment>Tooltip of the memory&apos;s value box</extracomment>
         <translation>Zeigt den Inhalt des Speichers</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Memory</source>
+        <extracomment>Said before the memory&apos;s value when it changes (&quot;Memory: 84&quot;)</extracomment>
         <translation>Speicher</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Add answer to memory</source>
+        <extracomment>Name, to a screen reader, of the M+ button beside the answer of equation one</extracomment>
         <translation>Ergebnis zum Speicher addieren</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Subtract answer from memory</source>
+        <extracomment>Name, to a screen reader, of the M- button beside the answer of equation one</extracomment>
         <translation>Ergebnis vom Speicher subtrahieren</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Add second answer to memory</source>
+        <extracomment>Name, to a screen reader, of the M+ button beside the answer of equation two</extracomment>
         <translation>Ergebnis 2 zum Speicher addieren</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Subtract second answer from memory</source>
+        <extracomment>Name, to a screen reader, of the M- button beside the answer of equation two</extracomment>
         <translation>Ergebnis 2 vom Speicher subtrahieren</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Recall memory into First Value</source>
-        <translation>Speicher in Wert 1 abrufen</translation>
+        <extracomment>Name, to a screen reader, of the MR button of the First Value box: puts the memory&apos;s value into that box</extracomment>
+        <translation>Speicher in Wert 1 einfügen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Recall memory into Second Value</source>
-        <translation>Speicher in Wert 2 abrufen</translation>
+        <extracomment>The MR button of the Second Value box, likewise</extracomment>
+        <translation>Speicher in Wert 2 einfügen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Recall memory into Third Value</source>
-        <translation>Speicher in Wert 3 abrufen</translation>
+        <extracomment>The MR button of the Third Value box, likewise</extracomment>
+        <translation>Speicher in Wert 3 einfügen</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Moves the second equation to the first equation</source>
+        <extracomment>Tooltip of &quot;upload to eq1&quot;</extracomment>
         <translation>Macht Zeile 2 zu Zeile 1</translation>
     </message>
     <message>
+        <location line="+3"/>
         <source>Clears stored equations</source>
-        <translation>Leert die Ablage</translation>
+        <extracomment>Tooltip of the store&apos;s &quot;Clr&quot; button: empties the store (the history)</extracomment>
+        <translation>Leert den Verlauf</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Clear saved equations</source>
-        <translation>Ablage leeren</translation>
+        <extracomment>Name, to a screen reader, of the store&apos;s &quot;Clr&quot; button</extracomment>
+        <translation>Verlauf leeren</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Clears memory</source>
+        <extracomment>Tooltip of the memory&apos;s &quot;Clr&quot; button: sets the memory to zero</extracomment>
         <translation>Löscht den Speicher</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>Clear memory</source>
+        <extracomment>Name, to a screen reader, of the memory&apos;s &quot;Clr&quot; button</extracomment>
         <translation>Speicher löschen</translation>
     </message>
     <message>
+        <location line="+27"/>
         <source>Stored</source>
-        <translation>Abgelegt</translation>
+        <extracomment>Said to a screen reader before the row just stored (&quot;Stored: 6 Times 7 = 42&quot;): what is stored is an equation, a row of the store (the history); agree with that word</extracomment>
+        <translation>In den Verlauf übernommen</translation>
     </message>
     <message>
+        <location filename="../src/calc/store.cpp" line="+65"/>
         <source>Saved equations:</source>
-        <translation>Ablage:</translation>
+        <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
+        <translation>Verlauf:</translation>
     </message>
     <message>
+        <location filename="../src/calc/equationchain.cpp" line="+5"/>
         <source>Computed from a value read only in part</source>
-        <translation>Berechnet aus einem nur teilweise gelesenen Wert</translation>
+        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;); its tooltip, and said after the answer&apos;s name</extracomment>
+        <translation>Berechnet aus einem nur teilweise erkannten Wert</translation>
     </message>
     <message>
+        <location filename="../src/calc/frmcalc.cpp" line="-215"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
         <translation>Clr</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Clr</source>
         <comment>clears the memory</comment>
         <extracomment>Key legend of the button that sets the memory (M+, M-, MR) to zero; as short as &quot;Clr&quot;</extracomment>
         <translation>Clr</translation>
     </message>
     <message>
+        <location line="+136"/>
         <source>Answer</source>
         <comment>spoken</comment>
-        <extracomment>Said before each new answer of equation one (&quot;Answer 42&quot;), not the column heading</extracomment>
+        <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>
         <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
     <name>frmCalc_About</name>
     <message>
+        <location filename="../src/info/frmcalcabout.cpp" line="+21"/>
         <source>Quarnel version %1</source>
-        <translation>Quarnel Version %1</translation>
+        <extracomment>%1 is the version number (&quot;1.9&quot;); one line</extracomment>
+        <translation>Quarnel, Version %1</translation>
     </message>
     <message>
+        <location line="-6"/>
         <source>About</source>
+        <extracomment>Title of the About window: as the &quot;About&quot; item of the Help menu that opens it</extracomment>
         <translation>Über Quarnel</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>Two chained equations, a memory and a store.</source>
-        <translation>Zwei verkettete Rechnungen, ein Speicher und eine Ablage.</translation>
+        <extracomment>The store is the list of the last three equations (the history)</extracomment>
+        <translation>Zwei verkettete Rechenzeilen, ein Speicher und ein Verlauf.</translation>
     </message>
     <message>
+        <location line="+2"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -320,46 +464,67 @@
 <context>
     <name>frmCalc_Help</name>
     <message>
+        <location filename="../src/info/frmcalchelp.cpp" line="+32"/>
         <source>Enter a value in the &apos;First Value&apos; text box</source>
-        <translation>Geben Sie einen Wert in das Feld „Wert 1“ ein.</translation>
+        <extracomment>Step 1. A quoted name is the caption in the main window, translated alike; keep it whole (no-break spaces inside it)</extracomment>
+        <translation>Geben Sie einen Wert in das Feld „Wert&#xa0;1“ ein.</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Select a function ( + - * / )</source>
+        <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
         <translation>Wählen Sie eine Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Input another value in the &apos;Second Value&apos; text box</source>
-        <translation>Geben Sie einen weiteren Wert in das Feld „Wert 2“ ein.</translation>
+        <extracomment>Step 3. &apos;Second Value&apos; is the caption in the main window, translated alike</extracomment>
+        <translation>Geben Sie einen weiteren Wert in das Feld „Wert&#xa0;2“ ein.</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>The result of the equation is displayed in the &apos;Answer&apos; box.</source>
-        <translation>Das Ergebnis der Rechnung steht im Feld „Ergebnis“.</translation>
+        <extracomment>Step 4. &apos;Answer&apos; is the column heading in the main window, translated alike</extracomment>
+        <translation>Das Ergebnis von Zeile&#xa0;1 steht im Feld „Ergebnis“.</translation>
     </message>
     <message>
+        <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
-        <translation>Mit M+ oder M- addieren oder subtrahieren Sie das Ergebnis im Speicher; mit „Sto“ legen Sie die Rechnung in der Ablage unten links ab.</translation>
+        <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
+        <translation>Mit M+ addieren Sie das Ergebnis zum Speicher, mit M- ziehen Sie es davon ab; mit „Sto“ übernehmen Sie die Zeile in den Verlauf unten links im Fenster.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter eine weitere Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) und geben einen Wert in das Feld „Wert 3“ ein. Das Ergebnis dieser zweiten Rechnung steht im zweiten Feld „Ergebnis“. Mit „Nach Zeile 1“ wird die zweite Rechnung zur ersten, und Sie können so weitermachen.</translation>
+        <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im zweiten Feld „Ergebnis“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
     </message>
     <message>
+        <location line="+10"/>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
-        <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen aus Schritt 5 und 6 verschwinden.</translation>
+        <extracomment>Step 7 (unnumbered). &apos;Simple&apos; and &apos;Mode&apos; are the menu item and menu, translated alike; steps 5 and 6 are the numbered steps above</extracomment>
+        <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen der Schritte 5 und 6 verschwinden.</translation>
     </message>
     <message>
+        <location line="+12"/>
         <source>Help</source>
-        <translation>Hilfe</translation>
+        <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>
+        <translation>Anleitung</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>How to use Quarnel:</source>
+        <extracomment>Heading of the window, over the welcome and the steps</extracomment>
         <translation>So bedienen Sie Quarnel:</translation>
     </message>
     <message>
+        <location line="+5"/>
         <source>Congratulations on choosing quarnel.example.com Quarnel - The simple calculator that&apos;s different from all the others. </source>
+        <extracomment>A welcome; keep &quot;quarnel.example.com Quarnel&quot; (the product&apos;s name) and the trailing space</extracomment>
         <translation>Willkommen bei quarnel.example.com Quarnel – dem einfachen Rechner, der anders ist als alle anderen. </translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -367,11 +532,15 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+143"/>
         <source>&amp;Copy</source>
+        <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>&amp;Kopieren</translation>
     </message>
     <message>
+        <location line="+4"/>
         <source>Select All</source>
+        <extracomment>Context menu of a value, as Qt&apos;s own context menus say it</extracomment>
         <translation>Alles auswählen</translation>
     </message>
 </context>

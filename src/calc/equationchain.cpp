@@ -35,8 +35,15 @@ bool SparesAWiderWindow(FrmCalc::Widener by) {
     return false;
 }
 
+//: Why an answer keeps its previous value: its tooltip, and said after the answer's name
+//: ("Answer: Cannot divide by zero") instead of that value
 const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
+//: Why an answer keeps its previous value: the result is beyond what the calculator holds;
+//: its tooltip, and said after the answer's name instead of that value
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
+//: Why an answer may not be what was meant: a value box holds a number followed by other
+//: characters, and only the number was used (see "Read as %1"); its tooltip, and said after
+//: the answer's name
 const char* const kReadInPart =
     QT_TRANSLATE_NOOP("frmCalc", "Computed from a value read only in part");
 

@@ -15,11 +15,16 @@ const Font kLarge{"MS Sans Serif", 12.0};
 const Font kDivide{"MS Sans Serif", 9.75};
 const Font kSmall{"Small Fonts", 6.75};
 
+//: Tooltip of the MR buttons beside the value boxes
 const std::string kRecallTip =
     QT_TRANSLATE_NOOP("frmCalc", "Recalls memory and pastes it into active text box");
+//: Tooltip of the two "Sto" buttons: the equation is written into the store, the list of the
+//: last three equations at the bottom left of the window (the history), not into the memory
 const std::string kStoreTip =
     QT_TRANSLATE_NOOP("frmCalc", "Stores the equation to the three equation memory");
+//: Tooltip of the M+ buttons beside each answer
 const std::string kPlusTip = QT_TRANSLATE_NOOP("frmCalc", "Adds result to memory");
+//: Tooltip of the M- buttons beside each answer
 const std::string kMinusTip = QT_TRANSLATE_NOOP("frmCalc", "Subtracts result from memory");
 
 }  // namespace
@@ -28,21 +33,37 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     : Form(app, "frmCalc", "Quarnel", {2160, 2070, 7335, 5250}, platform::BorderStyle::Sizable),
       imgLogo(Add<platform::Image>("imgLogo", Place{120, 0, 1905, 525}, ":/quarnel/logo.png")),
       cmdReset(Add<CommandButton>("cmdReset", Place{2280, 120, 1575, 375},
+                                  //: Button: clears the values, answers, operators, memory and
+                                  //: store, and gives the window back its start-up size
                                   QT_TRANSLATE_NOOP("frmCalc", "Reset"))),
       cmdExit(Add<CommandButton>("cmdExit", Place{3960, 120, 1575, 375},
+                                 //: Button: closes the calculator
                                  QT_TRANSLATE_NOOP("frmCalc", "Exit"))),
       cmdResize(Add<CommandButton>("cmdResize", Place{5640, 120, 1575, 375},
+                                   //: Button; "Contract" is a verb: makes the window narrower
+                                   //: again, back to its original width after it widened for a
+                                   //: long number. One line on a button as wide as Reset's
                                    QT_TRANSLATE_NOOP("frmCalc", "Contract window"))),
       lblInput1(Add<Label>("lblInput1", Place{720, 600, 735, 375},
+                           //: Caption over the first value box, and that box's name to a screen
+                           //: reader; the help quotes it. Little room
                            QT_TRANSLATE_NOOP("frmCalc", "First Value"))),
       lblFunction(Add<Label>("lblFunction", Place{1920, 600, 615, 255},
+                             //: Caption over the four operator buttons (+ - * /) of each
+                             //: equation, and the name of equation one's group of them to a
+                             //: screen reader: the arithmetic operation, not a mathematical
+                             //: function. One short line
                              QT_TRANSLATE_NOOP("frmCalc", "Function"))),
       lblInput2(Add<Label>("lblInput2", Place{2760, 600, 1095, 255},
+                           //: Caption over the second value box of equation one, and that box's
+                           //: name to a screen reader; the help quotes it
                            QT_TRANSLATE_NOOP("frmCalc", "Second Value"))),
       lblAns(Add<Label>("lblAns", Place{4440, 600, 1215, 255},
                         //: Column heading over the answer of each equation
                         QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
       lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495},
+                        //: Caption at the left of the first row, which holds equation one
+                        //: (First Value, an operator, Second Value and its answer). Little room
                         QT_TRANSLATE_NOOP("frmCalc", "Equation One"))),
       txtInput1(Add<TextBox>("txtInput1", Place{720, 840, 1095, 765}, "0")),
       frame1(Add<platform::Frame>("frame1", Place{1920, 840, 735, 855})),
@@ -52,6 +73,10 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
       optDivide(Add<OptionButton>("optDivide", Place{360, 360, 375, 375}, "/", &frame1)),
       txtInput2(Add<TextBox>("txtInput2", Place{2760, 840, 1095, 735}, "0")),
       cmdEnter(Add<CommandButton>("cmdEnter", Place{3960, 840, 390, 735},
+                                  //: Key legend of each equation's store button, as calculators
+                                  //: label it: writes the equation into the store of the last
+                                  //: three equations (the history), not into the memory. The
+                                  //: button is narrow: as short as "Sto"; the help quotes it
                                   QT_TRANSLATE_NOOP("frmCalc", "Sto"))),
       lblOutput(Add<Label>("lblOutput", Place{4440, 840, 1095, 735}, "0")),
       cmdMemPlus1(Add<CommandButton>("cmdMemPlus1", Place{4800, 1200, 375, 375}, "M+")),
@@ -59,14 +84,21 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
       cmdMemRcl1(Add<CommandButton>("cmdMemRcl1", Place{1320, 1290, 495, 315}, "MR")),
       cmdMemRcl2(Add<CommandButton>("cmdMemRcl2", Place{3360, 1260, 495, 315}, "MR")),
       lblAnsb(Add<Label>("lblAnsb", Place{720, 1800, 975, 255},
+                         //: Caption over the box at the start of equation two that repeats the
+                         //: answer of equation one, its first operand; and what a screen
+                         //: reader says before that box's value
                          QT_TRANSLATE_NOOP("frmCalc", "First Answer"))),
       Label1(Add<Label>("Label1", Place{1920, 1800, 615, 255},
                         QT_TRANSLATE_NOOP("frmCalc", "Function"))),
       lblInput3(Add<Label>("lblInput3", Place{2760, 1800, 1095, 255},
+                           //: Caption over the value box of equation two, and that box's name
+                           //: to a screen reader; the help quotes it
                            QT_TRANSLATE_NOOP("frmCalc", "Third Value"))),
       lblAns2(Add<Label>("lblAns2", Place{4440, 1800, 1095, 255},
                          QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
       lblEq2(Add<Label>("lblEq2", Place{0, 2160, 735, 495},
+                        //: Caption at the left of the second row, which holds equation two (the
+                        //: first answer, an operator, Third Value and its answer)
                         QT_TRANSLATE_NOOP("frmCalc", "Equation Two"))),
       lblOutputb(Add<Label>("lblOutputb", Place{720, 2040, 1095, 735}, "0")),
       optAdd2(Add<OptionButton>("optAdd2", Place{1920, 2040, 375, 375}, "+")),
@@ -81,6 +113,9 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
       cmdMemMinus2(Add<CommandButton>("cmdMemMinus2", Place{5160, 2400, 375, 375}, "M-")),
       cmdMemRcl3(Add<CommandButton>("cmdMemRcl3", Place{3360, 2475, 495, 315}, "MR")),
       cmdUpload(Add<CommandButton>("cmdUpload", Place{4440, 2880, 1095, 375},
+                                   //: Button: equation two becomes equation one, to go on
+                                   //: chaining. The help names it ('Upload to eq1'): translate
+                                   //: both alike. One line, about 12 characters
                                    QT_TRANSLATE_NOOP("frmCalc", "upload to eq1"))),
       lblDescMem(Add<Label>("lblDescMem", Place{120, 2880, 2535, 255}, " ")),
       cmdEqnClr(Add<CommandButton>(
@@ -90,17 +125,26 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
           platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Clr", "empties the store"))),
       lblMem{},
       lblMemShowDesc(Add<Label>("lblMemShowDesc", Place{3960, 3360, 480, 255},
+                                //: Label before the memory's value (shown while the memory is not
+                                //: zero). Very little room: about four characters, as "Mem:"
                                 QT_TRANSLATE_NOOP("frmCalc", "Mem:"))),
       lblMemShow(Add<Label>("lblMemShow", Place{4440, 3360, 1095, 495}, "0")),
       cmdMemClr(Add<CommandButton>(
           "cmdMemClr", Place{3960, 3600, 375, 255},
           //: Key legend of the button that sets the memory (M+, M-, MR) to zero; as short as "Clr"
           platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Clr", "clears the memory"))),
+      //: Menu of the window's two sizes; the help quotes it
       mnuMode(AddMenu("mnuMode", QT_TRANSLATE_NOOP("frmCalc", "Mode"))),
+      //: Item of the Mode menu: a small window with equation one only; the help quotes it
       mnuSimple(mnuMode.Add("mnuSimple", QT_TRANSLATE_NOOP("frmCalc", "Simple"))),
+      //: Item of the Mode menu: the whole window, with equation two, memory and store
       mnuAdvanced(mnuMode.Add("mnuAdvanced", QT_TRANSLATE_NOOP("frmCalc", "Advanced"))),
+      //: Menu title
       mnuHelp(AddMenu("mnuHelp", QT_TRANSLATE_NOOP("frmCalc", "Help"))),
+      //: Item of the Help menu (F1): opens the window of instructions, whose title is
+      //: translated alike
       mnuHow(mnuHelp.Add("mnuHow", QT_TRANSLATE_NOOP("frmCalc", "How to use"))),
+      //: Item of the Help menu: opens the window with the version; may name the program
       mnuAbout(mnuHelp.Add("mnuAbout", QT_TRANSLATE_NOOP("frmCalc", "About"))) {
     DescribeStore();
     DescribeLook();
@@ -162,6 +206,8 @@ void FrmCalc::DescribeReadingOrder() {
         readingOrder.insert(readingOrder.end(), std::begin(row), std::end(row));
     readingOrder.insert(readingOrder.end(), {&lblMemShowDesc, &lblMemShow, &cmdMemClr});
     frame1.meaning.accessibleName = QT_TRANSLATE_NOOP("frmCalc", "Function");
+    //: Name, to a screen reader, of the group of the four operator buttons (+ - * /) of
+    //: equation two: "second" is of the second equation, not a calculator's shift key
     windowGroupName = QT_TRANSLATE_NOOP("frmCalc", "Second function");
 }
 
@@ -176,9 +222,12 @@ void FrmCalc::DescribeLook() {
         const Label* copies = nullptr;
     };
     const Entry entries[] = {
+        //: Tooltip of Reset: it clears the values, answers, memory and store
         {cmdReset, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Resets values and memories."), "", "",
          false},
+        //: Tooltip of Exit
         {cmdExit, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Quits the application"), "", "", false},
+        //: Tooltip of "Contract window"
         {cmdResize, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Restores window to original width"), "",
          "", false},
         {imgLogo, nullptr, "", "Quarnel", "", false},
@@ -188,48 +237,79 @@ void FrmCalc::DescribeLook() {
          &lblOutput},
         {txtInput3, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Third Value"), "", false,
          &lblOutput2},
+        //: Name, to a screen reader, of the + button: the operator as said aloud ("six plus
+        //: seven"); a stored row is heard with it too ("Stored: 6 Plus 7 = 13")
         {optAdd, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Plus"), "", false, &lblOutput},
+        //: Name, to a screen reader, of the - button: the operator as said aloud
         {optSubtract, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Minus"), "", false, &lblOutput},
+        //: Name, to a screen reader, of the * button: the operator as said aloud ("six times
+        //: seven")
         {optMultiply, nullptr, "", QT_TRANSLATE_NOOP("frmCalc", "Times"), "", false, &lblOutput},
+        //: Name, to a screen reader, of the / button: the operator as said aloud
         {optDivide, &kDivide, "", QT_TRANSLATE_NOOP("frmCalc", "Divided by"), "", false,
          &lblOutput},
+        //: Name, to a screen reader, of the + button of equation two: "Second" is the ordinal
+        //: (of the second equation), not a unit of time
         {optAdd2, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Second plus"), "", false, &lblOutput2},
+        //: The - button of equation two ("Second": the ordinal, not a unit of time)
         {optSubtract2, &kLarge, "", QT_TRANSLATE_NOOP("frmCalc", "Second minus"), "", false,
          &lblOutput2},
+        //: The * button of equation two ("Second": the ordinal, not a unit of time)
         {optMultiply2, nullptr, "", QT_TRANSLATE_NOOP("frmCalc", "Second times"), "", false,
          &lblOutput2},
+        //: The / button of equation two ("Second": the ordinal, not a unit of time)
         {optDivide2, &kDivide, "", QT_TRANSLATE_NOOP("frmCalc", "Second divided by"), "", false,
          &lblOutput2},
+        //: Name, to a screen reader, of equation one's "Sto" button: writes the equation into
+        //: the store (the history of the last three equations)
         {cmdEnter, nullptr, kStoreTip, QT_TRANSLATE_NOOP("frmCalc", "Store equation one"), "",
          false, &lblOutput},
+        //: Name, to a screen reader, of equation two's "Sto" button
         {cmdEnter2, nullptr, kStoreTip, QT_TRANSLATE_NOOP("frmCalc", "Store equation two"), "",
          false, &lblOutput2},
-        //: Said before each new answer of equation one ("Answer 42"), not the column heading
+        //: Said before each new answer of equation one ("Answer: 42"), not the column heading
         {lblOutput, &kLarge, "", "", QT_TRANSLATE_NOOP3("frmCalc", "Answer", "spoken"), true},
         {lblOutputb, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "First Answer"), true},
+        //: Said before each new answer of equation two ("Second Answer: 42"); "Second" is the
+        //: ordinal
         {lblOutput2, &kLarge, "", "", QT_TRANSLATE_NOOP("frmCalc", "Second Answer"), true},
+        //: Tooltip of the memory's value box
         {lblMemShow, &kLarge, QT_TRANSLATE_NOOP("frmCalc", "Displays contents of memory"), "",
+         //: Said before the memory's value when it changes ("Memory: 84")
          QT_TRANSLATE_NOOP("frmCalc", "Memory"), true},
+        //: Name, to a screen reader, of the M+ button beside the answer of equation one
         {cmdMemPlus1, nullptr, kPlusTip, QT_TRANSLATE_NOOP("frmCalc", "Add answer to memory"), "",
          false},
+        //: Name, to a screen reader, of the M- button beside the answer of equation one
         {cmdMemMinus1, nullptr, kMinusTip,
          QT_TRANSLATE_NOOP("frmCalc", "Subtract answer from memory"), "", false},
+        //: Name, to a screen reader, of the M+ button beside the answer of equation two
         {cmdMemPlus2, nullptr, kPlusTip,
          QT_TRANSLATE_NOOP("frmCalc", "Add second answer to memory"), "", false},
+        //: Name, to a screen reader, of the M- button beside the answer of equation two
         {cmdMemMinus2, nullptr, kMinusTip,
          QT_TRANSLATE_NOOP("frmCalc", "Subtract second answer from memory"), "", false},
+        //: Name, to a screen reader, of the MR button of the First Value box: puts the memory's
+        //: value into that box
         {cmdMemRcl1, nullptr, kRecallTip,
          QT_TRANSLATE_NOOP("frmCalc", "Recall memory into First Value"), "", false},
+        //: The MR button of the Second Value box, likewise
         {cmdMemRcl2, nullptr, kRecallTip,
          QT_TRANSLATE_NOOP("frmCalc", "Recall memory into Second Value"), "", false},
+        //: The MR button of the Third Value box, likewise
         {cmdMemRcl3, nullptr, kRecallTip,
          QT_TRANSLATE_NOOP("frmCalc", "Recall memory into Third Value"), "", false},
+        //: Tooltip of "upload to eq1"
         {cmdUpload, nullptr,
          QT_TRANSLATE_NOOP("frmCalc", "Moves the second equation to the first equation"), "", "",
          false, &lblOutput2},
+        //: Tooltip of the store's "Clr" button: empties the store (the history)
         {cmdEqnClr, &kSmall, QT_TRANSLATE_NOOP("frmCalc", "Clears stored equations"),
+         //: Name, to a screen reader, of the store's "Clr" button
          QT_TRANSLATE_NOOP("frmCalc", "Clear saved equations"), "", false},
+        //: Tooltip of the memory's "Clr" button: sets the memory to zero
         {cmdMemClr, nullptr, QT_TRANSLATE_NOOP("frmCalc", "Clears memory"),
+         //: Name, to a screen reader, of the memory's "Clr" button
          QT_TRANSLATE_NOOP("frmCalc", "Clear memory"), "", false},
     };
     for (const Entry& entry : entries) {
@@ -251,12 +331,18 @@ void FrmCalc::DescribeLook() {
     for (auto& row : lblMem) {
         for (Label* cell : row) cell->look.showsValue = true;
     }
-    // QT_TRANSLATE_NOOP("frmCalc", "Sto") is heard as the row it stores, the newest: "Stored 6 * 7
-    // = 42".
+    // QT_TRANSLATE_NOOP("frmCalc", "Sto") is heard as the row it stores, the newest, its
+    // operator by the name its button has: "Stored: 6 Times 7 = 42".
     Label& newest = *lblMem[0][4];
     newest.meaning.changesAreNews = true;
+    //: Said to a screen reader before the row just stored ("Stored: 6 Times 7 = 42"): what is
+    //: stored is an equation, a row of the store (the history); agree with that word
     newest.meaning.accessibleDescription = QT_TRANSLATE_NOOP("frmCalc", "Stored");
     newest.meaning.newsReads.assign(std::begin(lblMem[0]), std::end(lblMem[0]));
+    lblMem[0][1]->meaning.spokenCaptions = {{"+", QT_TRANSLATE_NOOP("frmCalc", "Plus")},
+                                            {"-", QT_TRANSLATE_NOOP("frmCalc", "Minus")},
+                                            {"*", QT_TRANSLATE_NOOP("frmCalc", "Times")},
+                                            {"/", QT_TRANSLATE_NOOP("frmCalc", "Divided by")}};
     for (auto& row : lblMem)
         newest.meaning.newsWatches.insert(newest.meaning.newsWatches.end(), std::begin(row),
                                           std::end(row));

@@ -60,6 +60,8 @@ void FrmCalc::AttachStore() {
         // An answer that is not the equation's own is stored marked as such.
         lblMem[0][4]->SetCaption(answer.Caption());
         lblMem[0][4]->SetStale(answer.StaleReason());
+        //: Heading of the store, the last three equations written out at the bottom left
+        //: (the history); shown from the first "Sto" on
         lblDescMem.SetCaption(QT_TRANSLATE_NOOP("frmCalc", "Saved equations:"));
     };
 

@@ -27,25 +27,38 @@ const Text kNumbers[] = {
 const Text kSteps[] = {
     {"lblHelp1",
      {360, 840, 4335, 255},
+     //: Step 1. A quoted name is the caption in the main window, translated alike; keep it
+     //: whole (no-break spaces inside it)
      QT_TRANSLATE_NOOP("frmCalc_Help", "Enter a value in the 'First Value' text box")},
     {"lblHelp2",
      {360, 1200, 4335, 495},
+     //: Step 2. "function": the arithmetic operation (the operator buttons + - * /). Keep the
+     //: symbols as they are, spaced, with no-break spaces so that they stay on one line
      QT_TRANSLATE_NOOP("frmCalc_Help", "Select a function ( + - * / )")},
     {"lblHelp3",
      {360, 1560, 4335, 495},
+     //: Step 3. 'Second Value' is the caption in the main window, translated alike
      QT_TRANSLATE_NOOP("frmCalc_Help", "Input another value in the 'Second Value' text box")},
     {"lblHelp4",
      {360, 1920, 4335, 975},
+     //: Step 4. 'Answer' is the column heading in the main window, translated alike
      QT_TRANSLATE_NOOP("frmCalc_Help",
                        "The result of the equation is displayed in the 'Answer' box.")},
     {"lblHelp5",
      {360, 2280, 4335, 615},
+     //: Step 5. M+ adds the answer to the memory, M- subtracts it; 'Sto' (the key legend, as
+     //: in the window) writes the equation into the store of the last three equations (the
+     //: history), which is not the memory
      QT_TRANSLATE_NOOP(
          "frmCalc_Help",
          "Press the M+ or M- buttons to store or subtract from memory, or click 'Sto' to store the "
          "equation in the three equation memory at the bottom left of the window")},
     {"lblHelp6",
      {360, 3000, 4335, 1215},
+     //: Step 6. The eight spaces before "( + - * / )" are spacing of the English text, not
+     //: meaning: one space will do; keep the symbols spaced with no-break spaces as in step
+     //: 2. 'Upload to eq1' is the button's caption ("upload to eq1"): quote the button's
+     //: translation exactly. 'Answer' and 'Third Value' are captions in the main window too
      QT_TRANSLATE_NOOP(
          "frmCalc_Help",
          "To do something with that result, select another function        ( + - * / ) below and "
@@ -54,6 +67,8 @@ const Text kSteps[] = {
          "becomes the first equation, so you can repeat the process.")},
     {"lblHelp7",
      {120, 4320, 4575, 975},
+     //: Step 7 (unnumbered). 'Simple' and 'Mode' are the menu item and menu, translated alike;
+     //: steps 5 and 6 are the numbered steps above
      QT_TRANSLATE_NOOP(
          "frmCalc_Help",
          "If you want a smaller calculator window, select 'Simple' in the 'Mode' menu. The "
@@ -64,12 +79,17 @@ const Text kSteps[] = {
 }  // namespace
 
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
+    //: Title of the window of instructions: as the Help menu's "How to use" item that opens
+    //: it
     : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 5490},
            platform::BorderStyle::FixedToolWindow),
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255},
+                                    //: Heading of the window, over the welcome and the steps
                                     QT_TRANSLATE_NOOP("frmCalc_Help", "How to use Quarnel:"))),
       Label1(Add<platform::Label>(
           "Label1", Place{120, 360, 4575, 615},
+          //: A welcome; keep "quarnel.example.com Quarnel" (the product's name) and the
+          //: trailing space
           QT_TRANSLATE_NOOP("frmCalc_Help",
                             "Congratulations on choosing quarnel.example.com Quarnel - The simple "
                             "calculator that's different from all the others. "))),

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "font.h"
@@ -67,13 +68,16 @@ struct Meaning {
     Text accessibleName;  // empty: the caption
     Text accessibleDescription;
     // Its changes are news, spoken to a screen reader and named by accessibleDescription
-    // ("Answer 42").
+    // ("Answer: 42").
     bool changesAreNews = false;
-    // Where its news is a row of labels ("Stored 6 * 7 = 42"): their captions are spoken
+    // Where its news is a row of labels ("Stored: 6 * 7 = 42"): their captions are spoken
     // after accessibleDescription, and a change of any in newsWatches is news too (storing
     // the same row again changes the rows below).
     std::vector<const Label*> newsReads;
     std::vector<const Label*> newsWatches;
+    // A caption that news says by another name, as the control that wrote it is named ("*"
+    // heard as "Times" in "Stored: 6 Times 7 = 42").
+    std::vector<std::pair<std::string, Text>> spokenCaptions;
     // The value a keyboard user copies (Ctrl+Shift+C) while this control has focus.
     const Label* copiedValue = nullptr;
 };

@@ -80,7 +80,7 @@ class Form {
     // that `stays` in reach, or no fallbacks.
     Control* FocusFallback(const Control& leaving,
                            const std::function<bool(const Control&)>& stays) const;
-    // Tells a screen reader a control's news again ("Answer 42"), or its name ("Times").
+    // Tells a screen reader a control's news again ("Answer: 42"), or its name ("Times").
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 

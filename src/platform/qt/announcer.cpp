@@ -27,8 +27,10 @@ std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
 Announcer::Announcer(const Form& form, QWidget* host)
     : form_(form),
       // The sentence news is said in, set by the translator, translated once.
+      //: Said to a screen reader when a value changes ("Answer: 42"): punctuate it as the
+      //: language writes a label before a value (French: a no-break space before the colon)
       sentence_(QCoreApplication::translate(
-          "Announcer", "%1 %2",
+          "Announcer", "%1: %2",
           "news: what changed (%1, as \"Answer\") and what it now reads (%2)")),
       notice_(new qt::Notice(host)) {
     for (const auto& control : form.Controls()) {
@@ -54,15 +56,20 @@ Announcer::Announcer(const Form& form, QWidget* host)
     QObject::connect(withdraw_, &QTimer::timeout, notice_, &qt::Notice::Withdraw);
 }
 
-// The source's description and what its labels read ("Total 42"); empty where there is
+// The source's description and what its labels read ("Total: 42"); empty where there is
 // nothing to say.
 QString Announcer::Spoken(const Source& source) const {
     QStringList read;
     for (const Label* label : source.read) {
         // A stale value is heard as why, instead of a number that is no longer current.
-        const QString spoken = label->StaleReason().empty()
-                                   ? SpokenValue(ToQString(label->Caption()))
-                                   : TranslatedOnce(form_, label->StaleReason());
+        const auto& names = label->meaning.spokenCaptions;
+        const auto name =
+            std::find_if(names.begin(), names.end(),
+                         [label](const auto& named) { return named.first == label->Caption(); });
+        const QString spoken = !label->StaleReason().empty()
+                                   ? TranslatedOnce(form_, label->StaleReason())
+                               : name != names.end() ? TranslatedOnce(form_, name->second)
+                                                     : SpokenValue(ToQString(label->Caption()));
         if (!spoken.isEmpty()) read << spoken;
     }
     if (read.isEmpty()) return {};  // labels emptied are no news

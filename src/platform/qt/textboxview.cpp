@@ -106,6 +106,9 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
       edit_(static_cast<QLineEdit*>(Widget())),
       description_(edit_->accessibleDescription()),
       addition_(DescriptionAddition()),
+      //: Said to a screen reader of a value box whose text is not a number as a whole
+      //: ("12.5abc"): the number it is taken as (%1, in the calculator's notation; the box
+      //: shows "= 12.5"). "Read" as "understood as", not as reading aloud
       readAsSaid_(QCoreApplication::translate("TextBoxView", "Read as %1",
                                               "what a value box reads its text as (%1)")),
       reading_(new QLabel(edit_)) {

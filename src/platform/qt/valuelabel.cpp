@@ -139,9 +139,11 @@ void ValueLabel::keyPressEvent(QKeyEvent* event) {
 void ValueLabel::contextMenuEvent(QContextMenuEvent* event) {
     auto* menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
+    //: Context menu of a value: the words and access key of Qt's own context menus
     QAction* copy = menu->addAction(tr("&Copy"), this, &ValueLabel::Copy);
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(!value_.trimmed().isEmpty());
+    //: Context menu of a value, as Qt's own context menus say it
     menu->addAction(tr("Select All"), this, [this] { setSelection(0, int(text().size())); });
     menu->popup(event->globalPos());
     event->accept();

@@ -247,12 +247,12 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     second->setFocus();
     QTest::keyClicks(second, "7");
     ASSERT_EQ(heard.size(), 1u);
-    EXPECT_EQ(heard[0], "Answer 42");
+    EXPECT_EQ(heard[0], "Answer: 42");
     EXPECT_EQ(QApplication::focusWidget(), second) << "focus stays in the box";
     QAccessibleInterface* notice =
         QAccessible::queryAccessibleInterface(calc.Window().NewsAnnouncer()->Notice());
     EXPECT_EQ(notice->role(), QAccessible::Notification);
-    EXPECT_EQ(notice->text(QAccessible::Name), "Answer 42");
+    EXPECT_EQ(notice->text(QAccessible::Name), "Answer: 42");
     EXPECT_FALSE(notice->state().invisible);
 
     QTest::keyClick(second, Qt::Key_Left);  // moves the caret, changes nothing
@@ -264,24 +264,24 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QTest::keyClick(second, Qt::Key_End);
     QTest::keyClicks(second, "0");  // 70
     ASSERT_EQ(heard.size(), 2u);
-    EXPECT_EQ(heard[1], "Answer 420");
+    EXPECT_EQ(heard[1], "Answer: 420");
 
     QTest::keyClick(times, Qt::Key_Right);  // "/" from the keyboard: 6 / 70
     ASSERT_EQ(heard.size(), 3u);
-    EXPECT_EQ(heard[2], "Answer 0.0857142857142857");
+    EXPECT_EQ(heard[2], "Answer: 0.0857142857142857");
     EXPECT_EQ(QApplication::focusWidget(), calc.Button(calc.form.optDivide));
 
     calc.renderer.Dispatch([&] { calc.form.optAdd2.UserClick(); });
     QPushButton* plus = calc.Button(calc.form.cmdMemPlus1);
     plus->setFocus();
     QTest::keyClick(plus, Qt::Key_Space);
-    EXPECT_EQ(heard.back(), "Memory 0.0857142857142857") << "the memory display appears";
+    EXPECT_EQ(heard.back(), "Memory: 0.0857142857142857") << "the memory display appears";
     QPushButton* reset = calc.Button(calc.form.cmdReset);
     reset->setFocus();
     heard.clear();
     QTest::keyClick(reset, Qt::Key_Space);
     ASSERT_EQ(heard.size(), 1u) << "one announcement for all that changed";
-    EXPECT_EQ(heard[0], "Answer 0, Second Answer 0");
+    EXPECT_EQ(heard[0], "Answer: 0, Second Answer: 0");
     EXPECT_EQ(QApplication::focusWidget(), reset);
 }
 
@@ -298,8 +298,8 @@ TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
         std::string memory;          // after pressing the second M+ accessibly
     };
     const Case cases[] = {
-        {true, {"Answer 474"}, "0"},
-        {false, {"Answer 474, Second Answer 475"}, "475"},
+        {true, {"Answer: 474"}, "0"},
+        {false, {"Answer: 474, Second Answer: 475"}, "475"},
     };
     for (const Case& c : cases) {
         const std::string mode = c.simple ? "Simple" : "Advanced";
@@ -412,7 +412,7 @@ TEST(Accessibility, StoringIsHeardAsTheStoredRow) {
     NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     DoAccessibly(calc, "press cmdEnter");
     DoAccessibly(calc, "press cmdEnter");
-    EXPECT_EQ(heard, (std::vector<QString>{"Stored 6 * 7 = 42", "Stored 6 * 7 = 42"}));
+    EXPECT_EQ(heard, (std::vector<QString>{"Stored: 6 Times 7 = 42", "Stored: 6 Times 7 = 42"}));
     DoAccessibly(calc, "press cmdEqnClr");
     EXPECT_EQ(heard.size(), 2u);
 }
@@ -455,19 +455,19 @@ TEST(Accessibility, ASumTypedIsHeard) {
         }
     };
     type("8/");
-    EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer Cannot divide by zero"}));
+    EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer: Cannot divide by zero"}));
     type("2");
-    EXPECT_EQ(heard.back(), "Answer 4");
+    EXPECT_EQ(heard.back(), "Answer: 4");
     type("=");
-    EXPECT_EQ(heard.back(), "Answer 4");
+    EXPECT_EQ(heard.back(), "Answer: 4");
     EXPECT_EQ(heard.size(), 3u);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    EXPECT_EQ(heard.back(), "Answer Cannot divide by zero");
+    EXPECT_EQ(heard.back(), "Answer: Cannot divide by zero");
     EXPECT_EQ(heard.size(), 4u);
     calc.renderer.Dispatch([] {});
     EXPECT_EQ(heard.size(), 4u) << "once";
     type("4");
-    EXPECT_EQ(heard.back(), "Answer 2");
+    EXPECT_EQ(heard.back(), "Answer: 2");
 
     // Once read, the news withdraws: a review of the window finds no old answer.
     QWidget* notice = calc.Window().NewsAnnouncer()->Notice();

@@ -340,6 +340,38 @@ TEST(Languages, SentencesAreTheTranslatorsToPunctuate) {
 
 namespace {
 
+// News is said in the language's sentence, as it punctuates it, and a stored row's operator
+// by the name its button has.
+TEST(Languages, NewsIsSaidInTheLanguagesSentence) {
+    const struct {
+        const char* locale;
+        const char* answer;
+        const char* stored;
+    } cases[] = {
+        {"C", "Answer: 42", "Stored: 6 Times 7 = 42"},
+        {"fr_FR", "R\u00e9sultat\u00a0: 42", "Enregistr\u00e9\u00a0: 6 Fois 7 = 42"},
+        {"de_DE", "Ergebnis: 42", "In den Verlauf \u00fcbernommen: 6 Mal 7 = 42"},
+        {"es_ES", "Resultado: 42", "Guardado: 6 Multiplicado por 7 = 42"}};
+    for (const auto& c : cases) {
+        const WindowLanguage language(c.locale);
+        QtCalc calc;
+        std::vector<std::string> heard;
+        const auto connection = QObject::connect(
+            calc.Window().NewsAnnouncer()->Notice(), &platform::qt::Notice::Said,
+            [&heard](const QString& news) { heard.push_back(news.toStdString()); });
+        for (const char* action :
+             {"txtInput1=6", "click optMultiply", "txtInput2=7", "click cmdEnter"}) {
+            calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+        }
+        QObject::disconnect(connection);
+        EXPECT_EQ(heard, (std::vector<std::string>{c.answer, c.stored})) << c.locale;
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // Shows what each text was looked up by: its English and its disambiguation.
 class EchoingTranslator final : public QTranslator {
   public:

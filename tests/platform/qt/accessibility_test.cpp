@@ -559,6 +559,10 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
             if (tabbed) {
                 EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, inReach) << where;
             }
+            // A screen reader offers to type only into what says it is editable.
+            if (control->GetKind() == platform::Kind::TextBox && inReach) {
+                EXPECT_TRUE(accessible->state().editable) << where;
+            }
             if (auto* editable = accessible->editableTextInterface()) {
                 // A digit no earlier pass wrote, so an edit out of reach cannot hide.
                 const std::string before = calc.driver.Read(control->Name());

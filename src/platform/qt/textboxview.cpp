@@ -112,9 +112,10 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
       readAsSaid_(QCoreApplication::translate("TextBoxView", "Read as %1",
                                               "what a value box reads its text as (%1)")),
       reading_(new QLabel(edit_)) {
-    QFont small = context.windowFont;
-    small.setItalic(true);
-    reading_->setFont(small);
+    // In italics, told apart from the text typed above it.
+    QFont reading = context.windowFont;
+    reading.setItalic(true);
+    reading_->setFont(reading);
     reading_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
     reading_->setAttribute(Qt::WA_TransparentForMouseEvents);
     reading_->hide();

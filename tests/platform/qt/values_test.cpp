@@ -447,6 +447,7 @@ TEST(Values, AValueReadInPartSaysSo) {
     EXPECT_TRUE(second->rect().contains(reading->geometry())) << "inside the box";
     EXPECT_GE(QFontInfo(reading->font()).pixelSize(), QFontInfo(calc.Window().font()).pixelSize())
         << "legible";
+    EXPECT_TRUE(QFontInfo(reading->font()).italic()) << "told apart from the typed text";
     EXPECT_TRUE(second->accessibleDescription().endsWith("Read as 12.5"))
         << second->accessibleDescription().toStdString();
     QWidget* answer = calc.ValueBox(calc.form.lblOutput);

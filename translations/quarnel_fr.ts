@@ -109,28 +109,28 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+184"/>
+        <location line="+190"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Valeur 1</translation>
     </message>
     <message>
-        <location line="-178"/>
+        <location line="-184"/>
         <location line="+36"/>
-        <location line="+116"/>
+        <location line="+122"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Fonction</translation>
     </message>
     <message>
-        <location line="-148"/>
-        <location line="+176"/>
+        <location line="-154"/>
+        <location line="+182"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valeur 2</translation>
     </message>
     <message>
-        <location line="-173"/>
+        <location line="-179"/>
         <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
@@ -151,20 +151,20 @@
     </message>
     <message>
         <location line="-20"/>
-        <location line="+182"/>
+        <location line="+188"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Résultat 1</translation>
     </message>
     <message>
-        <location line="-176"/>
-        <location line="+142"/>
+        <location line="-182"/>
+        <location line="+148"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valeur 3</translation>
     </message>
     <message>
-        <location line="-136"/>
+        <location line="-142"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Calcul 2</translation>
@@ -182,40 +182,40 @@
         <translation>Mém&#xa0;:</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Mode</source>
-        <extracomment>Menu of the window&apos;s two sizes; the help quotes it</extracomment>
-        <translation>Mode</translation>
+        <extracomment>Menu of the window&apos;s two sizes; the help quotes it. A &quot;&amp;&quot; before a letter makes it the menu&apos;s access key (Alt+letter), unique in the menu bar; without one, the first letter not taken</extracomment>
+        <translation>&amp;Mode</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Simple</source>
-        <extracomment>Item of the Mode menu: a small window with equation one only; the help quotes it</extracomment>
-        <translation>Simple</translation>
+        <extracomment>Item of the Mode menu: a small window with equation one only; the help quotes it. A &quot;&amp;&quot; before a letter makes it the access key, unique in its menu</extracomment>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Advanced</source>
-        <extracomment>Item of the Mode menu: the whole window, with equation two, memory and store</extracomment>
-        <translation>Avancé</translation>
+        <extracomment>Item of the Mode menu: the whole window, with equation two, memory and store. A &quot;&amp;&quot; before a letter makes it the access key, unique in its menu</extracomment>
+        <translation>&amp;Avancé</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Help</source>
-        <extracomment>Menu title</extracomment>
-        <translation>Aide</translation>
+        <extracomment>Menu title. A &quot;&amp;&quot; before a letter makes it the menu&apos;s access key (Alt+letter), unique in the menu bar; without one, the first letter not taken</extracomment>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>How to use</source>
-        <extracomment>Item of the Help menu (F1): opens the window of instructions, whose title is translated alike</extracomment>
-        <translation>Mode d’emploi</translation>
+        <extracomment>Item of the Help menu (F1): opens the window of instructions, whose title is translated alike. A &quot;&amp;&quot; before a letter makes it the access key, unique in its menu</extracomment>
+        <translation>&amp;Mode d’emploi</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>About</source>
-        <extracomment>Item of the Help menu: opens the window with the version; may name the program</extracomment>
-        <translation>À propos de Quarnel</translation>
+        <extracomment>Item of the Help menu: opens the window with the version; may name the program. A &quot;&amp;&quot; before a letter makes it the access key, unique in its menu</extracomment>
+        <translation>À &amp;propos de Quarnel</translation>
     </message>
     <message>
         <location line="+63"/>
@@ -414,7 +414,7 @@
         <translation>Calculé à partir d’une valeur interprétée en partie seulement</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="-215"/>
+        <location filename="../src/calc/frmcalc.cpp" line="-221"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
@@ -428,7 +428,7 @@
         <translation>Eff</translation>
     </message>
     <message>
-        <location line="+136"/>
+        <location line="+142"/>
         <source>Answer</source>
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>

@@ -133,18 +133,24 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
           "cmdMemClr", Place{3960, 3600, 375, 255},
           //: Key legend of the button that sets the memory (M+, M-, MR) to zero; as short as "Clr"
           platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Clr", "clears the memory"))),
-      //: Menu of the window's two sizes; the help quotes it
+      //: Menu of the window's two sizes; the help quotes it. A "&" before a letter makes it
+      //: the menu's access key (Alt+letter), unique in the menu bar; without one, the first
+      //: letter not taken
       mnuMode(AddMenu("mnuMode", QT_TRANSLATE_NOOP("frmCalc", "Mode"))),
-      //: Item of the Mode menu: a small window with equation one only; the help quotes it
+      //: Item of the Mode menu: a small window with equation one only; the help quotes it. A
+      //: "&" before a letter makes it the access key, unique in its menu
       mnuSimple(mnuMode.Add("mnuSimple", QT_TRANSLATE_NOOP("frmCalc", "Simple"))),
-      //: Item of the Mode menu: the whole window, with equation two, memory and store
+      //: Item of the Mode menu: the whole window, with equation two, memory and store. A "&"
+      //: before a letter makes it the access key, unique in its menu
       mnuAdvanced(mnuMode.Add("mnuAdvanced", QT_TRANSLATE_NOOP("frmCalc", "Advanced"))),
-      //: Menu title
+      //: Menu title. A "&" before a letter makes it the menu's access key (Alt+letter),
+      //: unique in the menu bar; without one, the first letter not taken
       mnuHelp(AddMenu("mnuHelp", QT_TRANSLATE_NOOP("frmCalc", "Help"))),
       //: Item of the Help menu (F1): opens the window of instructions, whose title is
-      //: translated alike
+      //: translated alike. A "&" before a letter makes it the access key, unique in its menu
       mnuHow(mnuHelp.Add("mnuHow", QT_TRANSLATE_NOOP("frmCalc", "How to use"))),
-      //: Item of the Help menu: opens the window with the version; may name the program
+      //: Item of the Help menu: opens the window with the version; may name the program. A
+      //: "&" before a letter makes it the access key, unique in its menu
       mnuAbout(mnuHelp.Add("mnuAbout", QT_TRANSLATE_NOOP("frmCalc", "About"))) {
     DescribeStore();
     DescribeLook();

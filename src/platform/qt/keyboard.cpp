@@ -13,6 +13,13 @@
 namespace platform::qt {
 
 QString WithMnemonic(const QString& caption, QString& taken) {
+    // A translator's choice stands: the letter after a single "&".
+    for (qsizetype at = caption.indexOf('&'); at >= 0 && at + 1 < caption.size();
+         at = caption.indexOf('&', at + 2)) {
+        if (caption[at + 1] == '&') continue;
+        taken += caption[at + 1].toLower();
+        return caption;
+    }
     for (qsizetype at = 0; at < caption.size(); ++at) {
         const QChar letter = caption[at].toLower();
         if (!letter.isLetter() || taken.contains(letter)) continue;
@@ -118,7 +125,8 @@ HeldKeys* Held() {
 void WatchHeldKeys() { Held(); }
 
 bool IsEditingShortcut(const QKeyEvent& event) {
-    constexpr int kLastStandardKey = 100;  // past QKeySequence's last; an unknown one matches nothing
+    constexpr int kLastStandardKey =
+        100;  // past QKeySequence's last; an unknown one matches nothing
     for (int key = QKeySequence::HelpContents; key <= kLastStandardKey; ++key) {
         if (event.matches(static_cast<QKeySequence::StandardKey>(key))) return true;
     }

@@ -25,6 +25,7 @@
 
 #include "announcer.h"
 #include "coverage.h"
+#include "keyboard.h"
 #include "qtcalc.h"
 #include "spokenvalue.h"
 #include "translation.h"
@@ -287,6 +288,38 @@ TEST(Languages, AccessKeysAreUniqueInEachMenu) {
     }
 }
 
+// The menus' access keys are the translator's choice where the translation marks one, as
+// README and the manual page give them for each language; elsewhere the first free letter.
+TEST(Languages, MenusOpenWithTheKeysTheManualGives) {
+    const struct {
+        const char* language;
+        const char* keys;  // Alt+ these open the menus, left to right
+    } cases[] = {{"en", "mh"}, {"de", "mh"}, {"fr", "ma"}, {"es", "ma"}};
+    for (const auto& c : cases) {
+        Language installed(c.language);
+        QtCalc calc;
+        QString keys;
+        for (const QAction* menu : calc.Window().menuBar()->actions()) {
+            keys += menu->text().mid(menu->text().indexOf('&') + 1, 1).toLower();
+        }
+        EXPECT_EQ(keys.toStdString(), c.keys) << c.language;
+    }
+    const struct {
+        const char* caption;
+        const char* taken;
+        const char* shown;
+    } marks[] = {
+        {"Aid&e", "", "Aid&e"},                 // the translator's choice
+        {"Aide", "", "&Aide"},                  // else the first free letter
+        {"Aide", "a", "A&ide"},                 //
+        {"Rock && Roll", "", "&Rock && Roll"},  // "&&" is an ampersand, not a mark
+    };
+    for (const auto& m : marks) {
+        QString taken = m.taken;
+        EXPECT_EQ(platform::qt::WithMnemonic(m.caption, taken).toStdString(), m.shown);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -347,11 +380,10 @@ TEST(Languages, NewsIsSaidInTheLanguagesSentence) {
         const char* locale;
         const char* answer;
         const char* stored;
-    } cases[] = {
-        {"C", "Answer: 42", "Stored: 6 Times 7 = 42"},
-        {"fr_FR", "R\u00e9sultat\u00a0: 42", "Enregistr\u00e9\u00a0: 6 Fois 7 = 42"},
-        {"de_DE", "Ergebnis: 42", "In den Verlauf \u00fcbernommen: 6 Mal 7 = 42"},
-        {"es_ES", "Resultado: 42", "Guardado: 6 Multiplicado por 7 = 42"}};
+    } cases[] = {{"C", "Answer: 42", "Stored: 6 Times 7 = 42"},
+                 {"fr_FR", "R\u00e9sultat\u00a0: 42", "Enregistr\u00e9\u00a0: 6 Fois 7 = 42"},
+                 {"de_DE", "Ergebnis: 42", "In den Verlauf \u00fcbernommen: 6 Mal 7 = 42"},
+                 {"es_ES", "Resultado: 42", "Guardado: 6 Multiplicado por 7 = 42"}};
     for (const auto& c : cases) {
         const WindowLanguage language(c.locale);
         QtCalc calc;

@@ -179,7 +179,7 @@
         <location line="+11"/>
         <source>Mem:</source>
         <extracomment>Label before the memory&apos;s value (shown while the memory is not zero). Very little room: about four characters, as &quot;Mem:&quot;</extracomment>
-        <translation>Mém&#xa0;:</translation>
+        <translation>M&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>

@@ -46,6 +46,11 @@ bool CaptionView::SyncContent() {
 void CaptionView::Fit() {
     QSize box = ToPixels(label_.Bounds()).size();
     if (Room().height >= 0) box.setHeight(std::min(box.height(), ToPixels(Room().height)));
+    // The text wraps short of a neighbour that begins within the label (or just past it),
+    // keeping its gap; the rest of the label lies under that neighbour.
+    const int covered = Room().width >= 0 ? std::max(0, box.width() - ToPixels(Room().width)) : 0;
+    drawn_->setContentsMargins(0, 0, covered, 0);
+    box.setWidth(box.width() - covered);
     const int frame = 2 * drawn_->frameWidth();
     drawn_->setFont(FittedFont(Font(), drawn_->text(), box - QSize(frame, frame), true));
 }

@@ -43,9 +43,10 @@ int UncoveredWidth(const Control& label, int height, const Form& form) {
         if (other.get() == &label || other->Container() != label.Container()) continue;
         const bool band =
             other->Top() < label.Top() + height && other->Top() + other->Height() > label.Top();
-        const int right = width < 0 ? label.Left() + label.Width() : label.Left() + width;
+        const int right = width < 0 ? label.Left() + label.Width() + kGapToNeighbour
+                                    : label.Left() + width + kGapToNeighbour;
         if (band && other->Left() > label.Left() && other->Left() < right) {
-            width = other->Left() - label.Left();
+            width = other->Left() - label.Left() - kGapToNeighbour;
         }
     }
     return width;

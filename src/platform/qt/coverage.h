@@ -13,9 +13,13 @@ bool DrawnOver(const Control& upper, const Control& lower, const Form& form);
 // How much of a label's height no control drawn over it covers from below (in twips).
 int UncoveredHeight(const Control& label, const Form& form);
 
+// Space kept between a label's text and a neighbour beside it (3 pixels at 96 dpi), so that
+// a caption never reads as running into the box it names.
+constexpr int kGapToNeighbour = 45;
+
 // How much of a label's width its text may use on the lines it shows (`height` from its top)
-// before a neighbour begins within it (a narrow label in a row of labels); -1 where no
-// neighbour does, so the text follows the label's width.
+// before a neighbour begins within it or just past it, less the gap; -1 where no neighbour
+// does, so the text follows the label's width.
 int UncoveredWidth(const Control& label, int height, const Form& form);
 
 }  // namespace platform::qt

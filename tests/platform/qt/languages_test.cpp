@@ -78,9 +78,10 @@ struct Drawn {
 };
 
 // What each caption and button of the three windows draws, by form and control name; each
-// checked against its room on the way, in every state a person can reach: at the start, with
-// three equations stored, the memory shown, a kept answer and a value read only in part, in
-// Simple mode, maximized, and with How to use and About open.
+// checked against its room on the way (a caption's room ends a gap short of a neighbour), in every
+// state a person can reach: at the start, with three equations stored, the memory shown, a kept
+// answer and a value read only in part, in Simple mode, maximized, and with How to use and About
+// open.
 std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     Language installed(language);
     QtCalc calc;
@@ -125,6 +126,9 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
                                              .boundingRect(QRect(0, 0, width - frame, INT_MAX),
                                                            Qt::TextWordWrap | Qt::AlignLeft, text);
                     EXPECT_LE(needed.width(), width - frame) << where << ": " << text.toStdString();
+                    // The label itself wraps its text there, a gap short of its neighbour.
+                    EXPECT_LE(label->contentsRect().width(), width - frame)
+                        << where << ": laid out wider than its room";
                     EXPECT_LE(needed.height(), std::max(room, QFontMetrics(label->font()).height()))
                         << where << ": " << text.toStdString();
                 } else {

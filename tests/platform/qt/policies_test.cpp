@@ -9,12 +9,12 @@
 #include <string>
 
 #include "commandbutton.h"
+#include "contrast.h"
 #include "coverage.h"
 #include "form.h"
 #include "frame.h"
 #include "image.h"
 #include "label.h"
-#include "contrast.h"
 #include "pastednumber.h"
 #include "reach.h"
 #include "spokenvalue.h"
@@ -40,16 +40,17 @@ TEST_F(Coverage, WhatIsDrawnOverALabelShortensItsText) {
         Place place;
         Kind kind;
         int height;  // uncovered, in twips
-        int width;   // on those lines; -1: the label's own
+        int width;   // on those lines, a gap short of a neighbour; -1: the label's own
     };
     const Case cases[] = {
         {"nothing more", {0, 2000, 100, 100}, Kind::Label, 600, -1},
         {"a button over its lower part", {200, 300, 300, 300}, Kind::CommandButton, 300, -1},
         {"a box over its lower part", {0, 450, 300, 300}, Kind::TextBox, 450, -1},
         {"a label described later", {100, 400, 300, 300}, Kind::Label, 400, -1},
-        {"a label beside its lines", {600, 0, 300, 300}, Kind::Label, 600, 600},
-        {"a button beside it", {1000, 300, 300, 300}, Kind::CommandButton, 600, -1},
-        {"a button from its top", {700, 0, 300, 300}, Kind::CommandButton, 600, 700},
+        {"a label beside its lines", {600, 0, 300, 300}, Kind::Label, 600, 555},
+        {"a button right after it", {1000, 300, 300, 300}, Kind::CommandButton, 600, 955},
+        {"a button a gap after it", {1045, 300, 300, 300}, Kind::CommandButton, 600, -1},
+        {"a button from its top", {700, 0, 300, 300}, Kind::CommandButton, 600, 655},
         {"a frame below it", {0, 600, 300, 300}, Kind::Frame, 600, -1},
     };
     // The label described earlier overlaps too, but is drawn under it.
@@ -231,24 +232,50 @@ TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
         const char* pasted;
         const char* in;
     } cases[] = {
-        {de, "1.234,5", "1234.5"},     {de, "12,5", "12.5"},         {de, "1.234.567", "1234567"},
-        {de, "1.234", "1.234"},        {de, "-1.234,50", "-1234.5"}, {de, " 12,5 ", "12.5"},
-        {de, "1 234,5", "1234.5"},     {de, "1.23,4", "1.23,4"},     {de, "1.2345,6", "1.2345,6"},
-        {de, "12,5 kg", "12,5 kg"},    {de, "1,5E3", "1,5E3"},       {de, "\u22122,5", "-2.5"},
-        {fr, "1 234,5", "1234.5"},     {fr, "1\u00a0234,5", "1234.5"}, {fr, "1\u202f234,5", "1234.5"},
-        {fr, "1 234 567", "1234567"},  {fr, "1.234,5", "1.234,5"},   {fr, "0,25", "0.25"},
-        {en, "1,234.50", "1234.5"},    {en, "1,234", "1234"},        {en, "3,5", "3,5"},
-        {en, "12.5%", "12.5%"},        {en, "1.5E+20", "1.5E+20"},   {en, "-0.25", "-0.25"},
-        {en, "1,23,456", "1,23,456"},  {en, "+1,000", "1000"},       {en, "", ""},
-        {es, "1.234,5", "1234.5"},     {mx, "1,234.5", "1234.5"},    {en, "\u0661\u0662", "\u0661\u0662"},
-        {en, "1,000.", "1,000."},      {de, "12,", "12,"},           {en, ".5", ".5"},
-        {es, "1 234,5", "1234.5"},     {mx, "1.234,5", "1.234,5"},   {mx, "12,5", "12,5"},
-        {ch, "1’234.50", "1234.5"}, {ch, "1'234.5", "1234.5"},   {ch, "12,5", "12,5"},
+        {de, "1.234,5", "1234.5"},
+        {de, "12,5", "12.5"},
+        {de, "1.234.567", "1234567"},
+        {de, "1.234", "1.234"},
+        {de, "-1.234,50", "-1234.5"},
+        {de, " 12,5 ", "12.5"},
+        {de, "1 234,5", "1234.5"},
+        {de, "1.23,4", "1.23,4"},
+        {de, "1.2345,6", "1.2345,6"},
+        {de, "12,5 kg", "12,5 kg"},
+        {de, "1,5E3", "1,5E3"},
+        {de, "\u22122,5", "-2.5"},
+        {fr, "1 234,5", "1234.5"},
+        {fr, "1\u00a0234,5", "1234.5"},
+        {fr, "1\u202f234,5", "1234.5"},
+        {fr, "1 234 567", "1234567"},
+        {fr, "1.234,5", "1.234,5"},
+        {fr, "0,25", "0.25"},
+        {en, "1,234.50", "1234.5"},
+        {en, "1,234", "1234"},
+        {en, "3,5", "3,5"},
+        {en, "12.5%", "12.5%"},
+        {en, "1.5E+20", "1.5E+20"},
+        {en, "-0.25", "-0.25"},
+        {en, "1,23,456", "1,23,456"},
+        {en, "+1,000", "1000"},
+        {en, "", ""},
+        {es, "1.234,5", "1234.5"},
+        {mx, "1,234.5", "1234.5"},
+        {en, "\u0661\u0662", "\u0661\u0662"},
+        {en, "1,000.", "1,000."},
+        {de, "12,", "12,"},
+        {en, ".5", ".5"},
+        {es, "1 234,5", "1234.5"},
+        {mx, "1.234,5", "1.234,5"},
+        {mx, "12,5", "12,5"},
+        {ch, "1’234.50", "1234.5"},
+        {ch, "1'234.5", "1234.5"},
+        {ch, "12,5", "12,5"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(platform::qt::AsCalculatorNumber(QString::fromUtf8(c.pasted), c.language)
-                      .toStdString(),
-                  c.in)
+        EXPECT_EQ(
+            platform::qt::AsCalculatorNumber(QString::fromUtf8(c.pasted), c.language).toStdString(),
+            c.in)
             << c.language.name().toStdString() << " \"" << c.pasted << '"';
     }
 }

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fails unless every shipped translation is complete: lupdate, run over the sources into a copy
 # of each .ts file, must find no text that the file lacks, and the file must hold no unfinished
-# and no obsolete (vanished) entry. So an English text cannot land untranslated.
+# and no obsolete (vanished) entry. So an English text cannot land untranslated. Each entry
+# also shows the translator where it is used (its source location) and carries a translator's
+# note, but for the few whose words say all ("OK").
 # usage: tools/check-translations.sh [path to lupdate]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -28,6 +30,22 @@ for ts in translations/*.ts; do
     echo "$ts: $texts texts marked; $new missing, $unfinished unfinished, $obsolete obsolete"
     if [ "$new" != 0 ] || [ "$unfinished" != 0 ] || [ "$obsolete" != 0 ]; then
         grep -B3 -E 'type="(unfinished|vanished|obsolete)"' "$copy" | grep '<source>' >&2 || true
+        status=1
+    fi
+    # The entries without a location, and those without a note that are not plain.
+    unplaced=$(awk '/<message/ { placed = 0 } /<location/ { placed = 1 }
+        /<source>/ { source = $0 } /<\/message>/ && !placed { print source }' "$copy")
+    unexplained=$(awk '/<message/ { noted = 0 } /<(extra)?comment>/ { noted = 1 }
+        /<source>/ { source = $0 }
+        /<\/message>/ && !noted && source !~ /<source>OK<\/source>/ { print source }' "$copy")
+    if [ -n "$unplaced" ]; then
+        echo "$ts: entries without a source location:" >&2
+        echo "$unplaced" >&2
+        status=1
+    fi
+    if [ -n "$unexplained" ]; then
+        echo "$ts: entries without a translator's note:" >&2
+        echo "$unexplained" >&2
         status=1
     fi
 done

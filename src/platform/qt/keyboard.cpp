@@ -29,7 +29,7 @@ QString WithMnemonic(const QString& caption, QString& taken) {
     return caption;
 }
 
-std::optional<TypedKey> KeyInBox(const QKeyEvent& event, bool decimalComma) {
+std::optional<TypedKey> KeyInBox(const QKeyEvent& event) {
     if (event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) {
         return std::nullopt;
     }
@@ -54,7 +54,7 @@ std::optional<TypedKey> KeyInBox(const QKeyEvent& event, bool decimalComma) {
             return named("");
         case Qt::Key_Comma:
         case Qt::Key_Period:
-            if (!event.text().isEmpty() && (keypad || (decimalComma && event.text() == ","))) {
+            if (!event.text().isEmpty() && (keypad || event.text() == ",")) {
                 return named(".");
             }
             break;

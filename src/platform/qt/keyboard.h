@@ -19,10 +19,10 @@ class ValueLabel;
 QString WithMnemonic(const QString& caption, QString& taken);
 
 // A key in a text box as its KeyPress sees it (see TypedKey), with `repeat` left to the
-// caller. The decimal key types ".": the keypad's always, the main keyboard's "," where the
-// window's language writes a decimal comma (`decimalComma`). Nothing for a key that is not
-// the box's (Tab, a modifier alone, a key with Ctrl, Alt or Meta, a control character).
-std::optional<TypedKey> KeyInBox(const QKeyEvent& event, bool decimalComma);
+// caller. The keypad's decimal key and the main keyboard's "," type the calculator's ".", in
+// every language, as a pocket calculator's one decimal key does. Nothing for a key that is
+// not the box's (Tab, a modifier alone, a key with Ctrl, Alt or Meta, a control character).
+std::optional<TypedKey> KeyInBox(const QKeyEvent& event);
 
 // Whether a key press is the key held down repeating: X flags few repeats, so a press of a
 // key that was pressed and not yet released is one too. The application is watched from

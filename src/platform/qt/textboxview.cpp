@@ -176,7 +176,7 @@ bool TextBoxView::TypeKey(const QKeyEvent& event) {
     const bool modified =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (modified) return !IsEditingShortcut(event) && !event.text().isEmpty();
-    std::optional<TypedKey> key = KeyInBox(event, WindowLanguage().decimalPoint() == ",");
+    std::optional<TypedKey> key = KeyInBox(event);
     if (!key) return false;
     key->repeat = IsHeldKeyRepeat(event);
     const QString text = edit_->text();

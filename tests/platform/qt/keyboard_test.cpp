@@ -697,15 +697,15 @@ TEST(Keyboard, KeysAsTheEditTakesThem) {
     EXPECT_FALSE(calc.form.optDivide.Value());
 }
 
-// Where the window's language writes a decimal comma, the main keyboard's comma types the
-// point; in English it goes in as typed.
-TEST(Keyboard, TheCommaKeyWhereADecimalCommaIsWritten) {
+// The main keyboard's comma types the point in every language, as the keypad's decimal key
+// does: "12,5" typed never reads as 12.
+TEST(Keyboard, TheCommaKeyTypesThePointInEveryLanguage) {
     const struct {
         const char* locale;
         const char* typed;
         const char* answer;
     } cases[] = {{"de_DE", "12.5", "25"}, {"fr_FR", "12.5", "25"}, {"es_ES", "12.5", "25"},
-                 {"C", "12,5", "24"},     {"es_MX", "12,5", "24"}, {"de_CH", "12,5", "24"}};
+                 {"C", "12.5", "25"},     {"es_MX", "12.5", "25"}, {"de_CH", "12.5", "25"}};
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);
         ActiveCalc calc;

@@ -506,6 +506,12 @@
         <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen der Schritte 5 und 6 verschwinden.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
+        <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
+        <translation>Mit der Tastatur: Geben Sie „Wert&#xa0;1“ ein und wählen Sie mit +&#xa0;-&#xa0;* oder / die Funktion; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste schließt die Eingabe ab, Esc löscht sie. Die Kommataste setzt das Dezimaltrennzeichen.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>

@@ -506,6 +506,12 @@
         <translation>Si prefiere una ventana más pequeña, elija «Básico» en el menú «Modo». La ventana se estrecha y desaparecen las funciones avanzadas de los pasos 5 y 6.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
+        <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
+        <translation>Con el teclado: escriba el «Valor&#xa0;1» y luego +&#xa0;-&#xa0;* o / para elegir la función y pasar al valor siguiente; cada resultado aparece al instante. Intro termina el cálculo y Esc lo borra. La tecla de la coma escribe el separador decimal.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>

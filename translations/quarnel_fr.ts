@@ -506,6 +506,12 @@
         <translation>Pour une fenêtre plus petite, choisissez «&#xa0;Simple&#xa0;» dans le menu «&#xa0;Mode&#xa0;». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
     </message>
     <message>
+        <location line="+11"/>
+        <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
+        <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
+        <translation>Au clavier&#xa0;: saisissez la «&#xa0;Valeur&#xa0;1&#xa0;», puis +&#xa0;-&#xa0;* ou / pour choisir la fonction et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule tape le séparateur décimal.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>

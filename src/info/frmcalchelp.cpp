@@ -74,6 +74,17 @@ const Text kSteps[] = {
          "If you want a smaller calculator window, select 'Simple' in the 'Mode' menu. The "
          "calculator window will contract and the Advanced functions described in steps 5 and 6 "
          "will disappear.")},
+    {"lblTyping",
+     {120, 5160, 4575, 975},
+     //: After the steps (unnumbered): typing a sum with the keyboard alone. 'First Value' is
+     //: the caption in the main window, translated alike; + - * / stay as they are, spaced
+     //: with no-break spaces; Enter and Escape are the keys as the language's keyboards name
+     //: them; the comma key types the decimal point in every language
+     QT_TRANSLATE_NOOP(
+         "frmCalc_Help",
+         "Typing a sum: type the 'First Value', then + - * or / to choose the "
+         "function and go on to the next value; each answer shows at once. Enter "
+         "ends the sum and Escape clears it. The comma key types the decimal point.")},
 };
 
 }  // namespace
@@ -81,7 +92,7 @@ const Text kSteps[] = {
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
     //: Title of the window of instructions: as the Help menu's "How to use" item that opens
     //: it
-    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 5490},
+    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 6690},
            platform::BorderStyle::FixedToolWindow),
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255},
                                     //: Heading of the window, over the welcome and the steps
@@ -93,7 +104,7 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
           QT_TRANSLATE_NOOP("frmCalc_Help",
                             "Congratulations on choosing quarnel.example.com Quarnel - The simple "
                             "calculator that's different from all the others. "))),
-      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 5040, 1815, 375},
+      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 6240, 1815, 375},
                                            QT_TRANSLATE_NOOP("frmCalc_Help", "OK"))) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
     // Each number before its step, so that a screen reader reads them together.

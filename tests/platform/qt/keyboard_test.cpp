@@ -499,8 +499,9 @@ TEST(Keyboard, HeldKeysStayInTheirBox) {
         EXPECT_EQ(calc.FocusedName(), "txtInput3") << flagged;
         EXPECT_EQ(calc.form.txtInput3.Text(), "0") << flagged;
         EXPECT_EQ(calc.form.txtInput2.Text(), "7") << flagged;
-        calc.Key(Qt::Key_Backspace);  // a fresh press steps back
-        EXPECT_EQ(calc.FocusedName(), "txtInput2") << flagged;
+        calc.Key(Qt::Key_Backspace);  // a fresh press stays too: the user typed here
+        EXPECT_EQ(calc.FocusedName(), "txtInput3") << flagged;
+        EXPECT_EQ(calc.form.txtInput2.Text(), "7") << flagged;
 
         ActiveCalc held;
         held.Type("6");

@@ -539,6 +539,28 @@ TEST(Keyboard, AHeldKeyPressesAButtonOnce) {
     }
 }
 
+// On a whole value that Tab selected, "+" and "-" are the operator: a value mended on the way
+// back reads on as said.
+TEST(Keyboard, ASignOnAValueTabSelectedIsTheOperator) {
+    const struct {
+        const char* first;
+        const char* then;
+        const char* answer;
+    } sums[] = {{"21+34", "+56", "102"}, {"21*34", "-5", "403"}};
+    for (const auto& sum : sums) {
+        ActiveCalc calc;
+        calc.Type(sum.first);
+        calc.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(calc.FocusedName(), "txtInput1") << sum.first;
+        calc.Type("12");
+        calc.Key(Qt::Key_Tab);
+        ASSERT_EQ(calc.FocusedName(), "txtInput2") << sum.first;
+        calc.Type(sum.then);
+        EXPECT_EQ(calc.form.txtInput2.Text(), "34") << sum.first;
+        EXPECT_EQ(calc.form.lblOutput2.Caption(), sum.answer) << sum.first;
+    }
+}
+
 // An ended sum ends as focus leaves its box: back in it by Tab, a digit edits the box.
 TEST(Keyboard, FocusAwayAndBackAfterEnterEdits) {
     ActiveCalc calc;

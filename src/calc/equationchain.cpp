@@ -189,39 +189,43 @@ void FrmCalc::AttachEquationChain() {
         };
     }
 
-    cmdUpload.Click = [this] {
-        HideRecallButtons();
-        // An answer kept from before is no operand, as for M+ and M-: the first answer that
-        // would be carried over, or equation two's that would be taken for it. Nothing
-        // changes, and the kept answer says why.
-        for (Label* answer : {&lblOutput, &lblOutput2}) {
-            if (!answer->StaleReason().empty()) {
-                App().Beep();
-                Announce(*answer);
-                return;
-            }
+    cmdUpload.Click = [this] { Upload(); };
+}
+
+// "upload to eq1": false where it refused, having said why.
+bool FrmCalc::Upload() {
+    HideRecallButtons();
+    // An answer kept from before is no operand, as for M+ and M-: the first answer that
+    // would be carried over, or equation two's that would be taken for it. Nothing
+    // changes, and the kept answer says why.
+    for (Label* answer : {&lblOutput, &lblOutput2}) {
+        if (!answer->StaleReason().empty()) {
+            App().Beep();
+            Announce(*answer);
+            return false;
         }
-        const std::string third = txtInput3.Text();
-        modVariablesCalc.dblUploadAnswer = StrictOrLenientValue(lblOutput.Caption());
-        modVariablesCalc.dblUploadThird = StrictOrLenientValue(third);
-        txtInput3.SetText("0");
-        lblOutput2.SetCaption("0");
-        const std::pair<OptionButton*, OptionButton*> carried[] = {{&optAdd2, &optAdd},
-                                                                   {&optSubtract2, &optSubtract},
-                                                                   {&optMultiply2, &optMultiply},
-                                                                   {&optDivide2, &optDivide}};
-        for (const auto& [second, first] : carried) {
-            if (second->Value()) {
-                second->SetValue(false);
-                first->SetValue(true);
-                break;
-            }
+    }
+    const std::string third = txtInput3.Text();
+    modVariablesCalc.dblUploadAnswer = StrictOrLenientValue(lblOutput.Caption());
+    modVariablesCalc.dblUploadThird = StrictOrLenientValue(third);
+    txtInput3.SetText("0");
+    lblOutput2.SetCaption("0");
+    const std::pair<OptionButton*, OptionButton*> carried[] = {{&optAdd2, &optAdd},
+                                                               {&optSubtract2, &optSubtract},
+                                                               {&optMultiply2, &optMultiply},
+                                                               {&optDivide2, &optDivide}};
+    for (const auto& [second, first] : carried) {
+        if (second->Value()) {
+            second->SetValue(false);
+            first->SetValue(true);
+            break;
         }
-        txtInput1.SetText(NumberText(modVariablesCalc.dblUploadAnswer));
-        // A third value beyond a double has no display form: carry it over as typed.
-        const double b = modVariablesCalc.dblUploadThird;
-        txtInput2.SetText(std::isfinite(b) ? NumberText(b) : third);
-    };
+    }
+    txtInput1.SetText(NumberText(modVariablesCalc.dblUploadAnswer));
+    // A third value beyond a double has no display form: carry it over as typed.
+    const double b = modVariablesCalc.dblUploadThird;
+    txtInput2.SetText(std::isfinite(b) ? NumberText(b) : third);
+    return true;
 }
 
 // A number left half typed ("-", "0.") becomes "0" when the user moves on, and a text read

@@ -19,15 +19,23 @@ bool IsDigitOrPoint(std::string_view key) {
     return key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '.');
 }
 
-// Whether a sign typed here begins the number or its exponent ("-5", "1e-3") rather than
-// naming an operator: the box is empty or all of it is to be replaced, or the caret stands
-// where a sign may go.
-bool SignBeginsNumber(const TextBox& box) {
+// Whether "+" or "-" typed here is a number's sign rather than an operator. "+" signs only an
+// exponent ("1e+3"): before a number it would add nothing. "-" begins a number in an empty box,
+// over a "0" not typed since focus came (a value still to be given), at the start before an
+// unsigned number, and over all of a box an operator key moved on to. A whole value that Tab
+// selected is an operand, so there "-" is the operator ("21*34", Shift+Tab, "12", Tab, "-5"
+// is 12*34-5).
+bool SignBeginsNumber(std::string_view key, const TextBox& box, bool zeroToBeGiven,
+                      bool movedOnTo) {
     const std::string& text = box.Text();
     const std::size_t start = box.SelStart();
     const std::size_t end = start + box.SelLength();
-    if (start == 0) return end == text.size() || (text[end] != '+' && text[end] != '-');
-    return text[start - 1] == 'e' || text[start - 1] == 'E';
+    if (start > 0 && (text[start - 1] == 'e' || text[start - 1] == 'E')) return true;
+    if (key != "-") return false;
+    if (text.empty() || zeroToBeGiven) return true;
+    if (start != 0) return false;
+    if (end == text.size()) return movedOnTo;
+    return start == end && text[0] != '+' && text[0] != '-';
 }
 
 // The group's button that a typed key names; null for any other key.
@@ -57,10 +65,33 @@ void FrmCalc::AttachKeyEntry() {
 // back in the box, the user edits what is there.
 void FrmCalc::ResumeSum() { modVariablesCalc.sumEndedIn = nullptr; }
 
+// Focus leaving a value box also ends what was typed there: a box reached again is untouched.
+void FrmCalc::LeaveValueBox(const TextBox& box) {
+    ResumeSum();
+    if (modVariablesCalc.typedIn == &box) modVariablesCalc.typedIn = nullptr;
+    if (modVariablesCalc.movedOnTo == &box) modVariablesCalc.movedOnTo = nullptr;
+}
+
 // previous: where Backspace in an untouched box goes back to; next: where an operator moves on.
 void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                          TextBox* next) {
     const bool sumEnded = std::exchange(modVariablesCalc.sumEndedIn, nullptr) == &box;
+    const bool untouched = modVariablesCalc.typedIn != &box;
+    const bool movedOnTo = std::exchange(modVariablesCalc.movedOnTo, nullptr) == &box;
+    // A key that goes into the box is typed in it; a caret key only moves.
+    const auto typeIn = [&] {
+        if (!key.text.empty()) modVariablesCalc.typedIn = &box;
+    };
+    // A refused key leaves the text selected, so that the next digit replaces it rather than
+    // builds on a value the key could not use ("8/0/2" in Simple mode is 8/2, not 8/02).
+    const auto refuse = [&](const platform::Control* why) {
+        App().Beep();
+        if (why != nullptr) Announce(*why);
+        box.SelectAll();
+    };
+    // A "0" the user has not typed, or one selected to be typed over, is a value still to be
+    // given; a "0" just typed is the value.
+    const bool zeroToBeGiven = box.Text() == "0" && (untouched || box.SelLength() == 1);
     if (key.text == "=" || key.text == "\r") {
         key.taken = true;
         modVariablesCalc.sumEndedIn = &box;
@@ -73,18 +104,21 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         return;
     }
     // A number typed after "=" begins a new sum, from First Value.
-    if (sumEnded && (IsDigitOrPoint(key.text) || (IsSign(key.text) && SignBeginsNumber(box)))) {
+    if (sumEnded &&
+        (IsDigitOrPoint(key.text) ||
+         (IsSign(key.text) && SignBeginsNumber(key.text, box, zeroToBeGiven, movedOnTo)))) {
         key.taken = true;
         ClearValues();
         SetFocus(txtInput1);
         txtInput1.SetText(key.text);
         txtInput1.SetSelection(key.text.size(), 0);
+        modVariablesCalc.typedIn = &txtInput1;
         return;
     }
     if (key.text == "\b") {
-        // Nothing typed yet: Backspace steps back to the value before, to mend it; a held
-        // Backspace stays in its box.
-        if (previous == nullptr || box.Text() != "0" || key.repeat) return;
+        // Nothing typed since focus came: Backspace steps back to the value before, to mend
+        // it. A "0" the user typed is deleted as any digit is; a held Backspace stays.
+        if (previous == nullptr || !untouched || box.Text() != "0" || key.repeat) return typeIn();
         key.taken = true;
         SetFocus(*previous);
         previous->SetSelection(previous->Text().size(), 0);
@@ -95,22 +129,28 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     const bool simpleChain = &box == &txtInput2 && mnuSimple.Checked();
     const bool choosesSecondOperator = &box != &txtInput1 && !simpleChain;
     OptionButton* op = OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
-    if (op == nullptr) return;
+    if (op == nullptr) return typeIn();
     if (key.repeat) {
         key.taken = true;  // a held operator or sign acts once and types nothing more
         return;
     }
-    if (IsSign(key.text) && SignBeginsNumber(box)) return;
+    if (IsSign(key.text) && SignBeginsNumber(key.text, box, zeroToBeGiven, movedOnTo)) {
+        // The sign takes the place of a "0" still to be given, wherever the caret is.
+        if (zeroToBeGiven) {
+            key.taken = true;
+            box.SetText(key.text);
+            box.SetSelection(key.text.size(), 0);
+        }
+        return typeIn();
+    }
     key.taken = true;
     if (!op->InReach() || (choosesSecondOperator && !txtInput3.InReach())) {
-        App().Beep();  // the equation is out of sight
-        Announce(*op);
+        refuse(op);  // the equation is out of sight
         return;
     }
     if (simpleChain) {
         if (!lblOutput.StaleReason().empty()) {
-            App().Beep();  // an answer kept from before is no operand
-            Announce(lblOutput);
+            refuse(&lblOutput);  // an answer kept from before is no operand
             return;
         }
         txtInput1.SetText(lblOutput.Caption());
@@ -118,21 +158,28 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         txtInput2.SetText("0");
         SetFocus(txtInput2);
         txtInput2.SelectAll();
+        modVariablesCalc.movedOnTo = &txtInput2;
         Announce(*op);
         return;
     }
     if (&box == &txtInput3) {
-        const double third = LenientValue(txtInput3.Text());
-        if (third == 0 || !StrictValue(txtInput3.Text())) {
-            App().Beep();  // nothing to upload
+        // Equation two goes up whatever number Third Value reads, zero too, so that the chain
+        // runs on as typed ("2*3*0*5" is 0); the upload button stays hidden on a zero. With no
+        // second operator there is no equation two, and a value read only in part is no number.
+        if (secondGroup.Selected() == nullptr || !StrictValue(txtInput3.Text())) {
+            refuse(nullptr);
             return;
         }
-        platform::Raise(cmdUpload.Click);
-        if (txtInput3.Text() != "0") return;  // the upload refused: it said why
+        if (!Upload()) {
+            box.SelectAll();  // the upload refused: it sounded the bell and said why
+            return;
+        }
     }
     op->SetValue(true);
     SetFocus(*next);
     next->SelectAll();
+    modVariablesCalc.typedIn = nullptr;
+    modVariablesCalc.movedOnTo = next;
     Announce(*op);
 }
 

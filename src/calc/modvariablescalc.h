@@ -18,6 +18,10 @@ struct ModVariablesCalc {
     double dblUploadThird = 0.0;
     // The value box where "=" or Enter ended a typed sum, until the next key or click.
     platform::TextBox* sumEndedIn = nullptr;
+    // The value box the user has typed in since focus reached it, until focus leaves it; and
+    // the one an operator key moved on to for the next number, until the next key there.
+    const platform::TextBox* typedIn = nullptr;
+    const platform::TextBox* movedOnTo = nullptr;
 };
 
 }  // namespace calc

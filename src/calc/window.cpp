@@ -52,8 +52,8 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
 
 // A value box's click and its losing focus are each heard by two features, in this order.
 // Click: key entry goes back to editing a sum that "=" ended, and the memory offers that box's
-// MR button. Focus leaving: key entry ends an ended sum, and the equation chain settles the
-// value left behind.
+// MR button. Focus leaving: key entry ends an ended sum and forgets what was typed there, and
+// the equation chain settles the value left behind.
 void FrmCalc::AttachValueBoxEvents() {
     for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
         box->Click = [this, box] {
@@ -61,7 +61,7 @@ void FrmCalc::AttachValueBoxEvents() {
             OfferRecall(*box);
         };
         box->LostFocus = [this, box] {
-            ResumeSum();
+            LeaveValueBox(*box);
             SettleLeftValue(*box);
         };
     }

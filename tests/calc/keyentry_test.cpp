@@ -65,13 +65,18 @@ TEST(KeyEntry, SignsAndExponentsStayTypable) {
     RunScenarios({
         {"-5", {"keys -5"}, {{"txtInput1", "-5"}, {"optSubtract.Value", "0"}}},
         {"-2*-3", {"keys -2*-3"}, {{"txtInput2", "-3"}, {"lblOutput", "6"}}},
-        {"+4 is a signed four", {"keys +4"}, {{"txtInput1", "+4"}, {"optAdd.Value", "0"}}},
+        {"+ at the start chooses add",
+         {"keys +4"},
+         {{"txtInput1", "0"}, {"optAdd.Value", "1"}, {"txtInput2", "4"}, {"lblOutput", "4"}}},
         {"1e-3*1000",
          {"keys 1e-3*1000"},
          {{"txtInput1", "1e-3"}, {"txtInput2", "1000"}, {"lblOutput", "1"}}},
         {"1E+2 with a capital E", {"keys 1E+2/4"}, {{"txtInput1", "1E+2"}, {"lblOutput", "25"}}},
-        {"a sign over the whole text selected",
+        {"- over a whole value that Tab selected is the operator",
          {"txtInput1=12", "tab txtInput2", "tab txtInput1", "keys -"},
+         {{"txtInput1", "12"}, {"optSubtract.Value", "1"}, {"Focus", "txtInput2"}}},
+        {"- over a 0 that Tab selected is a sign",
+         {"tab txtInput2", "tab txtInput1", "keys -"},
          {{"txtInput1", "-"}, {"optSubtract.Value", "0"}}},
         {"after a typed 0, a sign is an operator as * is",
          {"keys 0-5"},
@@ -123,7 +128,9 @@ TEST(KeyEntry, AZeroDivisorWhileTyping) {
         {"8/0 then 2", {"keys 8/0"}, {{"txtInput2", "0"}, {"lblOutput", "0"}}},
         {"8/02", {"keys 8/02"}, {{"txtInput2", "02"}, {"lblOutput", "4"}}},
         {"8/0.5", {"keys 8/0.5"}, {{"txtInput2", "0.5"}, {"lblOutput", "16"}}},
-        {"8/2+0/", {"keys 8/2+0/"}, {{"Beeps", "1"}, {"optDivide2.Value", "0"}}},
+        {"8/2+0/ chains on to a divide",
+         {"keys 8/2+0/"},
+         {{"txtInput1", "4"}, {"lblOutput", "4"}, {"optDivide2.Value", "1"}, {"Beeps", "0"}}},
     });
 }
 
@@ -132,12 +139,12 @@ TEST(KeyEntry, KeysThatCannotActSoundTheBell) {
         {"Simple mode: a sign still goes in",
          {"pick mnuSimple", "keys 6*-7"},
          {{"lblOutput", "-42"}}},
-        {"Third Value reads as zero: nothing to upload",
-         {"keys 6*7+", "keys *"},
+        {"Third Value with no second operator: no equation two to move up",
+         {"keys 6*7", "tab txtInput3", "keys 3+"},
          {{"Beeps", "1"},
           {"txtInput1", "6"},
-          {"optAdd2.Value", "1"},
-          {"optMultiply2.Value", "0"},
+          {"lblOutput", "42"},
+          {"txtInput3.Selected", "3"},
           {"Focus", "txtInput3"}}},
         {"Third Value with letters: no strict reading to upload",
          {"keys 6*7+5x", "keys *"},
@@ -166,6 +173,111 @@ TEST(KeyEntry, BackspaceStepsBack) {
     });
 }
 
+// An operator in Third Value moves equation two up whatever number Third Value reads, zero
+// included, so the chain runs on as a left-to-right calculator's does.
+TEST(KeyEntry, AnOperatorInThirdValueUploadsAZero) {
+    RunScenarios({
+        {"2*3*0*5 is 0",
+         {"keys 2*3*0*5"},
+         {{"txtInput1", "6"},
+          {"txtInput2", "0"},
+          {"lblOutput", "0"},
+          {"txtInput3", "5"},
+          {"lblOutput2", "0"},
+          {"Beeps", "0"}}},
+        {"1+2-0+5 is 8",
+         {"keys 1+2-0+5"},
+         {{"txtInput1", "3"}, {"optSubtract.Value", "1"}, {"lblOutput2", "8"}, {"Beeps", "0"}}},
+        {"the upload button stays hidden on a zero, the key uploads",
+         {"keys 6*7+", "keys *"},
+         {{"cmdUpload.Visible", "0"},
+          {"txtInput1", "42"},
+          {"optAdd.Value", "1"},
+          {"txtInput2", "0"},
+          {"lblOutput", "42"},
+          {"optMultiply2.Value", "1"},
+          {"Focus", "txtInput3"},
+          {"txtInput3.Selected", "0"},
+          {"Beeps", "0"}}},
+        {"a zero divisor in Third Value is no answer to upload",
+         {"keys 2*3/0*"},
+         {{"txtInput1", "2"},
+          {"optDivide2.Value", "1"},
+          {"optMultiply2.Value", "0"},
+          {"Beeps", "1"},
+          {"Focus", "txtInput3"}}},
+    });
+}
+
+// A key refused with the bell leaves the box's text selected, so the next digit replaces it
+// instead of joining what was there.
+TEST(KeyEntry, ARefusedKeyIsNotBuiltOn) {
+    RunScenarios({
+        {"Simple mode 8/0/2",
+         {"pick mnuSimple", "keys 8/0/"},
+         {{"Beeps", "1"}, {"Focus", "txtInput2"}, {"txtInput2.Selected", "0"}}},
+        {"Simple mode 8/0/2, the 2 replaces the 0",
+         {"pick mnuSimple", "keys 8/0/2"},
+         {{"Beeps", "1"}, {"txtInput2", "2"}, {"lblOutput", "4"}}},
+        {"Third Value with letters, then a digit",
+         {"keys 6*7+5x*2"},
+         {{"Beeps", "1"}, {"txtInput3", "2"}, {"lblOutput2", "44"}}},
+        {"a refused upload, then a digit",
+         {"keys 2*3/0*5"},
+         {{"Beeps", "1"}, {"txtInput3", "5"}, {"lblOutput2", "1.2"}}},
+    });
+}
+
+// Backspace steps back only from a box not typed in since focus reached it: a typed "0" is
+// deleted like any other digit.
+TEST(KeyEntry, BackspaceDeletesATypedZero) {
+    RunScenarios({
+        {"12+0, Backspace, 9 is 21",
+         {"keys 12+0\b9"},
+         {{"Focus", "txtInput2"}, {"txtInput1", "12"}, {"txtInput2", "9"}, {"lblOutput", "21"}}},
+        {"a second Backspace stays too",
+         {"keys 6*0\b\b"},
+         {{"Focus", "txtInput2"}, {"txtInput1", "6"}, {"txtInput2", "0"}}},
+        {"reached again by Tab, it steps back",
+         {"keys 6*0", "tab txtInput3", "tab txtInput2", "keys \b"},
+         {{"Focus", "txtInput1"}, {"txtInput1.Selected", ""}}},
+        {"after an upload, Third Value is not typed in",
+         {"keys 1+2+3+", "keys \b"},
+         {{"Focus", "txtInput2"}, {"txtInput2", "3"}}},
+    });
+}
+
+// "+" is a sign only after an exponent's "e"; "-" is one where a number begins. On a whole
+// value that Tab selected both are the operator, so a value mended on the way reads as said.
+TEST(KeyEntry, SignsOnlyWhereANumberBegins) {
+    RunScenarios({
+        {"21+34, back to 12, Tab, +56 is 102",
+         {"keys 21+34", "tab txtInput1", "keys 12", "tab txtInput2", "keys +56"},
+         {{"txtInput2", "34"},
+          {"lblOutput", "46"},
+          {"optAdd2.Value", "1"},
+          {"txtInput3", "56"},
+          {"lblOutput2", "102"}}},
+        {"21*34, back to 12, Tab, -5 is 403",
+         {"keys 21*34", "tab txtInput1", "keys 12", "tab txtInput2", "keys -5"},
+         {{"txtInput2", "34"},
+          {"lblOutput", "408"},
+          {"optSubtract2.Value", "1"},
+          {"lblOutput2", "403"}}},
+        {"+ on a zero chooses add", {"keys 6*+"}, {{"optAdd2.Value", "1"}, {"Focus", "txtInput3"}}},
+        {"- on the 0 that Backspace left is a sign",
+         {"keys 6*7\b-5"},
+         {{"txtInput2", "-5"}, {"lblOutput", "-30"}}},
+        {"- with the caret after a 0 not typed replaces it",
+         {"keys 6*", "caret 1", "keys -5"},
+         {{"txtInput2", "-5"}, {"lblOutput", "-30"}}},
+        {"- after an operator key over a kept value is a sign",
+         {"txtInput2=9", "keys 6*-5"},
+         {{"txtInput2", "-5"}, {"lblOutput", "-30"}}},
+        {"6*-5", {"keys 6*-5"}, {{"lblOutput", "-30"}}},
+    });
+}
+
 }  // namespace
 
 namespace {
@@ -188,8 +300,11 @@ TEST(KeyEntry, EnterEndsASum) {
             {"a new sum begins with a point",
              {"keys 6*7" + after + ".5*4"},
              {{"txtInput1", ".5"}, {"lblOutput", "2"}}},
-            {"a new sum begins with a sign where the box is all selected",
+            {"a sign over a whole value that Tab selected goes on from the answer",
              {"keys 6*", "keys 7", "tab txtInput3", "tab txtInput2", "keys " + after + "-2*3"},
+             {{"txtInput1", "42"}, {"lblOutput", "40"}, {"lblOutput2", "120"}}},
+            {"a new sum begins with a sign over a 0 still to be given",
+             {"keys 6*7+" + after + "-2*3"},
              {{"txtInput1", "-2"}, {"lblOutput", "-6"}}},
             {"an operator goes on from the answer",
              {"keys 6*7" + after + "+1"},
@@ -267,9 +382,9 @@ TEST(KeyEntry, HeldKeysStayInTheirBox) {
         {"Backspace held in Third Value",
          {"keys 6*7+12", "hold \b 8"},
          {{"Focus", "txtInput3"}, {"txtInput3", "0"}, {"txtInput2", "7"}, {"txtInput1", "6"}}},
-        {"a fresh Backspace then steps back",
+        {"a fresh Backspace stays where the user typed",
          {"keys 6*7+12", "hold \b 8", "keys \b"},
-         {{"Focus", "txtInput2"}, {"txtInput2", "7"}}},
+         {{"Focus", "txtInput3"}, {"txtInput3", "0"}, {"txtInput2", "7"}}},
         {"+ held after a number",
          {"keys 6", "hold + 5"},
          {{"optAdd.Value", "1"},

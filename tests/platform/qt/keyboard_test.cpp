@@ -499,8 +499,9 @@ TEST(Keyboard, HeldKeysStayInTheirBox) {
         EXPECT_EQ(calc.FocusedName(), "txtInput3") << flagged;
         EXPECT_EQ(calc.form.txtInput3.Text(), "0") << flagged;
         EXPECT_EQ(calc.form.txtInput2.Text(), "7") << flagged;
-        calc.Key(Qt::Key_Backspace);  // a fresh press steps back
-        EXPECT_EQ(calc.FocusedName(), "txtInput2") << flagged;
+        calc.Key(Qt::Key_Backspace);  // a fresh press stays too: the user typed here
+        EXPECT_EQ(calc.FocusedName(), "txtInput3") << flagged;
+        EXPECT_EQ(calc.form.txtInput2.Text(), "7") << flagged;
 
         ActiveCalc held;
         held.Type("6");
@@ -535,6 +536,28 @@ TEST(Keyboard, AHeldKeyPressesAButtonOnce) {
             EXPECT_EQ(calc.form.lblMem[1][4]->Caption(), "8") << held;
             EXPECT_EQ(calc.form.lblMem[2][4]->Caption(), " ") << held << ": one row each";
         }
+    }
+}
+
+// On a whole value that Tab selected, "+" and "-" are the operator: a value mended on the way
+// back reads on as said.
+TEST(Keyboard, ASignOnAValueTabSelectedIsTheOperator) {
+    const struct {
+        const char* first;
+        const char* then;
+        const char* answer;
+    } sums[] = {{"21+34", "+56", "102"}, {"21*34", "-5", "403"}};
+    for (const auto& sum : sums) {
+        ActiveCalc calc;
+        calc.Type(sum.first);
+        calc.Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        ASSERT_EQ(calc.FocusedName(), "txtInput1") << sum.first;
+        calc.Type("12");
+        calc.Key(Qt::Key_Tab);
+        ASSERT_EQ(calc.FocusedName(), "txtInput2") << sum.first;
+        calc.Type(sum.then);
+        EXPECT_EQ(calc.form.txtInput2.Text(), "34") << sum.first;
+        EXPECT_EQ(calc.form.lblOutput2.Caption(), sum.answer) << sum.first;
     }
 }
 

@@ -156,6 +156,9 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     DescribeLook();
     cmdEqnClr.SetVisible(false);
     mnuAdvanced.SetChecked(true);
+    // Simple mode's window holds the menu bar and equation one whole: no smaller than it.
+    minimumWidth = kStartWidth;
+    minimumHeight = kSimpleHeight;
     mnuSimple.checkable = true;
     mnuAdvanced.checkable = true;
     // The sizes of title bars and window switchers; launchers and docks take the installed

@@ -99,6 +99,9 @@ class Form {
     std::vector<Control*> readingOrder;
     std::string windowGroupName;  // the group of option buttons on the window, to a screen reader
     std::vector<KeyCommand> keyCommands;  // keys the whole window takes ("Esc")
+    // The smallest outer size, in twips, that the user may give a sizable window; 0: none.
+    int minimumWidth = 0;
+    int minimumHeight = 0;
 
   private:
     void SetSize(int width, int height);

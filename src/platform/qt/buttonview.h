@@ -20,6 +20,7 @@ class ButtonView : public ControlView {
                const OptionButton* option, const ViewContext& context);
 
     bool IsTabStop() const override;
+    bool ShownInPart() const override { return false; }
 
   protected:
     bool SyncContent() override;

@@ -80,7 +80,8 @@ void ControlView::SetSight(Sight sight) {
 }
 
 void ControlView::ShowOrHide() {
-    const bool shown = control_.Visible() && sight_ != Sight::None;
+    const bool inSight = sight_ == Sight::Whole || (sight_ == Sight::Partly && ShownInPart());
+    const bool shown = control_.Visible() && inSight;
     if (widget_->isHidden() == shown) widget_->setVisible(shown);
 }
 

@@ -54,6 +54,9 @@ class ControlView {
     bool InReach() const { return sight_ == Sight::Whole; }
     // Whether Tab stops at it when it takes focus (an option button: only one of its group).
     virtual bool IsTabStop() const { return true; }
+    // Whether the part of it in sight is drawn when the rest is out of the client area. Text
+    // cut at the edge still reads as text; a sliver of a button reads as a fault.
+    virtual bool ShownInPart() const { return true; }
 
   protected:
     // Brings the content in step; true where it changed, so that it is fitted again.
@@ -71,7 +74,7 @@ class ControlView {
 
   private:
     void Describe();
-    void ShowOrHide();  // shown while the control is visible and anything of it is in sight
+    void ShowOrHide();  // shown while the control is visible and in sight, in part if it may be
 
     Control& control_;
     QWidget* widget_;

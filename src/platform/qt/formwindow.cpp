@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QMenuBar>
 #include <QMoveEvent>
+#include <QScreen>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include "label.h"
 #include "menubar.h"
 #include "pictures.h"
+#include "placement.h"
 #include "qtstrings.h"
 #include "translation.h"
 #include "twips.h"
@@ -104,7 +106,24 @@ QSize FormWindow::FrameMargins() const {
 
 QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
 
+void FormWindow::PlaceOver(const QWidget& owner) {
+    const QScreen* screen = owner.screen();
+    if (screen == nullptr) return;
+    // A window's position is its frame's, which the outer size counts.
+    move(PlacedFrame(OuterSize(), owner.frameGeometry(), screen->availableGeometry()));
+}
+
+// The form's floor counts the frame, as its size does.
+void FormWindow::SyncMinimumSize() {
+    if (form_.Border() != BorderStyle::Sizable) return;
+    const QSize floor =
+        (QSize(ToPixels(form_.minimumWidth), ToPixels(form_.minimumHeight)) - FrameMargins())
+            .expandedTo(QSize(0, 0));
+    if (minimumSize() != floor) setMinimumSize(floor);
+}
+
 void FormWindow::SyncSize() {
+    SyncMinimumSize();
     if (form_.Border() != BorderStyle::Sizable) return;
     if (ToWindowState(windowState()) != WindowState::Normal || restoring_) return;
     appliedMargins_ = FrameMargins();

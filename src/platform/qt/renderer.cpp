@@ -27,17 +27,24 @@ Renderer::~Renderer() {
 
 void Renderer::ShowWindow(Form& form) {
     QPointer<FormWindow>& window = windows_[&form];
-    if (window == nullptr) {
+    const bool opening = window == nullptr;
+    if (opening) {
         window =
             new FormWindow(form, [this](const std::function<void()>& action) { Dispatch(action); });
     }
     window->Sync();
+    FormWindow* owner = form.Owner() ? WindowOf(*form.Owner()) : nullptr;
     // A transient window, not a child widget: the owner may be closed and deleted first.
-    if (FormWindow* owner = form.Owner() ? WindowOf(*form.Owner()) : nullptr) {
+    if (owner != nullptr) {
         window->winId();
         window->windowHandle()->setTransientParent(owner->windowHandle());
     }
+    // Placed as it opens, and again with the frame that showing may have told; an open window
+    // stays where the user moved it.
+    const bool placing = opening && owner != nullptr;
+    if (placing) window->PlaceOver(*owner);
     window->show();
+    if (placing) window->PlaceOver(*owner);
     window->raise();
     window->activateWindow();
 }

@@ -525,6 +525,7 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
     QtCalc calc;
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    calc.LiftFloor();
     std::set<std::pair<platform::Kind, Sight>> seen;
     int pass = 0;
     // The sight a control must have, told from its edges, not by the rule under test.

@@ -12,9 +12,13 @@ std::string Disagreement(const QtCalc& calc) {
     for (const auto& control : calc.form.Controls()) {
         const std::string& name = control->Name();
         QWidget* widget = calc.Window().WidgetOf(*control);
-        // A control wholly out of the visible client area is not shown either.
+        // A control wholly out of the visible client area is not shown either; a button is
+        // shown only whole.
+        const QRect area(widget->mapTo(client, QPoint(0, 0)), widget->size());
+        const bool button = control->GetKind() == platform::Kind::CommandButton ||
+                            control->GetKind() == platform::Kind::OptionButton;
         const bool inSight =
-            QRect(widget->mapTo(client, QPoint(0, 0)), widget->size()).intersects(client->rect());
+            button ? client->rect().contains(area) : area.intersects(client->rect());
         if (widget->isHidden() == (control->Visible() && inSight)) return name + ": visibility";
         QWidget* parent =
             control->Container() ? calc.Window().WidgetOf(*control->Container()) : client;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
 #include <string>
 
@@ -46,6 +47,39 @@ TEST(CalcWidgets, SixTimesSevenByKeysAndClicks) {
     EXPECT_TRUE(calc.Label(calc.form.lblMemShow)->isHidden());
 }
 
+// A button is drawn whole or not at all: a sliver of one at the client area's edge is no
+// button. At the start-up width in Advanced mode "Contract window" lies across the right edge.
+TEST(CalcWidgets, AButtonIsDrawnWholeOrNotAtAll) {
+    QtCalc calc;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc.Window()));
+    QWidget* client = calc.Window().centralWidget();
+    QPushButton* contract = calc.Button(calc.form.cmdResize);
+    auto area = [&](const QWidget* widget) {
+        return QRect(widget->mapTo(client, QPoint(0, 0)), widget->size());
+    };
+    ASSERT_TRUE(area(contract).intersects(client->rect()));
+    ASSERT_FALSE(client->rect().contains(area(contract)));
+    EXPECT_TRUE(contract->isHidden());
+    // Each button, whatever the size: either hidden, or shown with all of it in the client.
+    for (const QSize size : {QSize(384, 311), QSize(430, 200), QSize(500, 290), QSize(382, 140)}) {
+        calc.Window().resize(size);
+        QApplication::processEvents();
+        for (const auto& control : calc.form.Controls()) {
+            const platform::Kind kind = control->GetKind();
+            if (kind != platform::Kind::CommandButton && kind != platform::Kind::OptionButton)
+                continue;
+            const QWidget* button = calc.Window().WidgetOf(*control);
+            if (!button->isVisible()) continue;
+            EXPECT_TRUE(client->rect().contains(area(button)))
+                << control->Name() << " with a client area of " << client->width() << "x"
+                << client->height();
+        }
+    }
+    calc.Window().resize(500, 311);
+    QApplication::processEvents();
+    EXPECT_TRUE(contract->isVisible()) << "whole again once the window is wide enough";
+}
+
 // The scenario driver stands in for the renderer: for the same client area, in each mode,
 // what it finds in reach is what the renderer finds in reach; and it takes a window's frame
 // and menu bar as the renderer counts them where the window system gives no frame.
@@ -56,6 +90,7 @@ TEST(CalcWidgets, TheScenarioDriversReachIsTheRenderers) {
     EXPECT_EQ(CalcDriver::kOuterWidthLoss, platform::qt::kNominalFrame.width());
     EXPECT_EQ(CalcDriver::kOuterHeightLoss,
               platform::qt::kNominalFrame.height() + calc.Window().menuWidget()->height());
+    calc.LiftFloor();  // the driver takes any size
     CalcDriver alone;
     const QSize sizes[] = {{382, 170}, {384, 311}, {300, 200}, {500, 300},
                            {382, 260}, {382, 259}, {480, 140}, {481, 140}};

@@ -428,6 +428,7 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
     };
     for (const auto& c : cases) {
         ActiveCalc calc;
+        calc.LiftFloor();
         QWidget* box =
             calc.Widget(*calc.Window().ControlOf(calc.Window().findChild<QWidget*>(c.box)));
         box->setFocus();

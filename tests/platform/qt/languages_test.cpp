@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -321,6 +322,77 @@ TEST(Languages, MenusOpenWithTheKeysTheManualGives) {
     for (const auto& m : marks) {
         QString taken = m.taken;
         EXPECT_EQ(platform::qt::WithMnemonic(m.caption, taken).toStdString(), m.shown);
+    }
+}
+
+// Made as small as the user can, in either mode, the window keeps its menu bar whole (no
+// menu folded behind "»") and equation one whole: its headings, boxes, operators, store button
+// and answer in reach, with its memory buttons in Advanced mode.
+TEST(Languages, TheSmallestWindowKeepsTheMenuBarAndEquationOneWhole) {
+    std::vector<std::string> languages = ShippedLanguages();
+    languages.push_back("en");
+    for (const std::string& language : languages) {
+        Language installed(language);
+        QtCalc calc;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc.Window()));
+        calc::FrmCalc& f = calc.form;
+        for (const bool simple : {false, true}) {
+            calc.Action(simple ? f.mnuSimple : f.mnuAdvanced)->trigger();
+            calc.Window().resize(10, 18);
+            QApplication::processEvents();
+            const std::string where = language + (simple ? ", Simple" : ", Advanced");
+            QMenuBar* bar = calc.Window().menuBar();
+            EXPECT_GE(bar->width(), bar->sizeHint().width()) << where;
+            for (QAction* menu : bar->actions()) {
+                EXPECT_FALSE(bar->actionGeometry(menu).isEmpty())
+                    << where << ": " << menu->text().toStdString();
+                EXPECT_LE(bar->actionGeometry(menu).right(), bar->width())
+                    << where << ": " << menu->text().toStdString();
+            }
+            std::vector<const platform::Control*> whole = {
+                &f.lblInput1, &f.lblFunction, &f.lblInput2,   &f.lblAns,   &f.lblEq1,
+                &f.txtInput1, &f.frame1,      &f.txtInput2,   &f.cmdEnter, &f.lblOutput,
+                &f.optAdd,    &f.optSubtract, &f.optMultiply, &f.optDivide};
+            if (!simple) whole.insert(whole.end(), {&f.cmdMemPlus1, &f.cmdMemMinus1});
+            for (const platform::Control* control : whole) {
+                EXPECT_TRUE(control->InReach()) << where << ": " << control->Name();
+                EXPECT_EQ(calc.Window().WidgetOf(*control)->isVisible(), control->Visible())
+                    << where << ": " << control->Name();
+            }
+        }
+    }
+}
+
+// How to use and About open within the available area of the calculator's screen, frame
+// included, wherever the calculator lies: here over the screen's bottom right corner. One
+// larger than that area keeps its title bar on it.
+TEST(Languages, InformationWindowsOpenWithinTheScreen) {
+    std::vector<std::string> languages = ShippedLanguages();
+    languages.push_back("en");
+    for (const std::string& language : languages) {
+        Language installed(language);
+        QtCalc calc;
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc.Window()));
+        const QRect available = calc.Window().screen()->availableGeometry();
+        calc.Window().move(available.right() - 60, available.bottom() - 40);
+        calc.Action(calc.form.mnuHow)->trigger();
+        calc.Action(calc.form.mnuAbout)->trigger();
+        for (const platform::Form* form :
+             {static_cast<const platform::Form*>(&calc.driver.help),
+              static_cast<const platform::Form*>(&calc.driver.about)}) {
+            const platform::qt::FormWindow* window = calc.renderer.WindowOf(*form);
+            ASSERT_NE(window, nullptr);
+            const QRect frame(window->pos(), window->OuterSize());
+            const std::string where = language + ": " + form->Name();
+            EXPECT_GE(frame.left(), available.left()) << where;
+            EXPECT_GE(frame.top(), available.top()) << where;
+            if (frame.width() <= available.width()) {
+                EXPECT_LE(frame.right(), available.right()) << where;
+            }
+            if (frame.height() <= available.height()) {
+                EXPECT_LE(frame.bottom(), available.bottom()) << where;
+            }
+        }
     }
 }
 

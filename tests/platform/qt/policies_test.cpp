@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's rules that are plain arithmetic: what covers a label, what a window's frame
-// counts as, what is in reach, and how a value is fitted into a width.
+// counts as, where a window opens over its owner, what is in reach, and how a value is fitted into a width.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -16,6 +16,7 @@
 #include "image.h"
 #include "label.h"
 #include "pastednumber.h"
+#include "placement.h"
 #include "reach.h"
 #include "spokenvalue.h"
 #include "textbox.h"
@@ -104,6 +105,33 @@ TEST(WindowFrame, TheFrameAnOuterSizeCounts) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(CountedFrame(c.real, c.scale, c.wayland), c.counted) << c.what;
+    }
+}
+
+// How to use (319 x 391 with its frame at 1x) over the calculator on a 1600 x 1200 screen at 2x
+// (800 x 600), whose available area ends above a 24-pixel panel.
+TEST(Placement, AWindowOpensOverItsOwnerWithinTheAvailableArea) {
+    const QRect available(0, 0, 800, 576);
+    const QSize help(319, 391);
+    struct Case {
+        const char* what;
+        QRect owner;
+        QSize frame;
+        QPoint at;
+    };
+    const Case cases[] = {
+        {"centred over its owner", QRect(100, 100, 384, 311), help, QPoint(132, 60)},
+        {"owner low: moved up to the bottom edge", QRect(144, 300, 384, 311), help,
+         QPoint(176, 185)},
+        {"owner at the right: moved left to the edge", QRect(700, 100, 384, 311), help,
+         QPoint(481, 60)},
+        {"owner above the top: moved down", QRect(100, -300, 384, 311), help, QPoint(132, 0)},
+        {"owner beyond the left: moved right", QRect(-300, 100, 384, 311), help, QPoint(0, 60)},
+        {"taller than the area: its title bar on it", QRect(100, 300, 384, 311),
+         QSize(319, 700), QPoint(132, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(PlacedFrame(c.frame, c.owner, available), c.at) << c.what;
     }
 }
 

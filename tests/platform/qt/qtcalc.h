@@ -32,6 +32,11 @@ struct QtCalc {
     }
     QString Value(const platform::Control& label) const { return ValueBox(label)->Value(); }
     QAction* Action(const platform::MenuItem& item) const { return Window().ActionOf(item); }
+    // Lets the window go below the smallest size a person can give it, for the rules that
+    // hold there all the same.
+    void LiftFloor() {
+        renderer.Dispatch([this] { form.minimumWidth = form.minimumHeight = 0; });
+    }
 
     testing_support::CalcDriver driver{false};
     calc::FrmCalc& form = driver.frmCalc;

@@ -239,6 +239,7 @@ void ClientArea::Sync() {
     KeepFocus();
     Lay();
     for (const auto& view : views_) view->Sync();
+    for (const auto& view : views_) view->Settle();
 }
 
 }  // namespace platform::qt

@@ -57,6 +57,8 @@ class ControlView {
     // Whether the part of it in sight is drawn when the rest is out of the client area. Text
     // cut at the edge still reads as text; a sliver of a button reads as a fault.
     virtual bool ShownInPart() const { return true; }
+    // Once every control of the window is in step: what depends on the others around it.
+    virtual void Settle() {}
 
   protected:
     // Brings the content in step; true where it changed, so that it is fitted again.

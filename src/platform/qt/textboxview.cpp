@@ -231,14 +231,32 @@ void TextBoxView::ShowReading() {
     }
     const QString value = ToQString(readAs_);
     reading_->setText(QStringLiteral("= ") + value);
-    const int height = reading_->fontMetrics().height();
-    const int inset = 3;
-    reading_->setGeometry(inset, edit_->height() - height - inset, edit_->width() - 2 * inset,
-                          height);
     reading_->show();
-    edit_->setTextMargins(0, 0, 0, height);
+    PlaceReading();
     const QString said = readAsSaid_.arg(value);
     edit_->setAccessibleDescription(description_.isEmpty() ? said : addition_.arg(description_, said));
+}
+
+// The reading stands under the text, or over it where a control drawn over the box (its MR
+// button) covers the box's foot: nothing covers what a value reads as.
+void TextBoxView::PlaceReading() {
+    if (reading_->isHidden()) return;
+    const int height = reading_->fontMetrics().height();
+    const int inset = 3;
+    const QRect foot(inset, edit_->height() - height - inset, edit_->width() - 2 * inset, height);
+    const QRect footInParent = foot.translated(edit_->pos());
+    bool covered = false;
+    const QObjectList& siblings = edit_->parentWidget()->children();
+    for (qsizetype at = siblings.indexOf(edit_) + 1; at < siblings.size(); ++at) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[at]);
+        if (above != nullptr && !above->isHidden() && above->geometry().intersects(footInParent)) {
+            covered = true;
+        }
+    }
+    const QRect place = covered ? QRect(inset, inset, foot.width(), height) : foot;
+    if (reading_->geometry() != place) reading_->setGeometry(place);
+    const QMargins margins = covered ? QMargins(0, height, 0, 0) : QMargins(0, 0, 0, height);
+    if (edit_->textMargins() != margins) edit_->setTextMargins(margins);
 }
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.

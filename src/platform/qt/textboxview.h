@@ -23,12 +23,14 @@ class TextBoxView : public ControlView {
   protected:
     bool SyncContent() override;
     void Fit() override { ShowReading(); }  // the reading follows the box's size
+    void Settle() override { PlaceReading(); }
 
   private:
     void SelectLoneZero();
     bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
     QString InCalculatorNotation(const QString& now);
     void ShowReading();
+    void PlaceReading();
 
     TextBox& box_;
     QLineEdit* edit_;

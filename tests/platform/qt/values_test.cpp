@@ -461,4 +461,34 @@ TEST(Values, AValueReadInPartSaysSo) {
     EXPECT_FALSE(answer->accessibleDescription().contains("read only in part"));
 }
 
+// Nothing covers what a value reads as: where the box's MR button stands over its foot, the
+// reading moves over the text.
+TEST(Values, NothingCoversAValuesReading) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    for (const char key : std::string("12.5%*2")) {
+        QTest::keyClick(calc.Window().windowHandle(), key);
+    }
+    QTest::mouseClick(calc.Button(calc.form.cmdMemPlus1), Qt::LeftButton);
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    QTest::mouseClick(first, Qt::LeftButton);
+    QPushButton* recall = calc.Button(calc.form.cmdMemRcl1);
+    ASSERT_TRUE(recall->isVisible()) << "MR offered over First Value";
+    QLabel* reading = nullptr;
+    for (QLabel* child : first->findChildren<QLabel*>()) reading = child;
+    ASSERT_NE(reading, nullptr);
+    ASSERT_TRUE(reading->isVisible());
+    const QRect drawn(reading->mapTo(first->parentWidget(), QPoint(0, 0)), reading->size());
+    EXPECT_FALSE(drawn.intersects(recall->geometry())) << "MR covers the reading";
+    EXPECT_TRUE(first->rect().contains(reading->geometry())) << "inside the box";
+    // MR gone, the reading goes back under the text.
+    QTest::keyClick(first, Qt::Key_End);
+    QTest::keyClick(first, Qt::Key_Backspace);
+    QTest::keyClick(first, '%');
+    if (!recall->isVisible()) {
+        EXPECT_GT(reading->y(), first->height() / 2) << "under the text";
+    }
+}
+
 }  // namespace

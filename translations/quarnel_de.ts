@@ -12,9 +12,60 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/commandline.cpp" line="+15"/>
+        <source>Usage: quarnel [options]</source>
+        <extracomment>The usage&apos;s first line. &quot;quarnel&quot; is the command and stays as it is; &quot;[options]&quot; stands for the options listed below it.</extracomment>
+        <translation>Aufruf: quarnel [Optionen]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quarnel, a desktop calculator that chains two equations.</source>
+        <extracomment>The usage&apos;s second line: what the program is.</extracomment>
+        <translation>Quarnel, ein Taschenrechner für den Desktop, der zwei Rechenzeilen verkettet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Options:</source>
+        <extracomment>The heading of the usage&apos;s list of options.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Displays this help.</source>
+        <extracomment>What -h and --help do, printed after them in the usage&apos;s list of options.</extracomment>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Displays version information.</source>
+        <extracomment>What -v and --version do, printed after them in the usage&apos;s list of options.</extracomment>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line, printed after &quot;quarnel: &quot; and followed by the usage. %1 is the option as it was typed but for its leading dashes (&quot;no-such-option&quot;): keep it quoted.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line, printed after &quot;quarnel: &quot; and followed by the usage. %1 is an argument that is no option, as it was typed (&quot;sum.txt&quot;; &quot;-h&quot; after &quot;--&quot;): keep it quoted.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line, printed after &quot;quarnel: &quot; and followed by the usage. %1 is &quot;h&quot;, &quot;help&quot;, &quot;v&quot; or &quot;version&quot;, an option that takes no value, given one (&quot;--version=2&quot;): keep it quoted.</extracomment>
+        <translation>Unerwarteter Wert für „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>Description</name>
     <message>
-        <location filename="../src/platform/qt/translation.cpp" line="+121"/>
+        <location filename="../src/platform/qt/translation.cpp" line="+122"/>
         <source>%1: %2</source>
         <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
         <translation>%1: %2</translation>

@@ -25,8 +25,11 @@ bool Starts(const CommandLine& commandLine) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    // The session's language is known without Qt's application, so the usage and a mistake
+    // are said in it without a display too.
+    const Translate translate = platform::qt::TranslationWithoutApplication();
     const CommandLine own =
-        ReadOwnOptions(std::vector<std::string>(argv, argv + argc), info::kVersion);
+        ReadOwnOptions(std::vector<std::string>(argv, argv + argc), info::kVersion, translate);
     if (!Starts(own)) return own.status;
     QCoreApplication::setApplicationName("quarnel");  // also the X11 window class
     QCoreApplication::setApplicationVersion(info::kVersion);
@@ -34,7 +37,8 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName("com.example.Quarnel");
 
     QApplication qtApp(argc, argv);  // takes Qt's own options out of argv
-    const CommandLine leftOver = RefuseLeftOver(std::vector<std::string>(argv, argv + argc));
+    const CommandLine leftOver =
+        RefuseLeftOver(std::vector<std::string>(argv, argv + argc), translate);
     if (!Starts(leftOver)) return leftOver.status;
     platform::qt::LoadTranslations(qtApp);
     platform::Application app;

@@ -73,7 +73,10 @@ TEST(CommandLine, WhatQtLeavesIsRefused) {
         {{"--", "-h"}, false, 2, "quarnel: Unexpected argument '-h'."},
         {{"-x", "sum.txt"}, false, 2, "quarnel: Unknown option 'x'."},
     };
-    for (const Case& c : cases) Check(c, RefuseLeftOver);
+    for (const Case& c : cases) {
+        Check(c,
+              [](const std::vector<std::string>& arguments) { return RefuseLeftOver(arguments); });
+    }
 }
 
 }  // namespace

@@ -71,8 +71,17 @@ for size in 16 24 32 48 64 128 256; do
     width=$(((bytes[2] << 8) + bytes[3])) height=$(((bytes[6] << 8) + bytes[7]))
     [ "$width.$height" = "$size.$size" ] || fail "$png is ${width}x$height"
 done
-found=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/man/man1/quarnel.1.gz" 2>&1 >/dev/null)
-[ -z "$found" ] || fail "man: $found"
+# The manual page, in English and in each language it is translated into.
+pages=(man/man1/quarnel.1.gz)
+for source in data/quarnel.*.1.in; do  # quarnel.<language>.1.in
+    language=${source#data/quarnel.} language=${language%.1.in}
+    pages+=("man/$language/man1/quarnel.1.gz")
+done
+for page in "${pages[@]}"; do
+    [ -s "$share/$page" ] || fail "the package has no /usr/share/$page"
+    found=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$share/$page" 2>&1 >/dev/null)
+    [ -z "$found" ] || fail "man, /usr/share/$page: $found"
+done
 # A first upload closes no bug report, so there is no "Closes:" for the changelog to carry.
 lintian --fail-on error,warning --suppress-tags initial-upload-closes-no-bugs "$deb"
 

@@ -12,9 +12,60 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/commandline.cpp" line="+15"/>
+        <source>Usage: quarnel [options]</source>
+        <extracomment>The usage&apos;s first line. &quot;quarnel&quot; is the command and stays as it is; &quot;[options]&quot; stands for the options listed below it.</extracomment>
+        <translation>Aufruf: quarnel [Optionen]</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Quarnel, a desktop calculator that chains two equations.</source>
+        <extracomment>The usage&apos;s second line: what the program is.</extracomment>
+        <translation>Quarnel, ein Taschenrechner für den Desktop, der zwei Rechenzeilen verkettet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Options:</source>
+        <extracomment>The heading of the usage&apos;s list of options.</extracomment>
+        <translation>Optionen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Displays this help.</source>
+        <extracomment>What -h and --help do, printed after them in the usage&apos;s list of options.</extracomment>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Displays version information.</source>
+        <extracomment>What -v and --version do, printed after them in the usage&apos;s list of options.</extracomment>
+        <translation>Zeigt die Versionsinformationen an.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Unknown option &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line, printed after &quot;quarnel: &quot; and followed by the usage. %1 is the option as it was typed but for its leading dashes (&quot;no-such-option&quot;): keep it quoted.</extracomment>
+        <translation>Unbekannte Option „%1“.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line, printed after &quot;quarnel: &quot; and followed by the usage. %1 is an argument that is no option, as it was typed (&quot;sum.txt&quot;; &quot;-h&quot; after &quot;--&quot;): keep it quoted.</extracomment>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Unexpected value after &apos;%1&apos;.</source>
+        <extracomment>A mistake on the command line, printed after &quot;quarnel: &quot; and followed by the usage. %1 is &quot;h&quot;, &quot;help&quot;, &quot;v&quot; or &quot;version&quot;, an option that takes no value, given one (&quot;--version=2&quot;): keep it quoted.</extracomment>
+        <translation>Unerwarteter Wert für „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>Description</name>
     <message>
-        <location filename="../src/platform/qt/translation.cpp" line="+121"/>
+        <location filename="../src/platform/qt/translation.cpp" line="+122"/>
         <source>%1: %2</source>
         <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
         <translation>%1: %2</translation>
@@ -109,28 +160,28 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+190"/>
+        <location line="+193"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Wert 1</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-187"/>
         <location line="+36"/>
-        <location line="+122"/>
+        <location line="+125"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location line="-154"/>
-        <location line="+182"/>
+        <location line="-157"/>
+        <location line="+185"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert 2</translation>
     </message>
     <message>
-        <location line="-179"/>
+        <location line="-182"/>
         <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
@@ -151,20 +202,20 @@
     </message>
     <message>
         <location line="-20"/>
-        <location line="+188"/>
+        <location line="+191"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Ergebnis 1</translation>
     </message>
     <message>
-        <location line="-182"/>
-        <location line="+148"/>
+        <location line="-185"/>
+        <location line="+151"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert 3</translation>
     </message>
     <message>
-        <location line="-142"/>
+        <location line="-145"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Zeile 2</translation>
@@ -218,7 +269,7 @@
         <translation>Ü&amp;ber Quarnel</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Second function</source>
         <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
         <translation>Funktion (Zeile 2)</translation>
@@ -414,7 +465,7 @@
         <translation>Berechnet aus einem nur teilweise erkannten Wert</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="-221"/>
+        <location filename="../src/calc/frmcalc.cpp" line="-224"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
@@ -428,7 +479,7 @@
         <translation>Clr</translation>
     </message>
     <message>
-        <location line="+142"/>
+        <location line="+145"/>
         <source>Answer</source>
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>

@@ -9,6 +9,7 @@
 #include <QTranslator>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <tuple>
 
@@ -131,21 +132,37 @@ QString Translated(const Form& form, const Text& text) {
         text.disambiguation.empty() ? nullptr : text.disambiguation.c_str());
 }
 
-std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {
-    QtTextsOnFirstMenu::Cancel();
+std::unique_ptr<QTranslator> ProgramTranslation(const QLocale& locale) {
     const QStringList languages = locale.uiLanguages();
     // English, the program's own words, loads nothing.
-    Language() = QLocale(QLocale::English, QLocale::UnitedStates);
     if (languages.isEmpty() || languages.first().startsWith(QLatin1String("en")) ||
         languages.first() == QLatin1String("C")) {
         return {};
     }
-    auto* own = new QTranslator(&app);
+    auto own = std::make_unique<QTranslator>();
     if (!own->load(locale, QStringLiteral("quarnel"), QStringLiteral("_"),
                    QStringLiteral(":/i18n"))) {
-        delete own;
         return {};  // a language without a translation of the program: English throughout
     }
+    return own;
+}
+
+std::function<std::string(const char*, const char*)> TranslationWithoutApplication(
+    const QLocale& locale) {
+    std::shared_ptr<const QTranslator> translation = ProgramTranslation(locale);
+    return [translation](const char* context, const char* english) {
+        const QString translated =
+            translation ? translation->translate(context, english) : QString();
+        return translated.isEmpty() ? std::string(english) : translated.toStdString();
+    };
+}
+
+std::vector<QTranslator*> LoadTranslations(QCoreApplication& app, const QLocale& locale) {
+    QtTextsOnFirstMenu::Cancel();
+    Language() = QLocale(QLocale::English, QLocale::UnitedStates);
+    QTranslator* own = ProgramTranslation(locale).release();
+    if (!own) return {};
+    own->setParent(&app);
     QCoreApplication::installTranslator(own);
     // The session's own locale where it is in that language, so numbers are read and written
     // as its territory does (Mexico writes a decimal point, Spain a comma).

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTranslator>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,16 @@ QString TranslatedOnce(const Form& form, const Text& text);
 // A text of the program's own code (its translate call, which lupdate finds) made once per
 // language and key, likewise: TranslatedOnce("digits", n, [&] { return translate(...); }).
 QString TranslatedOnce(const char* key, int n, const std::function<QString()>& translate);
+
+// The program's translation for the user's language (LANGUAGE, LANG), as LoadTranslations
+// installs it; none for English or a language without one. Needs no application.
+std::unique_ptr<QTranslator> ProgramTranslation(const QLocale& locale = QLocale::system());
+
+// Looks a marked text up in the program's translation for the language, as UTF-8, the
+// English where it has none: for what is said before an application exists (the command
+// line, read before Qt looks for a display).
+std::function<std::string(const char* context, const char* english)> TranslationWithoutApplication(
+    const QLocale& locale = QLocale::system());
 
 // Installs the program's translation for the user's language (LANGUAGE, LANG), if it is not
 // English, and Qt's own in the same language as the first context menu opens; a language

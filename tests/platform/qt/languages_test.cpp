@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -308,6 +309,18 @@ TEST(Languages, MenusOpenWithTheKeysTheManualGives) {
             keys += menu->text().mid(menu->text().indexOf('&') + 1, 1).toLower();
         }
         EXPECT_EQ(keys.toStdString(), c.keys) << c.language;
+        // The language's own manual page names them; the English one names every language's.
+        const QString page = QStringLiteral(QUARNEL_DATA_DIR "/quarnel%1.1.in")
+                                 .arg(c.language == std::string("en")
+                                          ? QString()
+                                          : QStringLiteral(".") + QLatin1String(c.language));
+        QFile manual(page);
+        ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << page.toStdString();
+        const QString text = QString::fromUtf8(manual.readAll());
+        for (const QChar key : keys) {
+            EXPECT_TRUE(text.contains(QStringLiteral("\n.B Alt+") + key.toUpper() + '\n'))
+                << page.toStdString() << ": Alt+" << QString(key.toUpper()).toStdString();
+        }
     }
     const struct {
         const char* caption;

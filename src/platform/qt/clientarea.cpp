@@ -149,17 +149,7 @@ ControlView* ClientArea::ViewOf(const QWidget* widget) const {
 }
 
 void ClientArea::UpdateReach() {
-    if (updatingReach_) {
-        reachAgain_ = true;
-        return;
-    }
-    updatingReach_ = true;
-    for (int round = 0; round < kMostReachRounds; ++round) {
-        reachAgain_ = false;
-        UpdateReachOnce();
-        if (!reachAgain_) break;
-    }
-    updatingReach_ = false;
+    reachUpdate_.Run([this] { UpdateReachOnce(); });
 }
 
 void ClientArea::UpdateReachOnce() {

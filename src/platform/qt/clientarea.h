@@ -8,6 +8,7 @@
 #include "controlview.h"
 #include "form.h"
 #include "reach.h"
+#include "unnested.h"
 
 namespace platform::qt {
 
@@ -51,10 +52,8 @@ class ClientArea {
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
     QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
     std::vector<Place> laidOut_;      // where the controls lay when last laid out
-    bool updatingReach_ = false;
-    bool reachAgain_ = false;  // asked for while updatingReach_
-    // A focus that moves at every update would never settle; reach stops trying after these.
-    static constexpr int kMostReachRounds = 4;
+    // A focus that moves at every update would never settle; reach stops trying after four.
+    Unnested reachUpdate_{4};
 };
 
 }  // namespace platform::qt

@@ -72,18 +72,7 @@ void Renderer::Dispatch(const std::function<void()>& action) {
     if (depth_ > 0) return;
     // A sync may move focus (a box that goes out of reach), which the forms hear of at once:
     // their changes are synced after this sync, not inside it.
-    if (syncing_) {
-        syncAgain_ = true;
-        return;
-    }
-    syncing_ = true;
-    for (int round = 0; round < kMostSyncRounds; ++round) {
-        syncAgain_ = false;
-        SyncAll();
-        if (!syncAgain_) break;
-    }
-    syncing_ = false;
-    if (syncAgain_) ReportUnsettledSync();
+    if (!sync_.Run([this] { SyncAll(); })) ReportUnsettledSync();
 }
 
 FormWindow* Renderer::WindowOf(const Form& form) const {

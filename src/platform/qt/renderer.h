@@ -8,6 +8,7 @@
 
 #include "application.h"
 #include "formwindow.h"
+#include "unnested.h"
 
 namespace platform::qt {
 
@@ -37,9 +38,8 @@ class Renderer : public FormHost {
     std::map<const Form*, QPointer<FormWindow>> windows_;
     std::vector<QPointer<FormWindow>> closed_;  // deleted later, or at the latest with us
     int depth_ = 0;
-    bool syncing_ = false;
-    bool syncAgain_ = false;
     static constexpr int kMostSyncRounds = 4;
+    Unnested sync_{kMostSyncRounds};
 };
 
 }  // namespace platform::qt

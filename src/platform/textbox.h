@@ -55,6 +55,13 @@ class TextBox final : public Control {
     const std::string& ReadAs() const { return readAs_; }
     void SetReadAs(std::string readAs) { readAs_ = std::move(readAs); }
 
+    // Why a number in the box is not all it seems though all of its text reads ("Computed
+    // from a value read only in part" for a number carried from such a value): empty where
+    // nothing is. The mark belongs to the text that it was given with and goes with the first
+    // change to that text, however it is made. Raises nothing.
+    const std::string& Mark() const { return mark_; }
+    void SetMark(std::string why) { mark_ = std::move(why); }
+
     // Raises KeyPress; true when a handler took the key, so it does not go in.
     bool UserType(TypedKey key);
 
@@ -66,6 +73,7 @@ class TextBox final : public Control {
   private:
     std::string text_;
     std::string readAs_;
+    std::string mark_;
     bool focused_ = false;
     std::size_t selStart_ = 0;
     std::size_t selLength_ = 0;

@@ -87,6 +87,33 @@ TEST_F(Controls, TextBoxRaisesChangeOnlyWhenItsTextChanges) {
     }
 }
 
+// A mark stays with the text it was given with: the same text assigned again keeps it, any
+// other text ends it, also one that a Change handler writes back at once.
+TEST_F(Controls, ATextBoxMarkGoesWithTheFirstChangeOfItsText) {
+    const struct {
+        const char* assigned;
+        const char* marked;  // null: no mark given
+        const char* expected;
+    } steps[] = {
+        {"3", "read in part", "read in part"},
+        {"3", nullptr, "read in part"},
+        {"35", nullptr, ""},
+        {"3", nullptr, ""},
+        {"3", "again", "again"},
+        {"", nullptr, ""},
+    };
+    for (const auto& step : steps) {
+        box.SetText(step.assigned);
+        if (step.marked != nullptr) box.SetMark(step.marked);
+        EXPECT_EQ(box.Mark(), step.expected) << "after \"" << step.assigned << "\"";
+    }
+    box.SetMark("kept");
+    box.Change = [&] { box.SetText("0"); };
+    box.SetText("7");
+    EXPECT_EQ(box.Text(), "0");
+    EXPECT_EQ(box.Mark(), "");
+}
+
 TEST_F(Controls, RewriteInsideChangeRunsNestedAndEnds) {
     // The zero rule's shape: a handler that rewrites its own box runs once more, nested,
     // and the rewrite of the text it already holds ends the loop.

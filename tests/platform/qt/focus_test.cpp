@@ -59,7 +59,9 @@ struct TypedCalc : QtCalc {
         return {};
     }
     void ClickOn(const std::string& name) {
+        // The pointer comes over what it clicks, as a hand moves it there.
         if (name == "background") {
+            QTest::mouseMove(Window().centralWidget(), Background());
             QTest::mouseClick(Window().centralWidget(), Qt::LeftButton, {}, Background());
             return;
         }
@@ -67,6 +69,7 @@ struct TypedCalc : QtCalc {
             if (control->Name() == name) {
                 QWidget* widget = Window().WidgetOf(*control);
                 ASSERT_TRUE(widget->isVisible()) << name;
+                QTest::mouseMove(widget, QPoint(4, 4));
                 QTest::mouseClick(widget, Qt::LeftButton, {}, QPoint(4, 4));
                 return;
             }

@@ -112,8 +112,8 @@ void CalcDriver::UpdateReach() {
             top += Pixels(frame->Top());
         }
         control->SetInReach(left >= 0 && top >= 0 &&
-                            left + Pixels(control->Width()) <= clientWidth &&
-                            top + Pixels(control->Height()) <= clientHeight);
+                              left + Pixels(control->Width()) <= clientWidth &&
+                              top + Pixels(control->Height()) <= clientHeight);
     }
 }
 

@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
-#include <QKeyEvent>
 #include <QLabel>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <limits>
@@ -246,8 +246,7 @@ void TextBoxView::ShowReading() {
     reading_->show();
     PlaceReading();
     const QString said = readAsSaid_.arg(value);
-    edit_->setAccessibleDescription(description_.isEmpty() ? said
-                                                           : addition_.arg(description_, said));
+    edit_->setAccessibleDescription(description_.isEmpty() ? said : addition_.arg(description_, said));
 }
 
 // The reading stands under the text, or over it where a control drawn over the box (its MR

@@ -174,6 +174,8 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                 &cmdResize,    &cmdEqnClr};
 
     focusFallbacks = {&txtInput1, &txtInput2, &txtInput3};
+    // The keys of a sum reach it wherever focus is: on a button, a value or nowhere.
+    keysForBoxes = "0123456789.+-*/=\r\x1b\b\x7f";
 
     DescribeReadingOrder();
     mnuHow.shortcut = "F1";

@@ -190,6 +190,7 @@ class FrmCalc : public platform::Form {
     void AttachValueBoxEvents();
     void OfferRecall(const TextBox& clicked);  // memory
     void ResumeSum();                          // key entry
+    void MoveOnTo(TextBox& next);              // key entry
     void LeaveValueBox(const TextBox& box);    // key entry
     bool Upload();                             // equation chain
     void SettleLeftValue(TextBox& left);       // equation chain

@@ -50,6 +50,13 @@ OptionButton* OperatorOf(const OperatorGroup& group, std::string_view key) {
 }  // namespace
 
 void FrmCalc::AttachKeyEntry() {
+    // A click on an operator moves on as typing it does; it only chooses (no upload).
+    for (OptionButton* op : {&optAdd, &optSubtract, &optMultiply, &optDivide}) {
+        op->MouseClick = [this] { MoveOnTo(txtInput2); };
+    }
+    for (OptionButton* op : {&optAdd2, &optSubtract2, &optMultiply2, &optDivide2}) {
+        op->MouseClick = [this] { MoveOnTo(txtInput3); };
+    }
     txtInput1.KeyPress = [this](platform::TypedKey& key) {
         OnValueKey(txtInput1, key, lblOutput, nullptr, &txtInput2);
     };
@@ -176,11 +183,18 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         }
     }
     op->SetValue(true);
-    SetFocus(*next);
-    next->SelectAll();
-    modVariablesCalc.typedIn = nullptr;
-    modVariablesCalc.movedOnTo = next;
+    MoveOnTo(*next);
     Announce(*op);
+}
+
+// After an operator, on to the value that follows it, selected so that the next digit
+// replaces it; a sign typed there begins the number.
+void FrmCalc::MoveOnTo(TextBox& next) {
+    ResumeSum();
+    SetFocus(next);
+    next.SelectAll();
+    modVariablesCalc.typedIn = nullptr;
+    modVariablesCalc.movedOnTo = &next;
 }
 
 void FrmCalc::ClearValues() {

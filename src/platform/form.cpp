@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "textbox.h"
+
 namespace platform {
 
 Form::Form(Application& app, std::string name, std::string caption, Place clientDesign,
@@ -67,6 +69,10 @@ Control* Form::FocusFallback(const Control& leaving,
         return std::find(focusFallbacks.begin(), focusFallbacks.end(), control) !=
                focusFallbacks.end();
     };
+    if (lastFocusedBox_ != nullptr && As<TextBox>(leaving) == nullptr &&
+        isFallback(lastFocusedBox_) && stays(*lastFocusedBox_)) {
+        return lastFocusedBox_;
+    }
     const auto at = std::find(tabOrder.begin(), tabOrder.end(), &leaving);
     for (auto before = at; before != tabOrder.begin();) {
         --before;
@@ -76,6 +82,17 @@ Control* Form::FocusFallback(const Control& leaving,
         if (fallback != &leaving && stays(*fallback)) return fallback;
     }
     return nullptr;
+}
+
+Control* Form::BoxForKeys(const std::function<bool(const Control&)>& stays) const {
+    if (lastFocusedBox_ == nullptr) {
+        for (Control* fallback : focusFallbacks) {
+            if (stays(*fallback)) return fallback;
+        }
+        return nullptr;
+    }
+    if (stays(*lastFocusedBox_)) return lastFocusedBox_;
+    return FocusFallback(*lastFocusedBox_, stays);
 }
 
 void Form::UserSetWindowState(WindowState state) {

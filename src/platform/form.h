@@ -15,6 +15,8 @@
 
 namespace platform {
 
+class TextBox;
+
 enum class WindowState { Normal, Minimized, Maximized };
 
 // One image of a window's icon: a resource path, and its width and height in pixels.
@@ -76,10 +78,16 @@ class Form {
     void SetFocus(Control& control) { focusRequest_ = &control; }
     Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
     const Control* FocusRequest() const { return focusRequest_; }
-    // Where focus goes from `leaving` as it leaves reach, by focusFallbacks; null: nowhere
-    // that `stays` in reach, or no fallbacks.
+    // Where focus goes from `leaving` as it leaves reach, by focusFallbacks: from a control
+    // that takes no text, back to the fallback box that had focus last; else the nearest
+    // fallback before it in the tab order, else the first. Null: nowhere that `stays` in
+    // reach, or no fallbacks.
     Control* FocusFallback(const Control& leaving,
                            const std::function<bool(const Control&)>& stays) const;
+    // Where a key of keysForBoxes goes that is typed while focus is on no text box: the box
+    // that had focus last, or where focus falls back from it (else the first fallback); null:
+    // nowhere that `stays` in reach.
+    Control* BoxForKeys(const std::function<bool(const Control&)>& stays) const;
     // Tells a screen reader a control's news again ("Answer: 42"), or its name ("Times").
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
@@ -99,11 +107,15 @@ class Form {
     std::vector<Control*> readingOrder;
     std::string windowGroupName;  // the group of option buttons on the window, to a screen reader
     std::vector<KeyCommand> keyCommands;  // keys the whole window takes ("Esc")
+    // The keys, as a text box's TypedKey texts of one character ("7", "\r"), that go to a box
+    // from anywhere in the window (BoxForKeys); a button keeps Enter and Space. Empty: none.
+    std::string keysForBoxes;
     // The smallest outer size, in twips, that the user may give a sizable window; 0: none.
     int minimumWidth = 0;
     int minimumHeight = 0;
 
   private:
+    friend class TextBox;  // tells which box had focus last
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
 
@@ -122,6 +134,7 @@ class Form {
     bool shown_ = false;
     Form* owner_ = nullptr;
     Control* focusRequest_ = nullptr;
+    TextBox* lastFocusedBox_ = nullptr;
     std::vector<const Control*> announcements_;
 };
 

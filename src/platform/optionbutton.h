@@ -25,11 +25,17 @@ class OptionButton final : public Control {
     // deselecting raises nothing, so a group may have none selected.
     void SetValue(bool selected);
     void UserClick() override { SetValue(true); }
+    // The user clicked it with the mouse, not by a key on it: Click, then MouseClick.
+    void UserMouseClick() {
+        UserClick();
+        Raise(MouseClick);
+    }
     // A group is one Tab stop, as on the desktop: its selected button, or its first where
     // none is selected.
     bool IsTabStop() const;
 
     Event Click;
+    Event MouseClick;
 
   private:
     std::vector<OptionButton*> Group() const;  // in the order of description, itself included

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "form.h"
+
 namespace platform {
 
 TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, Frame* container)
@@ -20,6 +22,7 @@ void TextBox::SetText(std::string text) {
 void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    if (focused) Owner().lastFocusedBox_ = this;
     if (!focused) Raise(LostFocus);
 }
 

@@ -93,7 +93,8 @@ TEST(EquationChain, ZeroDivisorIsRefused) {
          {"txtInput1=8", "click optAdd", "click optDivide"},
          {{"lblOutput", "8"}, {"txtInput2", "0"}, {"optDivide.Value", "1"}}},
         {"third value zero under the second /",
-         {"txtInput1=9", "click optAdd", "click optDivide2", "txtInput3=3", "txtInput3=0."},
+         {"txtInput1=9", "click optAdd", "click optDivide2", "txtInput3=3", "txtInput3=0.",
+          "leave txtInput3"},
          {{"lblOutput2", "3"}, {"txtInput3", "0"}, {"cmdUpload.Visible", "0"}}},
     });
 }

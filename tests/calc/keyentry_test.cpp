@@ -434,3 +434,88 @@ TEST(KeyEntry, AKeptAnswerIsNoOperand) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::RunScenarios;
+
+// A click on an operator moves on as typing it does: equation one's to Second Value, equation
+// two's to Third Value, its text selected. A click only chooses: it uploads nothing.
+TEST(KeyEntry, AClickOnAnOperatorMovesOn) {
+    RunScenarios({
+        {"6, click *, 7 is 42",
+         {"keys 6", "click optMultiply", "keys 7"},
+         {{"txtInput1", "6"}, {"txtInput2", "7"}, {"lblOutput", "42"}, {"Focus", "txtInput2"}}},
+        {"Second Value selected, so the next digit replaces it",
+         {"txtInput2=9", "keys 6", "click optMultiply"},
+         {{"Focus", "txtInput2"}, {"txtInput2.Selected", "9"}}},
+        {"equation two's operator moves on to Third Value",
+         {"keys 6*7", "click optAdd2", "keys 1"},
+         {{"optAdd2.Value", "1"},
+          {"txtInput3", "1"},
+          {"lblOutput2", "43"},
+          {"Focus", "txtInput3"}}},
+        {"clicked in Third Value, equation two's operator chooses and uploads nothing",
+         {"keys 6*7+1", "click optMultiply2"},
+         {{"txtInput1", "6"},
+          {"optMultiply2.Value", "1"},
+          {"optAdd2.Value", "0"},
+          {"lblOutput2", "42"},
+          {"Focus", "txtInput3"},
+          {"txtInput3.Selected", "1"}}},
+        {"typed in Third Value, an operator uploads",
+         {"keys 6*7+1*"},
+         {{"txtInput1", "42"}, {"optAdd.Value", "1"}, {"optMultiply2.Value", "1"}}},
+        {"equation one's operator from Third Value goes back to Second Value",
+         {"keys 6*7+1", "click optSubtract", "keys 2"},
+         {{"optSubtract.Value", "1"}, {"txtInput2", "2"}, {"lblOutput", "4"}, {"lblOutput2", "5"}}},
+        {"a - after the click is the number's sign",
+         {"keys 6", "click optMultiply", "keys -5"},
+         {{"txtInput2", "-5"}, {"lblOutput", "-30"}}},
+        {"a sum ended by Enter goes on from the click",
+         {"keys 6*7\r", "click optAdd2", "keys 1"},
+         {{"txtInput1", "6"}, {"lblOutput2", "43"}}},
+        {"Simple mode: on to Second Value",
+         {"pick mnuSimple", "keys 8", "click optDivide", "keys 2"},
+         {{"lblOutput", "4"}, {"Focus", "txtInput2"}}},
+    });
+}
+
+// Keys of the sum typed while a button or a value has focus go to the value box last left, as
+// it was left; Enter and Space stay a focused button's.
+TEST(KeyEntry, KeysReachTheSumWhereverFocusIs) {
+    RunScenarios({
+        {"a click on Sto leaves focus in the box",
+         {"keys 6*", "click cmdEnter", "keys 7"},
+         {{"lblOutput", "42"}, {"Focus", "txtInput2"}, {"lblMem1a", "6"}}},
+        {"a click on an answer or a caption leaves it too",
+         {"keys 6*", "click lblOutput", "click lblInput1", "keys 7"},
+         {{"lblOutput", "42"}, {"Focus", "txtInput2"}}},
+        {"a click on M+ leaves it too",
+         {"keys 6*7", "click cmdMemPlus1", "keys \b5"},
+         {{"dblMemory", "42"}, {"lblOutput", "30"}, {"Focus", "txtInput2"}}},
+        {"a digit on Sto reached by Tab goes on after the 7 left there",
+         {"keys 6*7", "tab cmdEnter", "keys 5"},
+         {{"txtInput2", "75"}, {"lblOutput", "450"}, {"Focus", "txtInput2"}}},
+        {"a digit replaces the 0 left selected",
+         {"keys 6*", "tab cmdEnter", "keys 5"},
+         {{"txtInput2", "5"}, {"lblOutput", "30"}}},
+        {"an operator on a button chooses and moves on",
+         {"keys 6*7", "tab cmdEnter", "keys +1"},
+         {{"optAdd2.Value", "1"}, {"lblOutput2", "43"}, {"Focus", "txtInput3"}}},
+        {"Escape on a button clears the sum",
+         {"keys 6*7", "tab cmdEnter", "keys \x1b"},
+         {{"txtInput1", "0"}, {"txtInput2", "0"}, {"Focus", "txtInput1"}}},
+        {"Backspace on a button steps back from an untouched box",
+         {"keys 6*", "tab cmdEnter", "keys \b"},
+         {{"Focus", "txtInput1"}, {"txtInput1", "6"}}},
+        {"Enter on a button presses it",
+         {"keys 6*7", "tab cmdEnter", "keys \r"},
+         {{"lblMem1a", "6"}, {"lblMem5a", "42"}, {"Focus", "cmdEnter"}}},
+        {"a box gone from sight: keys go to the one before it",
+         {"keys 6*7+1", "tab cmdEnter2", "pick mnuSimple", "keys 2"},
+         {{"txtInput2", "2"}, {"Focus", "txtInput2"}}},
+    });
+}
+
+}  // namespace

@@ -45,11 +45,15 @@ std::vector<TextBox*> Boxes(const Form& form) {
 // Twips to pixels, rounded as the renderer rounds them.
 int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
-// Boxes and buttons take focus when clicked (labels, pictures and frames do not).
+// Only boxes take focus when clicked: a click on a button, a value or a caption leaves it in
+// the box being typed in.
 bool TakesFocusOnClick(const Control& control) {
-    const platform::Kind kind = control.GetKind();
-    return kind == platform::Kind::TextBox || kind == platform::Kind::CommandButton ||
-           kind == platform::Kind::OptionButton;
+    return control.GetKind() == platform::Kind::TextBox;
+}
+
+bool IsButton(const Control& control) {
+    return control.GetKind() == platform::Kind::CommandButton ||
+           control.GetKind() == platform::Kind::OptionButton;
 }
 
 }  // namespace
@@ -138,11 +142,13 @@ void CalcDriver::FocusTo(Control* control, FocusReason reason) {
     if (control == focused_) return;
     Control* left = std::exchange(focused_, control);
     if (auto* box = left != nullptr ? platform::As<TextBox>(*left) : nullptr) {
+        // The view keeps the selection as focus leaves, to give it back to a key sent back.
+        Edit& edit = edits_[box];
+        edit.kept = {edit.text, edit.start, edit.length};
         box->UserFocus(false);
         for (TextBox* each : Boxes(frmCalc)) SyncEdit(*each);
         // The line edit hears of it after the box's handlers: it keeps its caret, not its
         // selection, whatever they rewrote.
-        Edit& edit = edits_[box];
         edit.start += edit.length;
         edit.length = 0;
     }
@@ -150,6 +156,10 @@ void CalcDriver::FocusTo(Control* control, FocusReason reason) {
     if (box == nullptr) return;
     box->UserFocus(true);
     Edit& edit = edits_[box];
+    if (reason == FocusReason::Resume && edit.kept.text == edit.text) {
+        edit.start = edit.kept.start;
+        edit.length = edit.kept.length;
+    }
     // Tab selects all where nothing is selected; focus that the renderer moves by itself
     // selects all.
     if ((reason == FocusReason::Tab && edit.length == 0) || reason == FocusReason::Fallback) {
@@ -202,6 +212,26 @@ void CalcDriver::TypeKey(TextBox& box, const std::string& key, bool repeat) {
     Sync();
 }
 
+// A key typed with focus on no box: Enter presses a focused button; a key of the sum goes
+// to the box it is for, as that box was left.
+void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key, bool repeat) {
+    auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr;
+    if (box == nullptr && Standalone()) {
+        if (focused_ != nullptr && IsButton(*focused_) && key == "\r") {
+            if (!repeat) focused_->UserClick();
+            Sync();
+            return;
+        }
+        auto stays = [](const Control& control) { return control.Visible() && control.InReach(); };
+        Control* target = frmCalc.BoxForKeys(stays);
+        if (key.size() == 1 && frmCalc.keysForBoxes.find(key[0]) != std::string::npos &&
+            target != nullptr) {
+            FocusTo(target, FocusReason::Resume);
+        }
+    }
+    TypeKey(FocusedBoxFor(action), key, repeat);
+}
+
 void CalcDriver::Click(Control& control) {
     auto* box = platform::As<TextBox>(control);
     if (Standalone() && &control.Owner() == &frmCalc && TakesFocusOnClick(control)) {
@@ -213,7 +243,11 @@ void CalcDriver::Click(Control& control) {
             edit.length = 0;
         }
     }
-    control.UserClick();
+    if (auto* option = platform::As<platform::OptionButton>(control)) {
+        option->UserMouseClick();
+    } else {
+        control.UserClick();
+    }
     Sync();
     if (box != nullptr && Standalone()) {
         Edit& edit = edits_[box];
@@ -249,16 +283,14 @@ void CalcDriver::Do(const std::string& action) {
 
 void CalcDriver::Run(const std::string& action) {
     if (action.rfind("keys ", 0) == 0) {
-        for (const char key : action.substr(5)) {
-            TypeKey(FocusedBoxFor(action), std::string(1, key), false);
-        }
+        for (const char key : action.substr(5)) TypeAnywhere(action, std::string(1, key), false);
         return;
     }
     if (action.rfind("hold ", 0) == 0) {  // "hold + 3": the key, then three repeats
         const std::string key = action.substr(5, 1);
         const int repeats = std::stoi(action.substr(7));
-        TypeKey(FocusedBoxFor(action), key, false);
-        for (int i = 0; i < repeats; ++i) TypeKey(FocusedBoxFor(action), key, true);
+        TypeAnywhere(action, key, false);
+        for (int i = 0; i < repeats; ++i) TypeAnywhere(action, key, true);
         return;
     }
     if (action == "arrow") return TypeKey(FocusedBoxFor(action), "", false);

@@ -18,15 +18,17 @@ namespace testing_support {
 //
 //   actions: "txtInput2=7"  the box's text replaced at once (a paste over all of it, or
 //                            assistive technology), focus left where it is
-//            "click optMultiply" click a control; a button takes focus, a box takes it with
-//                            the caret after its text   "pick mnuSimple" choose a menu item
+//            "click optMultiply" click a control with the mouse; a box takes focus with the
+//                            caret after its text, nothing else takes focus (an operator
+//                            moves it on to the next box)   "pick mnuSimple" choose a menu item
 //            "size 8000 4665" user resize   "maximize", "minimize", "restore" window state
 //            "enter txtInput2" into a box by a click after its text (as "click")
 //            "leave txtInput2" focus leaves the box for nothing that takes keys
 //            "tab txtInput2"  into a box by Tab: all selected, as a line edit selects it
 //            "caret 0"        the caret in the focused box
 //            "keys 6*7+1\r"   keys typed into the focused box, "\b" Backspace, "\x7f" Delete,
-//                            "\x1b" Escape
+//                            "\x1b" Escape; with focus on a button (Tab) or nowhere, Enter
+//                            presses the button and keys of the sum go to the box last left
 //            "hold \b 3"      a key pressed, then held for 3 repeats
 //            "arrow"          the Right arrow key: the caret one place on, or to the
 //                            selection's end
@@ -72,12 +74,19 @@ class CalcDriver {
         std::size_t start = 0;
         std::size_t length = 0;
         int selectionRequests = 0;
+        struct {
+            std::string text;
+            std::size_t start = 0;
+            std::size_t length = 0;
+        } kept;  // as focus last left it
     };
-    enum class FocusReason { Mouse, Tab, Program, Fallback };
+    // Resume: a key typed elsewhere brings focus back, to the selection the box was left with.
+    enum class FocusReason { Mouse, Tab, Program, Fallback, Resume };
 
     void Run(const std::string& action);
     // A key into a box as its line edit takes it: the box's handler first, then the edit.
     void TypeKey(platform::TextBox& box, const std::string& key, bool repeat);
+    void TypeAnywhere(const std::string& action, const std::string& key, bool repeat);
     void Click(platform::Control& control);
     void FocusTo(platform::Control* control, FocusReason reason);
     // What the renderer does after each event: the edits show the boxes, reach follows the

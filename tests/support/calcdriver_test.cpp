@@ -30,7 +30,8 @@ TEST(ScenarioDriver, RefusesWhatAPersonCannotReach) {
         {"a window that is not open", {}, "click cmdOkay"},
         {"a minimized window", {"minimize"}, "click optAdd"},
         {"a minimized window's menu", {"minimize"}, "pick mnuSimple"},
-        {"keys while a button has focus", {"click optAdd"}, "keys 5"},
+        {"keys with no box in reach", {"size 1500 4665"}, "keys 5"},
+        {"a letter while a button has focus", {"tab cmdEnter"}, "keys x"},
         {"a closed window", {"click cmdExit"}, "click optAdd"},
     };
     for (const Attempt& attempt : refused) {
@@ -50,6 +51,7 @@ TEST(ScenarioDriver, TakesTheSameOnceInReach) {
         {"a window opened", {"pick mnuHow"}, "click cmdOkay"},
         {"a window restored", {"minimize", "restore"}, "click optAdd"},
         {"keys once back in a box", {"click optAdd", "tab txtInput1"}, "keys 5"},
+        {"keys of the sum while a button has focus", {"tab cmdEnter"}, "keys 5"},
     };
     for (const Attempt& attempt : taken) {
         testing_support::CalcDriver driver;

@@ -3,6 +3,7 @@
 
 #include <QPushButton>
 
+#include "pushbutton.h"
 #include "textfit.h"
 #include "translation.h"
 #include "twips.h"
@@ -14,8 +15,15 @@ ButtonView::ButtonView(Control& control, QPushButton* button, const Text& captio
                        const OptionButton* option, const ViewContext& context)
     : ControlView(control, button, context), button_(button), option_(option) {
     button_->setText(Translated(control.Owner(), caption));
-    QObject::connect(button_, &QPushButton::clicked, Lifetime(),
-                     [this] { Context().dispatch([this] { Model().UserClick(); }); });
+    QObject::connect(button_, &QPushButton::clicked, Lifetime(), [this] {
+        auto* pushButton = qobject_cast<PushButton*>(button_);
+        OptionButton* chosen = As<OptionButton>(Model());
+        if (chosen != nullptr && pushButton != nullptr && pushButton->ClickedByMouse()) {
+            Context().dispatch([chosen] { chosen->UserMouseClick(); });
+        } else {
+            Context().dispatch([this] { Model().UserClick(); });
+        }
+    });
 }
 
 bool ButtonView::SyncContent() {

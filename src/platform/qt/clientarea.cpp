@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clientarea.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "accessibility.h"
 #include "coverage.h"
 #include "frame.h"
+#include "keyboard.h"
 #include "qtstrings.h"
 #include "reach.h"
+#include "textbox.h"
+#include "textboxview.h"
 #include "translation.h"
 #include "twips.h"
 #include "viewfactory.h"
@@ -37,12 +42,15 @@ void ClientArea::SetTabOrder() {
     QWidget* previous = nullptr;
     for (const Control* control : form_.tabOrder) {
         QWidget* widget = WidgetOf(*control);
-        widget->setFocusPolicy(Qt::StrongFocus);
+        widget->setFocusPolicy(Qt::StrongFocus);  // Qt chains only what takes focus
         if (previous != nullptr) QWidget::setTabOrder(previous, widget);
         previous = widget;
     }
-    // What the form leaves out of its tab order is not reached by Tab (a click may still
-    // focus a value, to copy it).
+    for (const Control* control : form_.tabOrder) {
+        WidgetOf(*control)->setFocusPolicy(FocusPolicyOf(*ViewOf(*control), true));
+    }
+    // What the form leaves out of its tab order is not reached by Tab (a selection made with
+    // the mouse may still focus a value, to copy it).
     for (const auto& view : views_) {
         const bool takesFocus = std::find(form_.tabOrder.begin(), form_.tabOrder.end(),
                                           &view->Model()) != form_.tabOrder.end();
@@ -165,12 +173,35 @@ void ClientArea::UpdateReachOnce() {
     KeepFocus();  // where Qt moved it meanwhile
 }
 
+bool ClientArea::Stays(const ControlView* view) {
+    return view != nullptr && view->Model().Visible() && view->Model().InReach();
+}
+
+bool ClientArea::TypeInBox(QKeyEvent& event) {
+    const std::optional<TypedKey> key = KeyInBox(event);
+    if (!key || key->text.size() != 1 ||
+        form_.keysForBoxes.find(key->text[0]) == std::string::npos) {
+        return false;
+    }
+    const Control* focused = ControlOf(client_->window()->focusWidget());
+    if (focused != nullptr && As<TextBox>(*focused) != nullptr) return false;
+    const Control* box =
+        form_.BoxForKeys([this](const Control& control) { return Stays(ViewOf(control)); });
+    if (box == nullptr) return false;
+    ControlView* view = ViewOf(*box);
+    if (auto* boxView = dynamic_cast<TextBoxView*>(view)) {
+        boxView->Resume();
+    } else {
+        view->Widget()->setFocus(Qt::OtherFocusReason);
+    }
+    ForwardKeyPress(event, *view->Widget());
+    return true;
+}
+
 void ClientArea::KeepFocus() {
     QWidget* window = client_->window();
     if (!window->isVisible()) return;  // laid out only once shown
-    auto stays = [](const ControlView* view) {
-        return view != nullptr && view->Model().Visible() && view->Model().InReach();
-    };
+    auto stays = [](const ControlView* view) { return Stays(view); };
     auto fallback = [&](const Control& leaving) {
         return form_.FocusFallback(leaving,
                                    [&](const Control& control) { return stays(ViewOf(control)); });

@@ -10,6 +10,8 @@
 #include "reach.h"
 #include "unnested.h"
 
+class QKeyEvent;
+
 namespace platform::qt {
 
 // A window's client area: a view per control, stacked by what covers what, read by assistive
@@ -29,6 +31,9 @@ class ClientArea {
     // raises handlers through Dispatch, whose sync may ask for reach again from inside this
     // update: that update runs once this one is done, never nested in it.
     void UpdateReach();
+    // A key of the form's keysForBoxes typed where focus is on no text box goes to the box it
+    // is for (Form::BoxForKeys), as that box was left; true where it went.
+    bool TypeInBox(QKeyEvent& event);
 
   private:
     void UpdateReachOnce();
@@ -45,6 +50,8 @@ class ClientArea {
     // fallbacks, before Qt hands it on to whatever comes next (a button).
     void KeepFocus();
     static void FocusByProgram(QWidget* widget);
+    // Whether a view's control keeps or may take focus: shown and in reach.
+    static bool Stays(const ControlView* view);
 
     Form& form_;
     QWidget* client_;

@@ -54,6 +54,8 @@ class ControlView {
     bool InReach() const { return sight_ == Sight::Whole; }
     // Whether Tab stops at it when it takes focus (an option button: only one of its group).
     virtual bool IsTabStop() const { return true; }
+    // Whether a click gives it focus: only where text is typed.
+    virtual bool TakesFocusByClick() const { return false; }
     // Whether the part of it in sight is drawn when the rest is out of the client area. Text
     // cut at the edge still reads as text; a sliver of a button reads as a fault.
     virtual bool ShownInPart() const { return true; }

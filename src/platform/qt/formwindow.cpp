@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QScreen>
@@ -195,6 +196,16 @@ void FormWindow::changeEvent(QEvent* event) {
     }
     dispatch_([this, state] { form_.UserSetWindowState(state); });
     FitFrameSoon();
+}
+
+// A key that the focused control left (a digit on a button), or typed with focus nowhere,
+// goes on to the box it is for.
+void FormWindow::keyPressEvent(QKeyEvent* event) {
+    if (client_->TypeInBox(*event)) {
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -69,7 +69,8 @@ void GraphicalOption::keyPressEvent(QKeyEvent* event) {
     std::vector<GraphicalOption*> group;
     for (QObject* child : parentWidget()->children()) {
         auto* button = qobject_cast<GraphicalOption*>(child);
-        if (button != nullptr && button->isVisible() && button->focusPolicy() != Qt::NoFocus) {
+        // A button out of reach is hidden; one that is no Tab stop still takes the arrows.
+        if (button != nullptr && button->isVisible()) {
             group.push_back(button);
         }
     }

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keyboard.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
 #include <utility>
@@ -78,20 +80,36 @@ class HeldKeys : public QObject {
     bool IsRepeat(const QKeyEvent& event) const {
         return &event == lastPress_ ? lastRepeat_ : event.isAutoRepeat();
     }
+    // The press goes on to `to` as the press it is: weighed already, not once more there.
+    void Forward(QKeyEvent& event, QWidget& to) {
+        forwarding_ = &event;
+        QApplication::sendEvent(&to, &event);
+        forwarding_ = nullptr;
+    }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A press passes the window and the widgets it propagates to as one event: it is
-        // weighed once, where the focus is.
-        if (event->type() == QEvent::KeyPress && watched == QApplication::focusWidget()) {
+        // weighed once, where it arrives first (the focus, else the window itself).
+        if (event->type() == QEvent::KeyPress && event != forwarding_ && watched == Receiver()) {
             const auto* key = static_cast<QKeyEvent*>(event);
             const quint32 id = Id(*key);
+            // X repeats a held key as a release and a press at one instant, flagged as a
+            // repeat only at times: no hand lets go and presses again within a millisecond.
+            const bool pressedAgainAtOnce =
+                key->nativeScanCode() != 0 && id == released_ && key->timestamp() == releasedAt_;
             lastPress_ = key;
-            lastRepeat_ = key->isAutoRepeat() || down_.contains(id);
-            if (!lastRepeat_) down_.append(id);
+            lastRepeat_ = key->isAutoRepeat() || down_.contains(id) || pressedAgainAtOnce;
+            if (!down_.contains(id)) down_.append(id);
+        } else if (event->type() == QEvent::KeyPress && event == forwarding_) {
+            lastPress_ = static_cast<QKeyEvent*>(event);
         } else if (event->type() == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
-            if (!key->isAutoRepeat()) down_.removeAll(Id(*key));
+            if (!key->isAutoRepeat()) {
+                down_.removeAll(Id(*key));
+                released_ = Id(*key);
+                releasedAt_ = key->timestamp();
+            }
         } else if (event->type() == QEvent::ApplicationDeactivate) {
             down_.clear();  // released elsewhere, unheard
         }
@@ -102,9 +120,16 @@ class HeldKeys : public QObject {
     static quint32 Id(const QKeyEvent& key) {
         return key.nativeScanCode() != 0 ? key.nativeScanCode() : quint32(key.key());
     }
+    static QObject* Receiver() {
+        if (QWidget* focused = QApplication::focusWidget()) return focused;
+        return QApplication::activeWindow();
+    }
     QList<quint32> down_;
     const QKeyEvent* lastPress_ = nullptr;
     bool lastRepeat_ = false;
+    const QEvent* forwarding_ = nullptr;
+    quint32 released_ = 0;  // the key last released, and when
+    quint64 releasedAt_ = 0;
 };
 
 }  // namespace
@@ -135,7 +160,45 @@ bool IsEditingShortcut(const QKeyEvent& event) {
 
 bool IsHeldKeyRepeat(const QKeyEvent& event) { return Held()->IsRepeat(event); }
 
+void ForwardKeyPress(QKeyEvent& event, QWidget& to) { Held()->Forward(event, to); }
+
+namespace {
+
+// Escape closes a menu of the menu bar and leaves the menu bar too: Qt would keep the menu
+// bar highlighted, with focus, and the next keys would go there.
+class EscapeLeavesMenus : public QObject {
+  public:
+    explicit EscapeLeavesMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+            return false;
+        }
+        watched->event(event);
+        if (bar_.hasFocus()) {
+            // The menu bar's own Escape gives focus back to where it was; straight to it, as
+            // no key the user holds.
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            static_cast<QObject&>(bar_).event(&escape);
+        }
+        return true;
+    }
+
+  private:
+    QMenuBar& bar_;
+};
+
+}  // namespace
+
 void InstallWindowKeys(QMainWindow& window, std::function<const ValueLabel*()> focusedValue) {
+    if (window.menuWidget() != nullptr) {
+        auto* escape = new EscapeLeavesMenus(*window.menuBar());
+        for (QAction* action : window.menuBar()->actions()) {
+            if (action->menu() != nullptr) action->menu()->installEventFilter(escape);
+        }
+    }
     auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), &window);
     QObject::connect(menus, &QShortcut::activated, &window, [&window] {
         if (window.menuWidget() != nullptr && !window.menuBar()->actions().isEmpty()) {

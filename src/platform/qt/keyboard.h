@@ -9,6 +9,7 @@
 
 class QKeyEvent;
 class QMainWindow;
+class QWidget;
 
 namespace platform::qt {
 
@@ -31,6 +32,8 @@ void WatchHeldKeys();
 // Whether a key is one of the platform's standard shortcuts (copy, paste, undo, a word left).
 bool IsEditingShortcut(const QKeyEvent& event);
 bool IsHeldKeyRepeat(const QKeyEvent& event);
+// Delivers a key press to another widget as the same press: a key held down stays held there.
+void ForwardKeyPress(QKeyEvent& event, QWidget& to);
 
 // The window's own keys: F10 opens the first menu, and Ctrl+Shift+C copies the whole value
 // of the value that the focused control copies (`focusedValue`; null: none).

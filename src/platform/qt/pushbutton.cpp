@@ -2,6 +2,7 @@
 #include "pushbutton.h"
 
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 #include "keyboard.h"
 
@@ -9,18 +10,27 @@ namespace platform::qt {
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
     setAutoDefault(false);
-    setFocusPolicy(Qt::StrongFocus);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PushButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    // The keypad's Enter comes with the keypad modifier; either Enter presses the button.
-    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!IsHeldKeyRepeat(*event)) click();  // a held Enter presses once
+    const bool space = event->key() == Qt::Key_Space;
+    // The keypad's Enter comes with the keypad modifier; either Enter presses the button, and
+    // Space presses it as it goes down: X repeats a held key as releases and presses alike,
+    // and a press that is a repeat presses nothing.
+    if ((enter || space) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (!IsHeldKeyRepeat(*event)) click();
         event->accept();
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void PushButton::mouseReleaseEvent(QMouseEvent* event) {
+    byMouse_ = true;
+    QPushButton::mouseReleaseEvent(event);
+    byMouse_ = false;
 }
 
 }  // namespace platform::qt

@@ -6,15 +6,22 @@
 namespace platform::qt {
 
 // A command button: Enter on it presses it as Space does (and as on most desktops), though it
-// is no default button.
+// is no default button. Tab reaches it; a click does not take focus from the box being typed in.
 class PushButton : public QPushButton {
     Q_OBJECT
 
   public:
     explicit PushButton(QWidget* parent);
 
+    // Whether the click being handled comes from the mouse, not from a key.
+    bool ClickedByMouse() const { return byMouse_; }
+
   protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+  private:
+    bool byMouse_ = false;
 };
 
 }  // namespace platform::qt

@@ -24,14 +24,16 @@ Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& vi
     return sights;
 }
 
+Qt::FocusPolicy FocusPolicyOf(const ControlView& view, bool inReach) {
+    if (!inReach || !view.IsTabStop()) return Qt::NoFocus;
+    return view.TakesFocusByClick() ? Qt::StrongFocus : Qt::TabFocus;
+}
+
 void ApplyReach(const Sights& sights, const std::vector<Control*>& tabOrder) {
     // Focus policies first: hiding a focused widget hands focus on, and only to one in reach.
     for (const auto& [view, sight] : sights) {
         if (std::find(tabOrder.begin(), tabOrder.end(), &view->Model()) == tabOrder.end()) continue;
-        Qt::FocusPolicy policy = Qt::NoFocus;
-        if (sight == ControlView::Sight::Whole) {
-            policy = view->IsTabStop() ? Qt::StrongFocus : Qt::ClickFocus;
-        }
+        const Qt::FocusPolicy policy = FocusPolicyOf(*view, sight == ControlView::Sight::Whole);
         if (view->Widget()->focusPolicy() != policy) view->Widget()->setFocusPolicy(policy);
     }
     for (const auto& [view, sight] : sights) view->SetSight(sight);

@@ -21,8 +21,12 @@ using Sights = std::vector<std::pair<ControlView*, ControlView::Sight>>;
 // (`shown`) its client is not laid out, so nothing is out of sight for it.
 Sights SightsOf(QWidget* client, bool shown, const std::vector<ControlView*>& views);
 
-// Applies the rule of reach; the views of `tabOrder` take focus only in reach, and by Tab
-// only where they are a Tab stop.
+// How a view of the tab order takes focus: only in reach, and only where it is a Tab stop;
+// by Tab, and by a click only where text is typed (a click on a button or a value leaves
+// focus in the box being typed in). The arrows still move between an option group's buttons.
+Qt::FocusPolicy FocusPolicyOf(const ControlView& view, bool inReach);
+
+// Applies the rule of reach; the views of `tabOrder` take focus by FocusPolicyOf.
 void ApplyReach(const Sights& sights, const std::vector<Control*>& tabOrder);
 
 // Moves focus from a widget out of reach to the next one of `window` that takes it.

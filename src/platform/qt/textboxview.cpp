@@ -42,16 +42,19 @@ bool CommitAsKeys(const QInputMethodEvent& event) {
 // Raises a text box's Click when the user clicks into it, after the box has placed its caret,
 // and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
 // another window, a popup menu or the menu bar, does not leave it: the box is as it was when
-// focus comes back.) A key goes to onKey first, which
-// tells whether it took it.
+// focus comes back.) A key goes to onKey first, which tells whether it took it. onLeaving
+// hears focus go before the edit does; onBack, focus come back from the menu bar after it.
 class BoxEvents : public QObject {
   public:
     BoxEvents(QObject* parent, std::function<void()> onClick, std::function<void(bool)> onFocus,
-              std::function<bool(const QKeyEvent&)> onKey)
+              std::function<bool(const QKeyEvent&)> onKey, std::function<void()> onLeaving,
+              std::function<void()> onBack)
         : QObject(parent),
           onClick_(std::move(onClick)),
           onFocus_(std::move(onFocus)),
-          onKey_(std::move(onKey)) {}
+          onKey_(std::move(onKey)),
+          onLeaving_(std::move(onLeaving)),
+          onBack_(std::move(onBack)) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -69,8 +72,14 @@ class BoxEvents : public QObject {
                 return true;
             case QEvent::FocusIn:
                 onFocus_(true);
+                if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
+                    watched->event(event);
+                    onBack_();
+                    return true;
+                }
                 break;
             case QEvent::FocusOut: {
+                onLeaving_();
                 const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
                 if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
                     reason != Qt::MenuBarFocusReason) {
@@ -88,6 +97,8 @@ class BoxEvents : public QObject {
     std::function<void()> onClick_;
     std::function<void(bool)> onFocus_;
     std::function<bool(const QKeyEvent&)> onKey_;
+    std::function<void()> onLeaving_;
+    std::function<void()> onBack_;
 };
 
 // A position in a text in bytes of its UTF-8 form, and back.
@@ -135,7 +146,8 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
             SelectLoneZero();
         },
         [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); },
-        [this](const QKeyEvent& event) { return TypeKey(event); });
+        [this](const QKeyEvent& event) { return TypeKey(event); }, [this] { KeepSelection(); },
+        [this] { RestoreSelection(); });
     edit_->installEventFilter(events);
 }
 
@@ -257,6 +269,32 @@ void TextBoxView::PlaceReading() {
     if (reading_->geometry() != place) reading_->setGeometry(place);
     const QMargins margins = covered ? QMargins(0, height, 0, 0) : QMargins(0, 0, 0, height);
     if (edit_->textMargins() != margins) edit_->setTextMargins(margins);
+}
+
+// The menu bar takes focus from the box and gives it back, and a key typed on a button goes
+// back to it: the edit drops its selection as focus leaves, so the box keeps its own.
+void TextBoxView::KeepSelection() {
+    const bool selected = edit_->hasSelectedText();
+    const int start = selected ? edit_->selectionStart() : edit_->cursorPosition();
+    const int end = selected ? edit_->selectionEnd() : start;
+    // The caret stays where the selection was made from: at its end, or at its start.
+    const bool backward = selected && edit_->cursorPosition() == start;
+    kept_ =
+        KeptSelection{edit_->text(), backward ? end : start, backward ? start - end : end - start};
+}
+
+void TextBoxView::RestoreSelection() {
+    if (!kept_ || kept_->text != edit_->text()) return;
+    if (kept_->length == 0) {
+        edit_->setCursorPosition(kept_->anchor);
+    } else {
+        edit_->setSelection(kept_->anchor, kept_->length);
+    }
+}
+
+void TextBoxView::Resume() {
+    edit_->setFocus(Qt::OtherFocusReason);
+    RestoreSelection();
 }
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.

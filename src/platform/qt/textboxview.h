@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
+#include <optional>
 #include <string>
 
 #include "controlview.h"
@@ -20,6 +22,11 @@ class TextBoxView : public ControlView {
   public:
     TextBoxView(TextBox& box, QWidget* parent, const ViewContext& context);
 
+    bool TakesFocusByClick() const override { return true; }
+    // Focus back in the box with the caret and selection it was left with, where its text is
+    // unchanged since.
+    void Resume();
+
   protected:
     bool SyncContent() override;
     void Fit() override { ShowReading(); }  // the reading follows the box's size
@@ -27,6 +34,8 @@ class TextBoxView : public ControlView {
 
   private:
     void SelectLoneZero();
+    void KeepSelection();
+    void RestoreSelection();
     bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
     QString InCalculatorNotation(const QString& now);
     void ShowReading();
@@ -42,6 +51,14 @@ class TextBoxView : public ControlView {
     const QString addition_;     // "%1: %2", as the language punctuates it
     const QString readAsSaid_;   // "Read as %1", translated once
     QLabel* reading_;            // "= 12.5" under a text read only in part
+    // The edit's text, and its selection from the caret's anchor (length negative where the
+    // caret stands at the start), as focus last left it.
+    struct KeptSelection {
+        QString text;
+        int anchor = 0;
+        int length = 0;
+    };
+    std::optional<KeptSelection> kept_;
 };
 
 }  // namespace platform::qt

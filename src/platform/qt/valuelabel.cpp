@@ -6,6 +6,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -25,9 +26,10 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     setWordWrap(false);
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Focused by a click, so Ctrl+C works; Tab reaches it only where the window puts it in its
-    // tab order (the memory display).
-    setFocusPolicy(Qt::ClickFocus);
+    // A click leaves focus in the box being typed in; Tab reaches it only where the window puts
+    // it in its tab order (the memory display), and a selection made with the mouse takes
+    // focus, so Ctrl+C copies what was selected.
+    setFocusPolicy(Qt::NoFocus);
     // Opaque, in the window's colour: a new value repaints the label alone, not the captions
     // that it overlaps.
     setAutoFillBackground(true);
@@ -39,7 +41,15 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
 void ValueLabel::SetSelectable(bool selectable) {
     const Qt::TextInteractionFlags flags =
         selectable ? Qt::TextSelectableByMouse : Qt::NoTextInteraction;
-    if (textInteractionFlags() != flags) setTextInteractionFlags(flags);
+    if (textInteractionFlags() == flags) return;
+    const Qt::FocusPolicy policy = focusPolicy();  // QLabel would make it ClickFocus
+    setTextInteractionFlags(flags);
+    setFocusPolicy(policy);
+}
+
+void ValueLabel::mouseReleaseEvent(QMouseEvent* event) {
+    QLabel::mouseReleaseEvent(event);
+    if (hasSelectedText() && !hasFocus()) setFocus(Qt::MouseFocusReason);
 }
 
 void ValueLabel::enterEvent(QEnterEvent* event) {
@@ -85,7 +95,7 @@ void ValueLabel::Fit(QFont font, int room) {
 
 QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value_); }
 
-// A value reached by Tab shows that it has focus, so Ctrl+C is expected.
+// A value with focus shows it, so Ctrl+C is expected.
 void ValueLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
     if (!staleReason_.isEmpty()) {
@@ -107,6 +117,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
+    focus.state |= QStyle::State_KeyboardFocusChange;  // drawn after a mouse selection too
     focus.rect = contentsRect().adjusted(1, 1, -1, -1);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }

@@ -557,8 +557,12 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
             EXPECT_EQ(accessible->state().invisible, !inReach) << where;
             const bool tabbed = std::find(calc.form.tabOrder.begin(), calc.form.tabOrder.end(),
                                           control.get()) != calc.form.tabOrder.end();
+            // An option group is one Tab stop; the arrows reach the rest of it.
+            const auto* option = platform::As<platform::OptionButton>(*control);
             if (tabbed) {
-                EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, inReach) << where;
+                EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus,
+                          inReach && (option == nullptr || option->IsTabStop()))
+                    << where;
             }
             // A screen reader offers to type only into what says it is editable.
             if (control->GetKind() == platform::Kind::TextBox && inReach) {

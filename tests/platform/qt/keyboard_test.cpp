@@ -675,11 +675,23 @@ TEST(Keyboard, TheScenarioDriverTypesAsTheWidgetsDo) {
         {"keys 12", "caret 1", "arrow", "keys 3"},
         {"keys 6*7", "tab txtInput3", "keys 1"},
         {"keys 6*7\r", "click txtInput2", "keys 5"},
-        {"keys -", "click optMultiply", "tab txtInput2", "keys 3"},
-        {"keys 6*7+1", "click cmdEnter2", "tab txtInput3", "keys 2"},
+        {"keys -", "click optMultiply", "keys 3"},
+        {"keys 6*7+1", "click cmdEnter2", "keys 2"},
         {"keys 5*", "click txtInput2", "keys 4"},
         {"click optMultiply"},
-        {"keys 6*7", "click cmdEnter", "tab txtInput2"},
+        {"keys 6*7", "tab cmdEnter", "tab txtInput2"},
+        // A click on an operator moves on as typing it does; a click elsewhere leaves focus in
+        // the box, and a key typed on a button goes back to the box as it was left.
+        {"keys 6", "click optMultiply", "keys 7"},
+        {"keys 6*7", "click optAdd2", "keys 1"},
+        {"keys 6*7+1", "click optMultiply2", "keys 2"},
+        {"keys 6", "click cmdEnter", "keys 7"},
+        {"keys 6*", "click lblOutput", "keys 7"},
+        {"keys 6*7", "tab cmdEnter", "keys 5"},
+        {"keys 6*", "tab cmdEnter", "keys 5"},
+        {"keys 6*7", "tab cmdEnter", "keys \r5"},
+        {"keys 6*7", "tab cmdEnter", "keys \x1b"},
+        {"keys 6*7", "tab cmdEnter", "keys +2"},
     };
     for (const std::vector<std::string>& row : rows) {
         std::string said;

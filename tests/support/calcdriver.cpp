@@ -108,8 +108,8 @@ void CalcDriver::UpdateReach() {
             top += Pixels(frame->Top());
         }
         control->SetInReach(left >= 0 && top >= 0 &&
-                              left + Pixels(control->Width()) <= clientWidth &&
-                              top + Pixels(control->Height()) <= clientHeight);
+                            left + Pixels(control->Width()) <= clientWidth &&
+                            top + Pixels(control->Height()) <= clientHeight);
     }
 }
 
@@ -260,6 +260,9 @@ void CalcDriver::Run(const std::string& action) {
         TypeKey(FocusedBoxFor(action), key, false);
         for (int i = 0; i < repeats; ++i) TypeKey(FocusedBoxFor(action), key, true);
         return;
+    }
+    if (action.rfind("repeat ", 0) == 0) {
+        return TypeKey(FocusedBoxFor(action), action.substr(7, 1), true);
     }
     if (action == "arrow") return TypeKey(FocusedBoxFor(action), "", false);
     if (const auto equals = action.find('='); equals != std::string::npos) {

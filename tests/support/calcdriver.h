@@ -28,6 +28,7 @@ namespace testing_support {
 //            "keys 6*7+1\r"   keys typed into the focused box, "\b" Backspace, "\x7f" Delete,
 //                            "\x1b" Escape
 //            "hold \b 3"      a key pressed, then held for 3 repeats
+//            "repeat \b"      one more repeat of a key held down
 //            "arrow"          the Right arrow key: the caret one place on, or to the
 //                            selection's end
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",

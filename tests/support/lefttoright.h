@@ -23,7 +23,11 @@ class LeftToRight {
   public:
     enum class Mode { Advanced, Simple };
 
-    // What the answer of the equation being typed must show.
+    // What the answer of the equation being typed must show. Nothing is compared while the
+    // sum's first number is typed (the answer is that of an operator left from an earlier sum,
+    // or of none), nor right after an operator, before the next number begins: the box the
+    // keys moved on to holds the "0" still to be given, and the answer is the equation's with
+    // it (6*0 for "6*"), where a pocket calculator shows the total so far. Neither is the sum.
     struct Expected {
         enum class Kind {
             Value,   // shown unmarked, it is this value

@@ -20,16 +20,16 @@ using testing_support::LeftToRight;
 
 constexpr int kKeysPerWalk = 700;
 
-struct Key {
+struct SumKey {
     char typed;
     Qt::Key key;
     const char* text;
 };
-constexpr Key kDigits[] = {{'0', Qt::Key_0, "0"}, {'1', Qt::Key_1, "1"}, {'2', Qt::Key_2, "2"},
-                           {'3', Qt::Key_3, "3"}, {'4', Qt::Key_4, "4"}, {'5', Qt::Key_5, "5"},
-                           {'6', Qt::Key_6, "6"}, {'7', Qt::Key_7, "7"}, {'8', Qt::Key_8, "8"},
-                           {'9', Qt::Key_9, "9"}};
-constexpr Key kOthers[] = {
+constexpr SumKey kDigitKeys[] = {
+    {'0', Qt::Key_0, "0"}, {'1', Qt::Key_1, "1"}, {'2', Qt::Key_2, "2"}, {'3', Qt::Key_3, "3"},
+    {'4', Qt::Key_4, "4"}, {'5', Qt::Key_5, "5"}, {'6', Qt::Key_6, "6"}, {'7', Qt::Key_7, "7"},
+    {'8', Qt::Key_8, "8"}, {'9', Qt::Key_9, "9"}};
+constexpr SumKey kOtherKeys[] = {
     {'.', Qt::Key_Period, "."}, {',', Qt::Key_Comma, ","},    {'+', Qt::Key_Plus, "+"},
     {'-', Qt::Key_Minus, "-"},  {'*', Qt::Key_Asterisk, "*"}, {'/', Qt::Key_Slash, "/"},
     {'-', Qt::Key_Minus, "-"},  {'*', Qt::Key_Asterisk, "*"}, {'+', Qt::Key_Plus, "+"},
@@ -38,7 +38,7 @@ constexpr Key kOthers[] = {
 
 // How X delivers a key held down: repeated presses with no release between them, flagged as
 // repeats or not, or press and release pairs flagged as repeats.
-enum class Repeats { Flagged, Unflagged, Pairs };
+enum class HeldAs { Flagged, Unflagged, Pairs };
 
 class SumWalk {
   public:
@@ -51,20 +51,21 @@ class SumWalk {
 
     // One key typed, or held down; after each press, what is wrong.
     std::string Step() {
-        const Key& key = Pick(3) != 0 ? kDigits[Pick(10)] : kOthers[Pick(std::size(kOthers))];
+        const SumKey& key =
+            Pick(3) != 0 ? kDigitKeys[Pick(10)] : kOtherKeys[Pick(std::size(kOtherKeys))];
         if (Pick(10) != 0) {
             Send(true, key, false);
             Send(false, key, false);
             sum_.Press(key.typed);
             return Wrong();
         }
-        const auto style = static_cast<Repeats>(Pick(3));
+        const auto style = static_cast<HeldAs>(Pick(3));
         Send(true, key, false);
         sum_.Press(key.typed);
         std::string wrong = Wrong();
         for (int repeats = Pick(4) + 1; repeats > 0 && wrong.empty(); --repeats) {
-            if (style == Repeats::Pairs) Send(false, key, true);
-            Send(true, key, style != Repeats::Unflagged);
+            if (style == HeldAs::Pairs) Send(false, key, true);
+            Send(true, key, style != HeldAs::Unflagged);
             sum_.Press(key.typed, true);
             wrong = Wrong();
         }
@@ -78,7 +79,7 @@ class SumWalk {
     }
 
     // To the window, which hands the key to whatever has focus as it comes.
-    void Send(bool press, const Key& key, bool repeat) {
+    void Send(bool press, const SumKey& key, bool repeat) {
         QTest::simulateEvent(calc_.Window().windowHandle(), press, key.key, Qt::NoModifier,
                              QString::fromLatin1(key.text), repeat);
     }

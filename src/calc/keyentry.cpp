@@ -4,6 +4,7 @@
 // in Simple mode Second Value carries its answer into First Value instead. "=" and Enter end
 // the sum: the answer is heard again, and a number typed next begins a new one. Escape
 // clears the sum.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,27 @@ bool SignBeginsNumber(std::string_view key, const TextBox& box, bool zeroToBeGiv
     if (start != 0) return false;
     if (end == text.size()) return movedOnTo;
     return start == end && text[0] != '+' && text[0] != '-';
+}
+
+// The box's text with a key typed over its selection.
+std::string TypedOver(const TextBox& box, std::string_view key) {
+    std::string text = box.Text();
+    return text.replace(std::min(box.SelStart(), text.size()), box.SelLength(), key);
+}
+
+// Whether a point typed would be its number's second.
+bool MakesSecondPoint(const TextBox& box) {
+    const std::string text = TypedOver(box, ".");
+    return std::count(text.begin(), text.end(), '.') > 1;
+}
+
+// Whether a zero typed would join a leading zero ("00", "-00").
+bool MakesLeadingZeros(const TextBox& box, std::string_view key) {
+    if (key != "0") return false;
+    const std::string typed = TypedOver(box, key);
+    std::string_view text = typed;
+    if (text.front() == '-') text.remove_prefix(1);
+    return text.size() > 1 && text.find_first_not_of('0') == std::string_view::npos;
 }
 
 // The group's button that a typed key names; null for any other key.
@@ -122,6 +144,14 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         modVariablesCalc.typedIn = &txtInput1;
         return;
     }
+    // A number takes one point, and no zero after a leading zero: such a key does nothing, as
+    // on a pocket calculator. Let in, it would leave a number read only in part ("1.2.3"), or
+    // one the zero rule turns to a "0" that the next key takes for one still to be given, and
+    // replaces or signs ("0..5" read as 5, "-005" as 5, "00-5" as -5).
+    if ((key.text == "." && MakesSecondPoint(box)) || MakesLeadingZeros(box, key.text)) {
+        key.taken = true;
+        return typeIn();
+    }
     if (key.text == "\b") {
         // Nothing typed since focus came: Backspace steps back to the value before, to mend
         // it. A "0" the user typed is deleted as any digit is; a held Backspace stays.
@@ -172,8 +202,11 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     if (&box == &txtInput3) {
         // Equation two goes up whatever number Third Value reads, zero too, so that the chain
         // runs on as typed ("2*3*0*5" is 0); the upload button stays hidden on a zero. With no
-        // second operator there is no equation two, and a value read only in part is no number.
-        if (secondGroup.Selected() == nullptr || !StrictValue(txtInput3.Text())) {
+        // second operator there is no equation two, and a value read only in part is no number;
+        // a number still being typed ("-", ".") goes up as the zero it reads as.
+        const std::string& third = txtInput3.Text();
+        if (secondGroup.Selected() == nullptr ||
+            (!StrictValue(third) && !IsNumberBeingTyped(third))) {
             refuse(nullptr);
             return;
         }

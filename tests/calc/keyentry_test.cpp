@@ -199,6 +199,16 @@ TEST(KeyEntry, AnOperatorInThirdValueUploadsAZero) {
           {"Focus", "txtInput3"},
           {"txtInput3.Selected", "0"},
           {"Beeps", "0"}}},
+        {"a point alone in Third Value goes up as its zero: 6*7*.+5 is 5",
+         {"keys 6*7*.+5"},
+         {{"txtInput1", "42"},
+          {"txtInput2", "0"},
+          {"lblOutput", "0"},
+          {"lblOutput2", "5"},
+          {"Beeps", "0"}}},
+        {"so does a sign alone: 6*7*-+5 is 5",
+         {"keys 6*7*-+5"},
+         {{"txtInput2", "0"}, {"lblOutput2", "5"}, {"Beeps", "0"}}},
         {"a zero divisor in Third Value is no answer to upload",
          {"keys 2*3/0*"},
          {{"txtInput1", "2"},
@@ -225,6 +235,31 @@ TEST(KeyEntry, ARefusedKeyIsNotBuiltOn) {
         {"a refused upload, then a digit",
          {"keys 2*3/0*5"},
          {{"Beeps", "1"}, {"txtInput3", "5"}, {"lblOutput2", "1.2"}}},
+    });
+}
+
+// A second point in a number, or a zero after its leading zero, does nothing, as on a pocket
+// calculator: the number stays one, and the zero rule never turns it into a "0" that the next
+// key would take for one still to be given.
+TEST(KeyEntry, KeysThatWouldMakeNoNumberDoNothing) {
+    RunScenarios({
+        {"6*0..5 is 3",
+         {"keys 6*0..5"},
+         {{"txtInput2", "0.5"}, {"lblOutput", "3"}, {"lblOutput.Note", ""}}},
+        {"6*..5 is 3", {"keys 6*..5"}, {{"txtInput2", ".5"}, {"lblOutput", "3"}}},
+        {"1.2.3 is 1.23",
+         {"keys 2*1.2.3"},
+         {{"txtInput2", "1.23"}, {"lblOutput", "2.46"}, {"txtInput2.ReadAs", ""}}},
+        {"a point typed over a selection that holds the first",
+         {"keys 2*1.5", "tab txtInput3", "tab txtInput2", "keys .5"},
+         {{"txtInput2", ".5"}, {"lblOutput", "1"}}},
+        {"6*-005 is -30", {"keys 6*-005"}, {{"txtInput2", "-05"}, {"lblOutput", "-30"}}},
+        {"6*00-5 is -5: the second zero leaves the first a typed one",
+         {"keys 6*00-5"},
+         {{"txtInput2", "0"}, {"optSubtract2.Value", "1"}, {"lblOutput2", "-5"}}},
+        {"a zero after a point goes in", {"keys 6*0.05"}, {{"lblOutput", "0.3"}}},
+        {"a zero after a digit goes in", {"keys 6*100"}, {{"lblOutput", "600"}}},
+        {"nothing is refused aloud", {"keys 6*00..5"}, {{"Beeps", "0"}, {"lblOutput", "3"}}},
     });
 }
 

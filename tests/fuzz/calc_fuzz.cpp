@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Bytes decoded as a sequence of user actions on the calculator; after every action the
-// calculator's promises must hold.
+// calculator's promises must hold. An input that begins with "~" is a sum typed key by key
+// instead, held to a left-to-right calculator after every key.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "calcdriver.h"
 #include "invariants.h"
+#include "lefttoright.h"
 
 namespace {
 
@@ -110,10 +112,75 @@ void Act(testing_support::CalcDriver& calc, Bytes& in) {
     }
 }
 
+void Check(const testing_support::CalcDriver& calc, const testing_support::LeftToRight& sum) {
+    std::string wrong = testing_support::BrokenInvariant(calc.frmCalc);
+    if (wrong.empty()) wrong = testing_support::LeftToRightMismatch(calc.frmCalc, sum);
+    if (!wrong.empty()) {
+        std::fprintf(stderr, "%s (%s mode)\n", wrong.c_str(),
+                     calc.frmCalc.mnuSimple.Checked() ? "Simple" : "Advanced");
+        std::abort();
+    }
+}
+
+// The keys of a sum: a byte that is one of them is that key, "h" holds the next key down for
+// as many repeats as the byte after it says, and any other byte is a key by its value.
+// Setup, from the byte after the "~": bit 0 Simple mode; bit 1 a sum typed first (the next
+// byte its length, then its keys, Backspace and letters among them), then cleared by Escape.
+// A "," goes in as the point: the keyboard's layer, which makes it one, is the renderer's.
+void TypeSum(testing_support::CalcDriver& calc, Bytes& in) {
+    using testing_support::LeftToRight;
+    const unsigned setup = in.Next();
+    const bool simple = (setup & 1) != 0;
+    if (simple) Try(calc, "pick mnuSimple");
+    if (calc.Read("Focus") != "txtInput1") Try(calc, "tab txtInput1");
+    if ((setup & 2) != 0) {
+        static const std::string kAnyKey = "0123456789.-+*/=eE\r\b\x7f%x";
+        for (unsigned count = in.Below(16); count > 0; --count) {
+            Try(calc, "keys " + std::string(1, kAnyKey[in.Below(kAnyKey.size())]));
+        }
+        Try(calc, "keys \x1b");
+    }
+    LeftToRight sum(simple ? LeftToRight::Mode::Simple : LeftToRight::Mode::Advanced);
+    static const std::string kKeys = "0123456789.,+-*/=\r\x1b";
+    auto key = [](unsigned byte) {
+        const auto known = kKeys.find(static_cast<char>(byte));
+        return known != std::string::npos ? kKeys[known] : kKeys[byte % kKeys.size()];
+    };
+    auto driverKey = [](char k) { return std::string(1, k == ',' ? '.' : k); };
+    while (!in.Empty()) {
+        const unsigned byte = in.Next();
+        try {
+            if (byte == 'h') {
+                const char held = key(in.Next());
+                calc.Do("hold " + driverKey(held) + " 0");
+                sum.Press(held);
+                Check(calc, sum);
+                for (unsigned repeats = in.Below(4) + 1; repeats > 0; --repeats) {
+                    calc.Do("repeat " + driverKey(held));
+                    sum.Press(held, true);
+                    Check(calc, sum);
+                }
+            } else {
+                calc.Do("keys " + driverKey(key(byte)));
+                sum.Press(key(byte));
+                Check(calc, sum);
+            }
+        } catch (const std::invalid_argument& refused) {
+            std::fprintf(stderr, "after \"%s\": %s\n", sum.Keys().c_str(), refused.what());
+            std::abort();
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     testing_support::CalcDriver calc;
+    if (size > 0 && data[0] == '~') {
+        Bytes sum(data + 1, size - 1);
+        TypeSum(calc, sum);
+        return 0;
+    }
     Bytes in(data, size);
     while (!in.Empty() && calc.frmCalc.Loaded()) {
         Act(calc, in);

@@ -112,8 +112,8 @@ void CalcDriver::UpdateReach() {
             top += Pixels(frame->Top());
         }
         control->SetInReach(left >= 0 && top >= 0 &&
-                              left + Pixels(control->Width()) <= clientWidth &&
-                              top + Pixels(control->Height()) <= clientHeight);
+                            left + Pixels(control->Width()) <= clientWidth &&
+                            top + Pixels(control->Height()) <= clientHeight);
     }
 }
 
@@ -292,6 +292,9 @@ void CalcDriver::Run(const std::string& action) {
         TypeAnywhere(action, key, false);
         for (int i = 0; i < repeats; ++i) TypeAnywhere(action, key, true);
         return;
+    }
+    if (action.rfind("repeat ", 0) == 0) {
+        return TypeKey(FocusedBoxFor(action), action.substr(7, 1), true);
     }
     if (action == "arrow") return TypeKey(FocusedBoxFor(action), "", false);
     if (const auto equals = action.find('='); equals != std::string::npos) {

@@ -30,6 +30,7 @@ namespace testing_support {
 //                            "\x1b" Escape; with focus on a button (Tab) or nowhere, Enter
 //                            presses the button and keys of the sum go to the box last left
 //            "hold \b 3"      a key pressed, then held for 3 repeats
+//            "repeat \b"      one more repeat of a key held down
 //            "arrow"          the Right arrow key: the caret one place on, or to the
 //                            selection's end
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",

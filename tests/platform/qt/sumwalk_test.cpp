@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Sums typed at random through the real window, in both modes, with keys held down as X
+// delivers a held key: after every key the answer of the equation being typed, where it shows
+// no mark, is what a left-to-right calculator gives for the same keys.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <random>
+#include <string>
+
+#include "agreement.h"
+#include "invariants.h"
+#include "lefttoright.h"
+#include "qtcalc.h"
+
+namespace {
+
+using testing_support::LeftToRight;
+
+constexpr int kKeysPerWalk = 700;
+
+struct SumKey {
+    char typed;
+    Qt::Key key;
+    const char* text;
+};
+constexpr SumKey kDigitKeys[] = {
+    {'0', Qt::Key_0, "0"}, {'1', Qt::Key_1, "1"}, {'2', Qt::Key_2, "2"}, {'3', Qt::Key_3, "3"},
+    {'4', Qt::Key_4, "4"}, {'5', Qt::Key_5, "5"}, {'6', Qt::Key_6, "6"}, {'7', Qt::Key_7, "7"},
+    {'8', Qt::Key_8, "8"}, {'9', Qt::Key_9, "9"}};
+constexpr SumKey kOtherKeys[] = {
+    {'.', Qt::Key_Period, "."}, {',', Qt::Key_Comma, ","},    {'+', Qt::Key_Plus, "+"},
+    {'-', Qt::Key_Minus, "-"},  {'*', Qt::Key_Asterisk, "*"}, {'/', Qt::Key_Slash, "/"},
+    {'-', Qt::Key_Minus, "-"},  {'*', Qt::Key_Asterisk, "*"}, {'+', Qt::Key_Plus, "+"},
+    {'=', Qt::Key_Equal, "="},  {'\r', Qt::Key_Return, "\r"}, {'\x1b', Qt::Key_Escape, "\x1b"},
+};
+
+// How X delivers a key held down: repeated presses with no release between them, flagged as
+// repeats or not, or press and release pairs flagged as repeats.
+enum class HeldAs { Flagged, Unflagged, Pairs };
+
+class SumWalk {
+  public:
+    SumWalk(unsigned seed, LeftToRight::Mode mode) : random_(seed), sum_(mode) {
+        calc_.Window().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&calc_.Window()));
+        if (mode == LeftToRight::Mode::Simple) calc_.Action(calc_.form.mnuSimple)->trigger();
+        calc_.Edit(calc_.form.txtInput1)->setFocus();
+    }
+
+    // One key typed, or held down; after each press, what is wrong.
+    std::string Step() {
+        const SumKey& key =
+            Pick(3) != 0 ? kDigitKeys[Pick(10)] : kOtherKeys[Pick(std::size(kOtherKeys))];
+        if (Pick(10) != 0) {
+            Send(true, key, false);
+            Send(false, key, false);
+            sum_.Press(key.typed);
+            return Wrong();
+        }
+        const auto style = static_cast<HeldAs>(Pick(3));
+        Send(true, key, false);
+        sum_.Press(key.typed);
+        std::string wrong = Wrong();
+        for (int repeats = Pick(4) + 1; repeats > 0 && wrong.empty(); --repeats) {
+            if (style == HeldAs::Pairs) Send(false, key, true);
+            Send(true, key, style != HeldAs::Unflagged);
+            sum_.Press(key.typed, true);
+            wrong = Wrong();
+        }
+        Send(false, key, false);
+        return wrong.empty() ? Wrong() : wrong;
+    }
+
+  private:
+    int Pick(std::size_t count) {
+        return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
+    }
+
+    // To the window, which hands the key to whatever has focus as it comes.
+    void Send(bool press, const SumKey& key, bool repeat) {
+        QTest::simulateEvent(calc_.Window().windowHandle(), press, key.key, Qt::NoModifier,
+                             QString::fromLatin1(key.text), repeat);
+    }
+
+    std::string Wrong() {
+        std::string wrong = testing_support::LeftToRightMismatch(calc_.form, sum_);
+        if (wrong.empty()) wrong = testing_support::BrokenInvariant(calc_.form);
+        if (wrong.empty()) wrong = Disagreement(calc_);
+        return wrong;
+    }
+
+    std::mt19937 random_;
+    QtCalc calc_;
+    LeftToRight sum_;
+};
+
+TEST(SumWalk, UnmarkedAnswersAreTheLeftToRightSum) {
+    for (const LeftToRight::Mode mode : {LeftToRight::Mode::Advanced, LeftToRight::Mode::Simple}) {
+        for (unsigned seed : {1u, 2u}) {
+            SumWalk walk(seed, mode);
+            for (int step = 0; step < kKeysPerWalk; ++step) {
+                const std::string wrong = walk.Step();
+                if (!wrong.empty()) {
+                    FAIL() << (mode == LeftToRight::Mode::Simple ? "Simple" : "Advanced")
+                           << " mode, seed " << seed << ", key " << step << ": " << wrong;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "lefttoright.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+#include <utility>
+
+namespace testing_support {
+namespace {
+
+// A typed number's value, read without the locale: digits with at most one point, perhaps a
+// sign; none but a sign or a point reads as 0; past a double's range, infinity.
+double ValueOf(const std::string& number) {
+    const bool negative = !number.empty() && number[0] == '-';
+    const std::string_view digits = std::string_view(number).substr(negative ? 1 : 0);
+    double value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (error == std::errc::result_out_of_range) {
+        // Typed digits alone leave the range only upwards, but for hundreds of zeros after
+        // the point.
+        const auto first = digits.find_first_of("123456789");
+        const auto point = digits.find('.');
+        value = first < point ? std::numeric_limits<double>::infinity() : 0;
+    }
+    return negative ? -value : value;
+}
+
+// The value as its 15-digit display form reads back; none where rounding leaves a double.
+std::optional<double> Rounded(double value) {
+    char text[64];
+    const auto written =
+        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
+    double rounded = 0;
+    const auto [end, error] = std::from_chars(text, written.ptr, rounded);
+    if (error != std::errc() || !std::isfinite(rounded)) return std::nullopt;
+    return rounded;
+}
+
+std::string Shown(double value) {
+    char text[64];
+    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+LeftToRight::Expected Open(std::string why) {
+    return {LeftToRight::Expected::Kind::Nothing, 0, std::move(why)};
+}
+
+}  // namespace
+
+void LeftToRight::Press(char key, bool repeat) {
+    if (key == '\x1b' && !repeat) keys_.clear();
+    if (repeat) keys_ += "<held>";
+    keys_ += key == '\r' ? std::string("<Enter>") : key == '\x1b' ? "<Esc>" : std::string(1, key);
+    if (key == ',') key = '.';
+    const bool typesIn = (key >= '0' && key <= '9') || key == '.';
+    if (repeat && !typesIn) return;
+    if (key == '\x1b') return NewSum();
+    if (key == '\r' || key == '=') {
+        ended_ = true;
+        return;
+    }
+    if (typesIn || (key == '-' && number_.empty())) {
+        if (ended_) NewSum();
+        if (key == '.' && number_.find('.') != std::string::npos) return;
+        number_ += key;
+        return;
+    }
+    ended_ = false;
+    Operator(key);
+}
+
+void LeftToRight::NewSum() {
+    done_.reset();
+    noAnswer_.clear();
+    op_ = 0;
+    number_.clear();
+    count_ = 1;
+    ended_ = false;
+    open_.clear();
+}
+
+bool LeftToRight::MovesUpHere() const { return count_ >= (mode_ == Mode::Simple ? 2 : 3); }
+
+void LeftToRight::Operator(char op) {
+    if (!open_.empty()) return;
+    if (number_.empty() && count_ > 1) {
+        open_ =
+            "an operator where a number was to begin: the calculator goes on with the 0 in the "
+            "box, a pocket calculator changes the operator";
+        return;
+    }
+    if (number_ == "-") {
+        open_ = "an operator after a sign and no number";
+        return;
+    }
+    const Step step = Current();
+    if (!step.open.empty()) {
+        open_ = step.open;
+        return;
+    }
+    if (!step.value && MovesUpHere()) {
+        // The calculator refuses to move up an answer it has not got; the next number then
+        // takes the place of this one.
+        open_ = "an operator refused on a sum with no answer";
+        return;
+    }
+    if (step.value && MovesUpHere() && mode_ == Mode::Advanced) {
+        const double third = ValueOf(number_);
+        if (Rounded(third) != third) {
+            // Moved up into Second Value, the number reads as its 15-digit display form:
+            // equation one then reads as its boxes show.
+            open_ = "a number of more than 15 digits moved up";
+            return;
+        }
+    }
+    done_ = step.value;
+    noAnswer_ = step.noAnswer;
+    op_ = op;
+    number_.clear();
+    ++count_;
+}
+
+LeftToRight::Step LeftToRight::Combine(double a, char op, double b) {
+    if (op == '/' && b == 0) return {std::nullopt, "a zero divisor", ""};
+    const double result = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
+    if (!std::isfinite(b) || !std::isfinite(result)) {
+        return {std::nullopt, "a result beyond a double", ""};
+    }
+    const auto rounded = Rounded(result);
+    if (!rounded) return {std::nullopt, "", "a result whose 15 digits round beyond a double"};
+    return {rounded, "", ""};
+}
+
+LeftToRight::Step LeftToRight::Current() const {
+    const double value = ValueOf(number_);
+    if (count_ == 1) {
+        if (!std::isfinite(value)) return {std::nullopt, "a number beyond a double", ""};
+        return {value, "", ""};
+    }
+    if (!done_) return {std::nullopt, noAnswer_, ""};
+    return Combine(*done_, op_, value);
+}
+
+LeftToRight::Expected LeftToRight::Answer() const {
+    if (!open_.empty()) return Open(open_);
+    if (count_ == 1) return Open("the first number, before this sum's operator");
+    if (number_.empty()) return Open("after an operator, before the next number");
+    if (number_ == "-") return Open("a sign and no number yet");
+    const Step step = Current();
+    if (!step.open.empty()) return Open(step.open);
+    if (!step.value) return {Expected::Kind::Marked, 0, step.noAnswer};
+    return {Expected::Kind::Value, *step.value, ""};
+}
+
+int LeftToRight::Box() const {
+    if (!open_.empty()) return 0;
+    return std::min(count_, mode_ == Mode::Simple ? 2 : 3);
+}
+
+bool ShownMarked(const calc::FrmCalc& f, const platform::Label& answer) {
+    if (!answer.StaleReason().empty() || !answer.Note().empty()) return true;
+    // A value box showing a mark marks the answer computed from it.
+    if (&answer == &f.lblOutput2) {
+        return ShownMarked(f, f.lblOutput) || !f.txtInput3.ReadAs().empty();
+    }
+    return !f.txtInput1.ReadAs().empty() || !f.txtInput2.ReadAs().empty();
+}
+
+std::string LeftToRightMismatch(const calc::FrmCalc& f, const LeftToRight& oracle) {
+    const platform::TextBox* const boxes[] = {&f.txtInput1, &f.txtInput2, &f.txtInput3};
+    int focused = 0;
+    for (int box = 1; box <= 3; ++box) {
+        if (boxes[box - 1]->HasFocus()) focused = box;
+    }
+    const std::string after = "after \"" + oracle.Keys() + "\": ";
+    if (const int box = oracle.Box(); box != 0 && box != focused) {
+        return after + "keys go to " +
+               (focused != 0 ? boxes[focused - 1]->Name() : "no value box") +
+               ", the sum is typed in " + boxes[box - 1]->Name();
+    }
+    if (focused < 2) return {};
+    const platform::Label& answer = focused == 3 ? f.lblOutput2 : f.lblOutput;
+    const bool marked = ShownMarked(f, answer);
+    const LeftToRight::Expected expected = oracle.Answer();
+    const std::string shows = answer.Name() + " shows \"" + answer.Caption() + "\" unmarked";
+    switch (expected.kind) {
+        case LeftToRight::Expected::Kind::Value: {
+            double shown = 0;
+            const std::string& caption = answer.Caption();
+            const auto [end, error] =
+                std::from_chars(caption.data(), caption.data() + caption.size(), shown);
+            if (marked) return {};
+            if (error != std::errc() || end != caption.data() + caption.size() ||
+                shown != expected.value) {
+                return after + shows + "; left to right it is " + Shown(expected.value);
+            }
+            return {};
+        }
+        case LeftToRight::Expected::Kind::Marked:
+            if (marked) return {};
+            return after + shows + "; left to right the sum has no answer (" + expected.why + ")";
+        case LeftToRight::Expected::Kind::Nothing:
+            return {};
+    }
+    return {};
+}
+
+}  // namespace testing_support

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "frmcalc.h"
+
+namespace testing_support {
+
+// A plain calculator that works a typed sum from left to right, each step rounded to 15
+// significant digits as the display form rounds it: what the answer of the equation being
+// typed must show after every key. "-" is a sign where a number begins (at the start of a
+// sum, after an operator), the operator elsewhere; a second decimal point in a number does
+// nothing, as on a pocket calculator; Enter ends the sum, and a number typed next begins a
+// new one, while an operator goes on from the answer; Escape clears.
+//
+// It follows the keys through the window's boxes as the calculator moves them on: the first
+// number in First Value, the second in Second Value, every later one in Third Value (each
+// operator there moves equation two up) or, in Simple mode, in Second Value (its answer moved
+// into First Value).
+class LeftToRight {
+  public:
+    enum class Mode { Advanced, Simple };
+
+    // What the answer of the equation being typed must show. Nothing is compared while the
+    // sum's first number is typed (the answer is that of an operator left from an earlier sum,
+    // or of none), nor right after an operator, before the next number begins: the box the
+    // keys moved on to holds the "0" still to be given, and the answer is the equation's with
+    // it (6*0 for "6*"), where a pocket calculator shows the total so far. Neither is the sum.
+    struct Expected {
+        enum class Kind {
+            Value,   // shown unmarked, it is this value
+            Marked,  // the sum has no answer: it must be shown marked
+            Nothing  // the keys leave the answer open (why says how)
+        };
+        Kind kind = Kind::Nothing;
+        double value = 0;
+        std::string why;
+    };
+
+    explicit LeftToRight(Mode mode) : mode_(mode) {}
+
+    // A key typed: a digit, "." or "," (both the decimal point), "+ - * /", "\r" or "="
+    // (Enter), "\x1b" (Escape). A held key's repeats type a digit or a point again (as a box
+    // takes a key held down) and do nothing else: an operator, Enter or Escape acts once.
+    void Press(char key, bool repeat = false);
+
+    Expected Answer() const;
+    // The value box the sum is typed in (1 First, 2 Second, 3 Third Value), or 0 where the
+    // keys leave it open.
+    int Box() const;
+    // The keys pressed since the last Escape, for a message ("<held>" before a repeat).
+    const std::string& Keys() const { return keys_; }
+
+  private:
+    // The result of a step, or why it has none.
+    struct Step {
+        std::optional<double> value;
+        std::string noAnswer;  // the sum has no answer from here
+        std::string open;      // the display form cannot round here: nothing to compare
+    };
+    static Step Combine(double a, char op, double b);
+    Step Current() const;
+    void NewSum();
+    void Operator(char op);
+    bool MovesUpHere() const;
+
+    Mode mode_;
+    std::optional<double> done_;  // the sum up to the operator; none: it has no answer
+    std::string noAnswer_;        // why done_ has none
+    char op_ = 0;                 // the operator the number being typed goes to
+    std::string number_;          // the number being typed
+    int count_ = 1;               // which number of the sum it is
+    bool ended_ = false;          // Enter ended the sum
+    std::string open_;            // why the rest of the sum leaves the answer open
+    std::string keys_;
+};
+
+// Whether an answer is shown marked, as not the sum it seems: kept from before (and why), or
+// resting on something that is not all it seems. The one place that says it.
+bool ShownMarked(const calc::FrmCalc& form, const platform::Label& answer);
+
+// The answer of the equation being typed (that of the focused value box) held to the oracle:
+// an empty text, or what the window shows that a left-to-right calculator does not allow.
+std::string LeftToRightMismatch(const calc::FrmCalc& form, const LeftToRight& oracle);
+
+}  // namespace testing_support

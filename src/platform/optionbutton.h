@@ -24,7 +24,10 @@ class OptionButton final : public Control {
     // Selecting deselects the rest of the group and raises Click (also when already selected);
     // deselecting raises nothing, so a group may have none selected.
     void SetValue(bool selected);
-    void UserClick() override { SetValue(true); }
+    void UserClick() override {
+        EndRefusal();
+        SetValue(true);
+    }
     // A group is one Tab stop, as on the desktop: its selected button, or its first where
     // none is selected.
     bool IsTabStop() const;

@@ -13,6 +13,7 @@ void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     mark_.clear();
+    EndRefusal();                       // a change of a value ends a refusal, whoever makes it
     UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);
 }
@@ -20,6 +21,7 @@ void TextBox::SetText(std::string text) {
 void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
+    EndRefusal();
     if (!focused) Raise(LostFocus);
 }
 
@@ -34,6 +36,7 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
+    EndRefusal();
     if (!KeyPress) return false;
     KeyPress(key);
     return key.taken;

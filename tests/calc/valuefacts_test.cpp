@@ -89,9 +89,9 @@ TEST(ValueFacts, MarksTravelWithTheNumber) {
           "pick mnuSimple"},
          {{"lblMemShow", "0"}, {"lblMemShow.Note", ""}}},
         {"Reset forgets it",
-         {"txtInput1=5x", "click optMultiply", "txtInput2=2", "click cmdMemPlus1",
-          "click cmdReset"},
-         {{"lblMemShow.Note", ""}, {"txtInput1.Mark", ""}}},
+         {"txtInput1=5x", "click optMultiply", "txtInput2=2", "click cmdMemPlus1", "click cmdReset",
+          "txtInput1=5", "click optAdd", "click cmdMemPlus1"},
+         {{"dblMemory", "5"}, {"lblMemShow.Note", ""}}},
     });
 }
 

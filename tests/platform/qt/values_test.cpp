@@ -524,6 +524,9 @@ TEST(Values, ACarriedMarkShowsAsAReadingDoes) {
         QLabel* reading = ReadingOf(first);
         ASSERT_NE(reading, nullptr);
         const QString mark = QCoreApplication::translate("frmCalc", "read in part");
+        if (std::string(locale) != "en_US") {
+            EXPECT_NE(mark, "read in part") << "translated";
+        }
         EXPECT_TRUE(reading->isVisible());
         EXPECT_EQ(reading->text(), mark) << "whole";
         EXPECT_LE(reading->fontMetrics().horizontalAdvance(mark), reading->width()) << "fits";
@@ -573,6 +576,9 @@ TEST(Values, ARefusalIsSaidBesideTheBox) {
             auto* note = client->findChild<QLabel*>("refusal");
             ASSERT_NE(note, nullptr);
             const QString words = QCoreApplication::translate("frmCalc", c.words);
+            if (std::string(locale) != "en_US") {
+                EXPECT_NE(words, c.words) << "translated";
+            }
             ASSERT_TRUE(note->isVisible());
             EXPECT_EQ(note->text(), words);
             EXPECT_TRUE(client->rect().contains(note->geometry())) << "within the window";

@@ -10,6 +10,13 @@
         <extracomment>Said to a screen reader when a value changes (&quot;Answer: 42&quot;): punctuate it as the language writes a label before a value (French: a no-break space before the colon)</extracomment>
         <translation>%1&#xa0;: %2</translation>
     </message>
+    <message>
+        <location line="+6"/>
+        <source>%1, %2</source>
+        <comment>news (%1) and what its value rests on (%2)</comment>
+        <extracomment>Said to a screen reader after a changed value (%1, as &quot;Answer: 42&quot;) when that value rests on something that is not all it seems (%2, as &quot;Computed from a value read only in part&quot;): punctuate it as the language joins such an aside</extracomment>
+        <translation>%1, %2</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -105,7 +112,7 @@
 <context>
     <name>frmCalc</name>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+40"/>
+        <location filename="../src/calc/equationchain.cpp" line="+41"/>
         <source>Cannot divide by zero</source>
         <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>Division par zéro impossible</translation>
@@ -453,16 +460,22 @@
         <translation>Enregistré</translation>
     </message>
     <message>
-        <location filename="../src/calc/store.cpp" line="+65"/>
+        <location filename="../src/calc/store.cpp" line="+73"/>
         <source>Saved equations:</source>
         <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
         <translation>Historique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+5"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+16"/>
         <source>Computed from a value read only in part</source>
-        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;); its tooltip, and said after the answer&apos;s name</extracomment>
+        <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Calculé à partir d’une valeur interprétée en partie seulement</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>read in part</source>
+        <extracomment>Mark of a value box whose number came from a value read only in part (by &quot;upload to eq1&quot;, an operator key, MR): shown in small italics at the foot of the box, and said after the box&apos;s name. The box is narrow: at most about 12 characters</extracomment>
+        <translation>lu en partie</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="-224"/>
@@ -484,6 +497,36 @@
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>
         <translation>Résultat</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/keyentry.cpp" line="+47"/>
+        <source>Enlarge the window to reach equation one</source>
+        <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
+        <translation>Agrandissez la fenêtre pour atteindre le calcul&#xa0;1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enlarge the window to reach equation two</source>
+        <extracomment>Said beside a value box where an operator key was typed while equation two lies outside the window (made too small to show it): a short instruction</extracomment>
+        <translation>Agrandissez la fenêtre pour atteindre le calcul&#xa0;2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose an operator for equation two first</source>
+        <extracomment>Said beside Third Value when an operator key was typed there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <translation>Choisissez d’abord une fonction pour le calcul&#xa0;2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Only part of this value is read: mend it first</source>
+        <extracomment>Said beside Third Value when an operator key was typed while it holds a number followed by other characters (&quot;5x&quot;), of which only the number is read (see &quot;Read as %1&quot;)</extracomment>
+        <translation>Cette valeur n’est interprétée qu’en partie&#xa0;: corrigez-la d’abord</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Finish this number first</source>
+        <extracomment>Said beside Third Value when an operator key was typed while it holds the start of a number that is no number yet (&quot;-&quot;, &quot;1e&quot;): a short instruction</extracomment>
+        <translation>Terminez d’abord la saisie de ce nombre</translation>
     </message>
 </context>
 <context>

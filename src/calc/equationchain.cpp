@@ -7,6 +7,7 @@
 #include "frmcalc.h"
 #include "numerictext.h"
 #include "translatable.h"
+#include "valuefacts.h"
 
 namespace calc {
 namespace {
@@ -41,11 +42,6 @@ const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by 
 //: Why an answer keeps its previous value: the result is beyond what the calculator holds;
 //: its tooltip, and said after the answer's name instead of that value
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
-//: Why an answer may not be what was meant: a value box holds a number followed by other
-//: characters, and only the number was used (see "Read as %1"); its tooltip, and said after
-//: the answer's name
-const char* const kReadInPart =
-    QT_TRANSLATE_NOOP("frmCalc", "Computed from a value read only in part");
 
 // a op b, or nothing when an operand or the result is beyond a double: such an answer
 // would have no display form, so the answer keeps its text as for a zero divisor.
@@ -91,19 +87,27 @@ void FrmCalc::ApplyZeroRule(TextBox& box) {
 }
 
 // Each value box says what it reads as where that is only its start, but for a number still
-// being typed in it; an answer computed from such a value, or from such an answer, says so.
+// being typed in it; an answer computed from a value that rests on such a value says so.
 void FrmCalc::UpdateReadings() {
     for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
-        const auto part = ReadInPart(box->Text());
-        const bool typing = box->HasFocus() && IsExponentUnfinished(box->Text());
-        box->SetReadAs(part && !typing ? NumberText(*part) : "");
+        const auto readAs = FactsOf(*box).readAs;
+        box->SetReadAs(readAs ? NumberText(*readAs) : "");
     }
-    const bool first = firstGroup.Selected() != nullptr &&
-                       (!txtInput1.ReadAs().empty() || !txtInput2.ReadAs().empty());
-    const bool second = secondGroup.Selected() != nullptr && (first || !txtInput3.ReadAs().empty());
-    lblOutput.SetNote(first ? kReadInPart : "");
+    auto noteOf = [](const OperatorGroup& group, const Control& a, const Control& b) {
+        if (group.Selected() == nullptr) return std::string();
+        const ValueFacts first = FactsOf(a);
+        return first.RestsOnPart() ? first.CarriedNote() : FactsOf(b).CarriedNote();
+    };
+    lblOutput.SetNote(noteOf(firstGroup, txtInput1, txtInput2));
     lblOutputb.SetNote(lblOutput.Note());
-    lblOutput2.SetNote(second ? kReadInPart : "");
+    lblOutput2.SetNote(noteOf(secondGroup, lblOutput, txtInput3));
+}
+
+// A number that one command moves into a value box takes its marks with it.
+void FrmCalc::CarryInto(TextBox& box, std::string text, const ValueFacts& facts) {
+    box.SetText(std::move(text));
+    box.SetMark(facts.CarriedMark());
+    UpdateReadings();
 }
 
 void FrmCalc::RecomputeEquationOne() {
@@ -189,26 +193,27 @@ void FrmCalc::AttachEquationChain() {
         };
     }
 
-    cmdUpload.Click = [this] { Upload(); };
+    cmdUpload.Click = [this] { Upload(cmdUpload); };
 }
 
-// "upload to eq1": false where it refused, having said why.
-bool FrmCalc::Upload() {
+// "upload to eq1": false where it refused, having said why beside `refusedBeside`.
+bool FrmCalc::Upload(const Control& refusedBeside) {
     HideRecallButtons();
-    // An answer kept from before is no operand, as for M+ and M-: the first answer that
-    // would be carried over, or equation two's that would be taken for it. Nothing
-    // changes, and the kept answer says why.
-    for (Label* answer : {&lblOutput, &lblOutput2}) {
-        if (!answer->StaleReason().empty()) {
-            App().Beep();
-            Announce(*answer);
+    // An answer kept from before is no operand: the first answer that would be carried over,
+    // or equation two's that would be taken for it. Nothing changes.
+    for (const Label* answer : {&lblOutput, &lblOutput2}) {
+        if (const ValueFacts facts = FactsOf(*answer); !facts.Usable()) {
+            Refuse(refusedBeside, facts.kept);
             return false;
         }
     }
-    const std::string third = txtInput3.Text();
-    modVariablesCalc.dblUploadAnswer = StrictOrLenientValue(lblOutput.Caption());
-    modVariablesCalc.dblUploadThird = StrictOrLenientValue(third);
+    const ValueFacts answer = FactsOf(lblOutput);
+    const ValueFacts third = FactsOf(txtInput3);
+    const std::string typed = txtInput3.Text();
+    modVariablesCalc.dblUploadAnswer = answer.number;
+    modVariablesCalc.dblUploadThird = third.number;
     txtInput3.SetText("0");
+    txtInput3.SetMark("");
     lblOutput2.SetCaption("0");
     const std::pair<OptionButton*, OptionButton*> carried[] = {{&optAdd2, &optAdd},
                                                                {&optSubtract2, &optSubtract},
@@ -221,10 +226,10 @@ bool FrmCalc::Upload() {
             break;
         }
     }
-    txtInput1.SetText(NumberText(modVariablesCalc.dblUploadAnswer));
+    CarryInto(txtInput1, NumberText(modVariablesCalc.dblUploadAnswer), answer);
     // A third value beyond a double has no display form: carry it over as typed.
     const double b = modVariablesCalc.dblUploadThird;
-    txtInput2.SetText(std::isfinite(b) ? NumberText(b) : third);
+    CarryInto(txtInput2, std::isfinite(b) ? NumberText(b) : typed, third);
     return true;
 }
 

@@ -28,6 +28,7 @@
 #include "modvariablescalc.h"
 #include "optionbutton.h"
 #include "textbox.h"
+#include "valuefacts.h"
 
 namespace calc {
 
@@ -188,12 +189,13 @@ class FrmCalc : public platform::Form {
     void AttachReset();
     void AttachKeyEntry();
     void AttachValueBoxEvents();
-    void OfferRecall(const TextBox& clicked);  // memory
-    void ResumeSum();                          // key entry
-    void MoveOnTo(TextBox& next);              // key entry
-    void LeaveValueBox(const TextBox& box);    // key entry
-    bool Upload();                             // equation chain
-    void SettleLeftValue(TextBox& left);       // equation chain
+    void OfferRecall(const TextBox& clicked);   // memory
+    void ResumeSum();                           // key entry
+    void MoveOnTo(TextBox& next);               // key entry
+    void LeaveValueBox(const TextBox& box);     // key entry
+    bool Upload(const Control& refusedBeside);  // equation chain
+    void CarryInto(TextBox& box, std::string text, const ValueFacts& facts);
+    void SettleLeftValue(TextBox& left);  // equation chain
     void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                     TextBox* next);
     void ClearValues();

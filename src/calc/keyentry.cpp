@@ -11,6 +11,8 @@
 
 #include "frmcalc.h"
 #include "numerictext.h"
+#include "translatable.h"
+#include "valuefacts.h"
 
 namespace calc {
 namespace {
@@ -59,6 +61,27 @@ bool MakesLeadingZeros(const TextBox& box, std::string_view key) {
     if (text.front() == '-') text.remove_prefix(1);
     return text.size() > 1 && text.find_first_not_of('0') == std::string_view::npos;
 }
+
+// Why an operator key does nothing, said beside the box it was typed in.
+//: Said beside a value box where an operator key was typed while the operators of equation
+//: one lie outside the window (made too small): a short instruction
+const char* const kReachEquationOne =
+    QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation one");
+//: Said beside a value box where an operator key was typed while equation two lies outside
+//: the window (made too small to show it): a short instruction
+const char* const kReachEquationTwo =
+    QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation two");
+//: Said beside Third Value when an operator key was typed there before any of equation two's
+//: four operator buttons (+ - * /, under "Function") was chosen: a short instruction
+const char* const kChooseSecondOperator =
+    QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
+//: Said beside Third Value when an operator key was typed while it holds a number followed by
+//: other characters ("5x"), of which only the number is read (see "Read as %1")
+const char* const kMendReadInPart =
+    QT_TRANSLATE_NOOP("frmCalc", "Only part of this value is read: mend it first");
+//: Said beside Third Value when an operator key was typed while it holds the start of a number
+//: that is no number yet ("1e", "1e-"): a short instruction
+const char* const kFinishNumber = QT_TRANSLATE_NOOP("frmCalc", "Finish this number first");
 
 // The group's button that a typed key names; null for any other key.
 OptionButton* OperatorOf(const OperatorGroup& group, std::string_view key) {
@@ -111,11 +134,11 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     const auto typeIn = [&] {
         if (!key.text.empty()) modVariablesCalc.typedIn = &box;
     };
-    // A refused key leaves the text selected, so that the next digit replaces it rather than
-    // builds on a value the key could not use ("8/0/2" in Simple mode is 8/2, not 8/02).
-    const auto refuse = [&](const platform::Control* why) {
-        App().Beep();
-        if (why != nullptr) Announce(*why);
+    // A refused key says why beside the box and leaves the text selected, so that the next
+    // digit replaces it rather than builds on a value the key could not use ("8/0/2" in
+    // Simple mode is 8/2, not 8/02).
+    const auto refuse = [&](std::string why) {
+        Refuse(box, std::move(why));
         box.SelectAll();
     };
     // A "0" the user has not typed, or one selected to be typed over, is a value still to be
@@ -182,20 +205,19 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     }
     key.taken = true;
     if (!op->InReach() || (choosesSecondOperator && !txtInput3.InReach())) {
-        refuse(op);  // the equation is out of sight
+        refuse(choosesSecondOperator ? kReachEquationTwo : kReachEquationOne);
         return;
     }
     if (simpleChain) {
-        if (!lblOutput.StaleReason().empty()) {
-            refuse(&lblOutput);  // an answer kept from before is no operand
+        const ValueFacts answer = FactsOf(lblOutput);
+        if (!answer.Usable()) {
+            refuse(answer.kept);
             return;
         }
-        txtInput1.SetText(lblOutput.Caption());
+        CarryInto(txtInput1, lblOutput.Caption(), answer);
         op->SetValue(true);
         txtInput2.SetText("0");
-        SetFocus(txtInput2);
-        txtInput2.SelectAll();
-        modVariablesCalc.movedOnTo = &txtInput2;
+        MoveOnTo(txtInput2);
         Announce(*op);
         return;
     }
@@ -204,14 +226,17 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         // runs on as typed ("2*3*0*5" is 0); the upload button stays hidden on a zero. With no
         // second operator there is no equation two, and a value read only in part is no number;
         // a number still being typed ("-", ".") goes up as the zero it reads as.
-        const std::string& third = txtInput3.Text();
-        if (secondGroup.Selected() == nullptr ||
-            (!StrictValue(third) && !IsNumberBeingTyped(third))) {
-            refuse(nullptr);
+        if (secondGroup.Selected() == nullptr) {
+            refuse(kChooseSecondOperator);
             return;
         }
-        if (!Upload()) {
-            box.SelectAll();  // the upload refused: it sounded the bell and said why
+        const std::string& third = txtInput3.Text();
+        if (!StrictValue(third) && !IsNumberBeingTyped(third)) {
+            refuse(FactsOf(txtInput3).readAs ? kMendReadInPart : kFinishNumber);
+            return;
+        }
+        if (!Upload(box)) {
+            box.SelectAll();  // the upload refused, and said why
             return;
         }
     }
@@ -230,8 +255,13 @@ void FrmCalc::MoveOnTo(TextBox& next) {
     modVariablesCalc.movedOnTo = &next;
 }
 
+// New zeros: a "0" that stays keeps no mark of the number it was.
 void FrmCalc::ClearValues() {
-    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) box->SetText("0");
+    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+        box->SetText("0");
+        box->SetMark("");
+    }
+    UpdateReadings();
 }
 
 // The three values back to "0", focus in First Value ready to be typed over, and the answer

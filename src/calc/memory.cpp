@@ -5,6 +5,7 @@
 
 #include "frmcalc.h"
 #include "numerictext.h"
+#include "valuefacts.h"
 
 namespace calc {
 namespace {
@@ -25,6 +26,7 @@ std::array<Recall, 3> Recalls(FrmCalc& form) {
 
 void FrmCalc::ShowMemory() {
     lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
+    lblMemShow.SetNote(modVariablesCalc.memoryNote);
     SetMemoryDisplayVisible(modVariablesCalc.dblMemory != 0);
 }
 
@@ -55,15 +57,18 @@ void FrmCalc::AttachMemory() {
         command.button.Click = [this, &answer = command.answer, sign = command.sign] {
             HideRecallButtons();
             // An answer kept from before is not the sum's: memory takes nothing, and says why.
-            if (!answer.StaleReason().empty()) {
-                App().Beep();
-                Announce(answer);
+            const ValueFacts taken = FactsOf(answer);
+            if (!taken.Usable()) {
+                Refuse(answer, taken.kept);
                 return;
             }
-            const double memory =
-                modVariablesCalc.dblMemory + sign * StrictOrLenientValue(answer.Caption());
+            const double memory = modVariablesCalc.dblMemory + sign * taken.number;
             // A memory beyond a double could not be shown; it keeps its value instead.
-            if (std::isfinite(memory)) modVariablesCalc.dblMemory = memory;
+            if (!std::isfinite(memory)) return ShowMemory();
+            modVariablesCalc.dblMemory = memory;
+            // What an answer read in part adds stays in the memory's sum until it is emptied.
+            if (taken.RestsOnPart()) modVariablesCalc.memoryNote = taken.CarriedNote();
+            if (memory == 0) modVariablesCalc.memoryNote.clear();
             ShowMemory();
         };
     }
@@ -71,13 +76,16 @@ void FrmCalc::AttachMemory() {
     cmdMemClr.Click = [this] {
         HideRecallButtons();
         modVariablesCalc.dblMemory = 0;
+        modVariablesCalc.memoryNote.clear();
         lblMemShow.SetCaption(NumberText(0));
+        lblMemShow.SetNote("");
         SetMemoryDisplayVisible(false);
     };
 
     for (const Recall& recall : Recalls(*this)) {
         recall.button.Click = [this, &box = recall.box] {
-            box.SetText(NumberText(modVariablesCalc.dblMemory));
+            const double memory = modVariablesCalc.dblMemory;
+            CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
         };
         // From the keyboard: MR of the box, where a click would offer it (memory not zero).
         recall.box.keyCommands.push_back({"Ctrl+R", [this, &button = recall.button] {

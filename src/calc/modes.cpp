@@ -26,6 +26,7 @@ void FrmCalc::AttachModes() {
     // The memory keeps its value; only its display reads "0" while it is out of sight.
     mnuSimple.Click = [this, placeButtons] {
         lblMemShow.SetCaption("0");
+        lblMemShow.SetNote("");
         placeButtons(kSimple);
         WidenForLargeValues(Widener::ModeChosen);
         HideRecallButtons();
@@ -36,6 +37,7 @@ void FrmCalc::AttachModes() {
 
     mnuAdvanced.Click = [this, placeButtons] {
         lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
+        lblMemShow.SetNote(modVariablesCalc.memoryNote);
         placeButtons(kAdvanced);
         WidenForLargeValues(Widener::ModeChosen);
         HideRecallButtons();

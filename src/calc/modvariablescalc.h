@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string>
+
 namespace platform {
 class TextBox;
 }
@@ -10,6 +12,9 @@ namespace calc {
 // The calculator's state outside its controls.
 struct ModVariablesCalc {
     double dblMemory = 0.0;
+    // What the memory was added up from that is not all it seems: the note of an answer read
+    // in part that M+ or M- took; empty while nothing is, and again once the memory is 0.
+    std::string memoryNote;
     // The first answer and the third value as "upload to eq1" found them: its own steps
     // overwrite both controls (Third Value, and the first answer by way of First Value)
     // before it writes them into equation one. A third value beyond a double is carried as

@@ -5,6 +5,7 @@
 #include "frmcalc.h"
 #include "numerictext.h"
 #include "translatable.h"
+#include "valuefacts.h"
 
 namespace calc {
 namespace {
@@ -27,6 +28,7 @@ void FrmCalc::ShiftEquationStore() {
             const Label& above = *lblMem[row - 1][column];
             lblMem[row][column]->SetCaption(above.Caption());
             lblMem[row][column]->SetStale(above.StaleReason());
+            lblMem[row][column]->SetNote(above.Note());
         }
     }
 }
@@ -34,7 +36,10 @@ void FrmCalc::ShiftEquationStore() {
 void FrmCalc::ClearEquationStore() {
     cmdEqnClr.SetVisible(false);
     for (auto& row : lblMem) {
-        for (Label* cell : row) cell->SetCaption(" ");
+        for (Label* cell : row) {
+            cell->SetCaption(" ");
+            cell->SetNote("");
+        }
     }
     lblDescMem.SetCaption(" ");
 }
@@ -57,9 +62,12 @@ void FrmCalc::AttachStore() {
         lblMem[0][0]->SetCaption(std::move(first));
         lblMem[0][2]->SetCaption(std::move(second));
         lblMem[0][3]->SetCaption("=");
-        // An answer that is not the equation's own is stored marked as such.
+        // An answer that is not the equation's own, or that rests on a value read in part,
+        // is stored marked as such.
+        const ValueFacts facts = FactsOf(answer);
         lblMem[0][4]->SetCaption(answer.Caption());
-        lblMem[0][4]->SetStale(answer.StaleReason());
+        lblMem[0][4]->SetStale(facts.kept);
+        lblMem[0][4]->SetNote(facts.CarriedNote());
         //: Heading of the store, the last three equations written out at the bottom left
         //: (the history); shown from the first "Sto" on
         lblDescMem.SetCaption(QT_TRANSLATE_NOOP("frmCalc", "Saved equations:"));

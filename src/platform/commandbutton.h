@@ -17,7 +17,10 @@ class CommandButton final : public Control {
                   Frame* container = nullptr);
 
     const Text& Caption() const { return caption_; }
-    void UserClick() override { Raise(Click); }
+    void UserClick() override {
+        EndRefusal();
+        Raise(Click);
+    }
 
     Event Click;
 

@@ -127,6 +127,8 @@ class Control {
 
   protected:
     Control(Form& owner, std::string name, Place place, Frame* container);
+    // What the form said it refused is over: the user acts on this control, or its value changes.
+    void EndRefusal();
 
   private:
     Form& owner_;

@@ -95,6 +95,18 @@ Control* Form::BoxForKeys(const std::function<bool(const Control&)>& stays) cons
     return FocusFallback(*lastFocusedBox_, stays);
 }
 
+void Form::Refuse(const Control& beside, std::string why) {
+    app_.Beep();
+    refusedBeside_ = &beside;
+    refusal_ = std::move(why);
+    ++refusals_;
+}
+
+void Form::EndRefusal() {
+    refusedBeside_ = nullptr;
+    refusal_.clear();
+}
+
 void Form::UserSetWindowState(WindowState state) {
     state_ = state;
     if (state == WindowState::Normal) ChangeSize(normalWidth_, normalHeight_);

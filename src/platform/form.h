@@ -92,6 +92,17 @@ class Form {
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 
+    // Why the user's action did nothing, said in words beside the control it was done at (the
+    // box typed in, the button clicked) with the bell, until the user's next key, click, focus
+    // move or change of a text: the renderer shows it there and tells a screen reader. `why` is
+    // a text of the form's description, translated as it shows.
+    void Refuse(const Control& beside, std::string why);
+    const Control* RefusedBeside() const { return refusedBeside_; }
+    const std::string& Refusal() const { return refusal_; }
+    // How many refusals have been said: each is news once, also the same words again.
+    int Refusals() const { return refusals_; }
+    void EndRefusal();
+
     Event Load;
     Event Resize;
 
@@ -136,6 +147,9 @@ class Form {
     Control* focusRequest_ = nullptr;
     TextBox* lastFocusedBox_ = nullptr;
     std::vector<const Control*> announcements_;
+    const Control* refusedBeside_ = nullptr;
+    std::string refusal_;
+    int refusals_ = 0;
 };
 
 }  // namespace platform

@@ -24,7 +24,10 @@ class OptionButton final : public Control {
     // Selecting deselects the rest of the group and raises Click (also when already selected);
     // deselecting raises nothing, so a group may have none selected.
     void SetValue(bool selected);
-    void UserClick() override { SetValue(true); }
+    void UserClick() override {
+        EndRefusal();
+        SetValue(true);
+    }
     // The user clicked it with the mouse, not by a key on it: Click, then MouseClick.
     void UserMouseClick() {
         UserClick();

@@ -15,6 +15,7 @@ void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     mark_.clear();
+    EndRefusal();                       // a change of a value ends a refusal, whoever makes it
     UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);
 }
@@ -23,6 +24,7 @@ void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     if (focused) Owner().lastFocusedBox_ = this;
+    EndRefusal();
     if (!focused) Raise(LostFocus);
 }
 
@@ -37,6 +39,7 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
+    EndRefusal();
     if (!KeyPress) return false;
     KeyPress(key);
     return key.taken;

@@ -35,7 +35,10 @@ class TextBox final : public Control {
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
 
-    void UserClick() override { Raise(Click); }
+    void UserClick() override {
+        EndRefusal();
+        Raise(Click);
+    }
 
     // Whether the user is typing in it. Leaving it raises LostFocus.
     bool HasFocus() const { return focused_; }

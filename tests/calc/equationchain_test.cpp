@@ -207,7 +207,7 @@ TEST(EquationChain, MendedFaults) {
           {"txtInput3", "1e999"},
           {"lblOutput2.Stale", "Too large to compute"},
           {"Beeps", "1"},
-          {"Heard", "lblOutput2"}}},
+          {"Refusal", "cmdUpload: Too large to compute"}}},
         {"second answer follows under / (and no stale answer remains)",
          {"txtInput1=8", "txtInput2=2", "click optAdd", "click optDivide2", "txtInput3=4",
           "click optSubtract"},

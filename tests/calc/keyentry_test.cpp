@@ -406,7 +406,10 @@ TEST(KeyEntry, SimpleModeChainsInEquationOne) {
          {{"txtInput2.Selected", "0"}, {"lblOutput", "42"}, {"Heard", "optMultiply,optSubtract"}}},
         {"a kept answer is carried nowhere",
          {"pick mnuSimple", "keys 8/2", "txtInput2=0", "arrow", "keys +"},
-         {{"txtInput1", "8"}, {"Beeps", "1"}, {"Heard", "lblOutput"}, {"optDivide.Value", "1"}}},
+         {{"txtInput1", "8"},
+          {"Beeps", "1"},
+          {"Refusal", "txtInput2: Cannot divide by zero"},
+          {"optDivide.Value", "1"}}},
     });
 }
 
@@ -438,10 +441,13 @@ TEST(KeyEntry, AKeptAnswerIsNoOperand) {
     RunScenarios({
         {"M+ on a kept answer",
          {"keys 6/2", "txtInput2=0", "click cmdMemPlus1"},
-         {{"dblMemory", "0"}, {"Beeps", "1"}, {"Heard", "lblOutput"}, {"lblMemShow", "0"}}},
+         {{"dblMemory", "0"},
+          {"Beeps", "1"},
+          {"Refusal", "lblOutput: Cannot divide by zero"},
+          {"lblMemShow", "0"}}},
         {"M- on a kept second answer",
          {"keys 6/2+1", "txtInput2=0", "click cmdMemMinus2"},
-         {{"dblMemory", "0"}, {"Beeps", "1"}, {"Heard", "lblOutput2"}}},
+         {{"dblMemory", "0"}, {"Beeps", "1"}, {"Refusal", "lblOutput2: Cannot divide by zero"}}},
         {"upload on a kept second answer",
          {"keys 6/2+1", "txtInput2=0", "click cmdUpload"},
          {{"txtInput1", "6"}, {"txtInput3", "1"}, {"optAdd2.Value", "1"}, {"Beeps", "1"}}},
@@ -452,7 +458,7 @@ TEST(KeyEntry, AKeptAnswerIsNoOperand) {
           {"txtInput2", "0"},
           {"txtInput3", "3"},
           {"Beeps", "1"},
-          {"Heard", "lblOutput"}}},
+          {"Refusal", "cmdUpload: Cannot divide by zero"}}},
         {"an operator key in Third Value uploads nothing from a kept first answer",
          {"keys 5/1\b", "tab txtInput3", "keys 3+"},
          {{"txtInput1", "5"},
@@ -550,6 +556,56 @@ TEST(KeyEntry, KeysReachTheSumWhereverFocusIs) {
         {"a box gone from sight: keys go to the one before it",
          {"keys 6*7+1", "tab cmdEnter2", "pick mnuSimple", "keys 2"},
          {{"txtInput2", "2"}, {"Focus", "txtInput2"}}},
+    });
+}
+
+// A refused key says why in words beside the box it was typed in, with the bell, and the box's
+// text stays selected; the words go with the next key, click, focus move or change.
+TEST(KeyEntry, ARefusedKeySaysWhy) {
+    const char* const chooseFirst = "txtInput3: Choose an operator for equation two first";
+    RunScenarios({
+        {"Third Value with no second operator",
+         {"keys 6*7", "tab txtInput3", "keys 3+"},
+         {{"Refusal", chooseFirst}, {"Beeps", "1"}, {"txtInput3.Selected", "3"}}},
+        {"5/1, Second Value 0, then 3+ in Third Value: the kept 5 goes nowhere",
+         {"keys 5/1\b", "tab txtInput3", "keys 3+"},
+         {{"Refusal", chooseFirst},
+          {"txtInput1", "5"},
+          {"lblOutput.Stale", "Cannot divide by zero"}}},
+        {"and with a second operator, the kept answer says why",
+         {"keys 5/1\b", "click optAdd2", "enter txtInput3", "keys 3+"},
+         {{"Refusal", "txtInput3: Cannot divide by zero"}, {"txtInput1", "5"}, {"txtInput3", "3"}}},
+        {"Third Value read only in part",
+         {"keys 6*7+5x*"},
+         {{"Refusal", "txtInput3: Only part of this value is read: mend it first"}}},
+        {"Third Value half typed",
+         {"keys 6*7+1e*"},
+         {{"Refusal", "txtInput3: Finish this number first"}, {"txtInput3", "1e"}}},
+        {"a zero divisor in Third Value",
+         {"keys 2*3/0*"},
+         {{"Refusal", "txtInput3: Cannot divide by zero"}}},
+        {"Simple mode 8/0/",
+         {"pick mnuSimple", "keys 8/0/"},
+         {{"Refusal", "txtInput2: Cannot divide by zero"}}},
+        {"equation two out of sight",
+         {"size 5730 2550", "keys 6*7+"},
+         {{"Refusal", "txtInput2: Enlarge the window to reach equation two"},
+          {"optAdd2.Value", "0"},
+          {"Focus", "txtInput2"}}},
+        {"the words go with the next key",
+         {"keys 6*7+5x*4"},
+         {{"Refusal", ""}, {"txtInput3", "4"}}},
+        {"with a caret key too", {"keys 6*7+5x*", "arrow"}, {{"Refusal", ""}}},
+        {"with a click on an operator",
+         {"keys 6/2", "txtInput2=0", "click cmdMemPlus1", "click optAdd"},
+         {{"Refusal", ""}}},
+        {"with a click on another button",
+         {"keys 6/2", "txtInput2=0", "click cmdMemPlus1", "click cmdEnter"},
+         {{"Refusal", ""}}},
+        {"with a click into the box", {"keys 6*7+5x*", "click txtInput3"}, {{"Refusal", ""}}},
+        {"with focus moving on", {"keys 6*7+5x*", "tab txtInput1"}, {{"Refusal", ""}}},
+        {"with a change", {"keys 6*7+5x*", "txtInput3=5"}, {{"Refusal", ""}}},
+        {"a key that goes on says nothing", {"keys 6*7+1+"}, {{"Refusal", ""}, {"Beeps", "0"}}},
     });
 }
 

@@ -368,6 +368,10 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Beeps") return std::to_string(app.Beeps());
     if (key == "Heard") return heard_;
     if (key == "Focus") return focused_ == nullptr ? "" : focused_->Name();
+    if (key == "Refusal") {
+        const Control* beside = frmCalc.RefusedBeside();
+        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.Refusal();
+    }
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);
     const std::string property = dot == std::string::npos ? "" : key.substr(dot + 1);
@@ -400,6 +404,7 @@ std::string CalcDriver::Read(const std::string& key) const {
                                           : std::to_string(shown.start + shown.length);
         }
         if (property == "ReadAs") return box->ReadAs();
+        if (property == "Mark") return box->Mark();
     }
     if (auto* label = dynamic_cast<const platform::Label*>(control); label && property == "Note") {
         return label->Note();

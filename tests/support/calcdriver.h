@@ -38,6 +38,9 @@ namespace testing_support {
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
 //            "lblOutput.Stale" why an answer kept its text ("" while current),
 //            "txtInput1.ReadAs" what a box reads as where it reads its start only,
+//            "txtInput1.Mark" why a box's number is not all it seems ("" where nothing is),
+//            "Refusal" why the last action was refused and beside what ("txtInput3: Choose
+//            an operator for equation two first"; "" once over),
 //            "lblOutput.Note" what an answer rests on that is not all it seems,
 //            "Focus" the control with focus, "txtInput2.Selected" the text its line edit
 //            shows selected while focused, "txtInput2.Caret" where that selection ends, "Beeps",

@@ -14,11 +14,11 @@
 namespace platform::qt {
 namespace {
 
-// What a label says: its caption, and why it is stale where it is.
+// What a label says: its caption, why it is stale where it is, and what it rests on.
 std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
     std::vector<std::string> captions;
     for (const Label* label : labels)
-        captions.push_back(label->Caption() + '\n' + label->StaleReason());
+        captions.push_back(label->Caption() + '\n' + label->StaleReason() + '\n' + label->Note());
     return captions;
 }
 
@@ -32,7 +32,13 @@ Announcer::Announcer(const Form& form, QWidget* host)
       sentence_(QCoreApplication::translate(
           "Announcer", "%1: %2",
           "news: what changed (%1, as \"Answer\") and what it now reads (%2)")),
-      notice_(new qt::Notice(host)) {
+      //: Said to a screen reader after a changed value (%1, as "Answer: 42") when that value
+      //: rests on something that is not all it seems (%2, as "Computed from a value read only
+      //: in part"): punctuate it as the language joins such an aside
+      noted_(QCoreApplication::translate("Announcer", "%1, %2",
+                                         "news (%1) and what its value rests on (%2)")),
+      notice_(new qt::Notice(host)),
+      refusalsHeard_(form.Refusals()) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form, control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
@@ -60,12 +66,17 @@ Announcer::Announcer(const Form& form, QWidget* host)
 // nothing to say.
 QString Announcer::Spoken(const Source& source) const {
     QStringList read;
+    QStringList notes;
     for (const Label* label : source.read) {
+        if (label->StaleReason().empty() && !label->Note().empty()) {
+            const QString note = TranslatedOnce(form_, label->Note());
+            if (!notes.contains(note)) notes << note;
+        }
         // A stale value is heard as why, instead of a number that is no longer current.
         const auto& names = label->meaning.spokenCaptions;
-        const auto name =
-            std::find_if(names.begin(), names.end(),
-                         [label](const auto& named) { return named.first == label->Caption(); });
+        const auto name = std::find_if(names.begin(), names.end(), [label](const auto& named) {
+            return named.first == label->Caption();
+        });
         const QString spoken = !label->StaleReason().empty()
                                    ? TranslatedOnce(form_, label->StaleReason())
                                : name != names.end() ? TranslatedOnce(form_, name->second)
@@ -73,11 +84,18 @@ QString Announcer::Spoken(const Source& source) const {
         if (!spoken.isEmpty()) read << spoken;
     }
     if (read.isEmpty()) return {};  // labels emptied are no news
-    return sentence_.arg(source.said, read.join(" "));
+    QString news = sentence_.arg(source.said, read.join(" "));
+    for (const QString& note : notes) news = noted_.arg(news, note);
+    return news;
 }
 
 void Announcer::Update(const std::vector<const Control*>& asked) {
     QStringList news;
+    // A refusal is said first, in its words: what the user did was not done.
+    if (form_.Refusals() != refusalsHeard_) {
+        refusalsHeard_ = form_.Refusals();
+        if (!form_.Refusal().empty()) news << TranslatedOnce(form_, form_.Refusal());
+    }
     for (const Control* control : asked) {
         if (!control->Visible() || !control->InReach()) continue;
         const auto source =

@@ -14,9 +14,10 @@
 namespace platform::qt {
 
 // Tells a screen reader a value that a user's action changed (a label whose changes are news),
-// while focus stays where it is: a notification object in the window (`Notice`) shows anew,
-// named with the news (the label's description and value), once per change, and what the
-// form asks to be told again. (Qt 6.4's AT-SPI bridge sends a description or name change without
+// and why the form refused an action (Form::Refuse), while focus stays where it is: a
+// notification object in the window (`Notice`) shows anew, named with the news (the label's
+// description and value, and what it rests on), once per change, and what the form asks to
+// be told again. (Qt 6.4's AT-SPI bridge sends a description or name change without
 // the new text, which Orca cannot speak; a notification that shows is read out by name.)
 // Once a screen reader has had time to read it, it hides again, nameless, so that a review
 // of the window never finds old news.
@@ -45,10 +46,12 @@ class Announcer {
     };
     const Form& form_;
     const QString sentence_;
+    const QString noted_;                      // news and what its value rests on
     std::map<const Control*, QString> names_;  // translated once, for what the form asks
     std::vector<Source> sources_;              // in description order
     qt::Notice* notice_;
     QTimer* withdraw_;
+    int refusalsHeard_;  // the form's count of refusals at the last event
 };
 
 }  // namespace platform::qt

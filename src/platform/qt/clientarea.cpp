@@ -36,6 +36,7 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
     Stack();
     SetReadingOrder(client_, ReadingOrder());
     SetTabOrder();
+    refusal_ = std::make_unique<RefusalNote>(form_, client_);
 }
 
 void ClientArea::SetTabOrder() {
@@ -171,6 +172,11 @@ void ClientArea::UpdateReachOnce() {
     ApplyReach(sights, form_.tabOrder);
     UpdateWindowGroup();
     KeepFocus();  // where Qt moved it meanwhile
+    SyncRefusal();
+}
+
+void ClientArea::SyncRefusal() {
+    refusal_->Sync([this](const Control& control) { return WidgetOf(control); });
 }
 
 bool ClientArea::Stays(const ControlView* view) {
@@ -261,6 +267,7 @@ void ClientArea::Sync() {
     Lay();
     for (const auto& view : views_) view->Sync();
     for (const auto& view : views_) view->Settle();
+    SyncRefusal();
 }
 
 }  // namespace platform::qt

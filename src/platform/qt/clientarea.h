@@ -8,6 +8,7 @@
 #include "controlview.h"
 #include "form.h"
 #include "reach.h"
+#include "refusalnote.h"
 #include "unnested.h"
 
 class QKeyEvent;
@@ -42,6 +43,7 @@ class ClientArea {
     void Stack();
     void SetTabOrder();
     void UpdateWindowGroup();
+    void SyncRefusal();
     QWidgetList ReadingOrder() const;
     // The widget that stands for a control's among the client's children: its own, or the
     // group of option buttons on the window that holds it.
@@ -59,6 +61,7 @@ class ClientArea {
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
     QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
     std::vector<Place> laidOut_;      // where the controls lay when last laid out
+    std::unique_ptr<RefusalNote> refusal_;
     // A focus that moves at every update would never settle; reach stops trying after four.
     Unnested reachUpdate_{4};
 };

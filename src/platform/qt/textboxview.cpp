@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <limits>
@@ -219,8 +219,9 @@ bool TextBoxView::SyncContent() {
         settingText_ = false;
         SelectLoneZero();
     }
-    if (box_.ReadAs() != readAs_) {
+    if (box_.ReadAs() != readAs_ || box_.Mark() != mark_) {
         readAs_ = box_.ReadAs();
+        mark_ = box_.Mark();
         ShowReading();
     }
     if (box_.SelectionRequests() != selectionRequests_) {
@@ -233,29 +234,43 @@ bool TextBoxView::SyncContent() {
 }
 
 // What a text read only in part reads as, under it in the box ("= 12.5"), and to assistive
-// technology ("Read as 12.5"); the text moves up to make room.
+// technology ("Read as 12.5"); else, the same way, why a number is not all it seems (its
+// mark, in the user's language where it has a translation), shortened only where it must be,
+// and whole in the tooltip. The text moves up to make room.
 void TextBoxView::ShowReading() {
-    if (readAs_.empty()) {
+    QString said;
+    QString line;
+    if (!readAs_.empty()) {
+        const QString value = ToQString(readAs_);
+        said = readAsSaid_.arg(value);
+        line = QStringLiteral("= ") + value;
+    } else if (!mark_.empty()) {
+        said = TranslatedOnce(box_.Owner(), mark_);
+        line = reading_->fontMetrics().elidedText(said, Qt::ElideRight, ReadingWidth());
+    }
+    edit_->setToolTip(readAs_.empty() ? said : QString());
+    if (said.isEmpty()) {
         reading_->hide();
         edit_->setTextMargins(0, 0, 0, 0);
         edit_->setAccessibleDescription(description_);
         return;
     }
-    const QString value = ToQString(readAs_);
-    reading_->setText(QStringLiteral("= ") + value);
+    reading_->setText(line);
     reading_->show();
     PlaceReading();
-    const QString said = readAsSaid_.arg(value);
-    edit_->setAccessibleDescription(description_.isEmpty() ? said : addition_.arg(description_, said));
+    edit_->setAccessibleDescription(description_.isEmpty() ? said
+                                                           : addition_.arg(description_, said));
 }
 
 // The reading stands under the text, or over it where a control drawn over the box (its MR
 // button) covers the box's foot: nothing covers what a value reads as.
+int TextBoxView::ReadingWidth() const { return edit_->width() - 2 * kReadingInset; }
+
 void TextBoxView::PlaceReading() {
     if (reading_->isHidden()) return;
     const int height = reading_->fontMetrics().height();
-    const int inset = 3;
-    const QRect foot(inset, edit_->height() - height - inset, edit_->width() - 2 * inset, height);
+    const int inset = kReadingInset;
+    const QRect foot(inset, edit_->height() - height - inset, ReadingWidth(), height);
     const QRect footInParent = foot.translated(edit_->pos());
     bool covered = false;
     const QObjectList& siblings = edit_->parentWidget()->children();

@@ -40,6 +40,9 @@ class TextBoxView : public ControlView {
     QString InCalculatorNotation(const QString& now);
     void ShowReading();
     void PlaceReading();
+    int ReadingWidth() const;  // the room of the line under the text
+
+    static constexpr int kReadingInset = 3;  // pixels between the line and the box's edges
 
     TextBox& box_;
     QLineEdit* edit_;
@@ -47,10 +50,11 @@ class TextBoxView : public ControlView {
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown
     std::string readAs_;         // the box's reading of its start, as last shown
+    std::string mark_;           // the box's mark, as last shown
     QString description_;        // the box's own description, in the user's language
     const QString addition_;     // "%1: %2", as the language punctuates it
     const QString readAsSaid_;   // "Read as %1", translated once
-    QLabel* reading_;            // "= 12.5" under a text read only in part
+    QLabel* reading_;  // "= 12.5" under a text read only in part, or why a number is marked
     // The edit's text, and its selection from the caret's anchor (length negative where the
     // caret stands at the start), as focus last left it.
     struct KeptSelection {

@@ -614,3 +614,43 @@ TEST(Accessibility, ReachHoldsForEveryKind) {
 }
 
 }  // namespace
+
+namespace {
+
+// What a value rests on is heard with it, wherever the number went (an answer, the store, the
+// memory); a refused action is heard as why, in words, in place of the bell alone.
+TEST(Accessibility, MarksAndRefusalsAreHeard) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    std::vector<QString> heard;
+    NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
+    auto type = [](const char* keys) {
+        for (const char* key = keys; *key != '\0'; ++key) {
+            QTest::keyClick(QApplication::focusWidget(), *key);
+        }
+    };
+    const QString part = "Computed from a value read only in part";
+    type("5x*2");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "Answer: 10, " + part);
+    type("+1+");
+    EXPECT_EQ(calc.form.txtInput1.Mark(), "read in part") << "carried into First Value";
+    type("3");
+    EXPECT_EQ(heard.back(), "Second Answer: 14, " + part);
+    DoAccessibly(calc, "press cmdEnter2");
+    EXPECT_EQ(heard.back(), "Stored: 11 Plus 3 = 14, " + part);
+    DoAccessibly(calc, "press cmdMemPlus2");
+    EXPECT_EQ(heard.back(), "Memory: 14, " + part);
+
+    heard.clear();
+    DoAccessibly(calc, "set txtInput3 1x");
+    QTest::mouseClick(calc.Edit(calc.form.txtInput3), Qt::LeftButton);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    type("*");
+    ASSERT_FALSE(heard.empty());
+    EXPECT_EQ(heard.back(), "Only part of this value is read: mend it first");
+    EXPECT_EQ(calc.driver.app.Beeps(), 1) << "and the bell";
+}
+
+}  // namespace

@@ -82,8 +82,8 @@ struct Drawn {
 // What each caption and button of the three windows draws, by form and control name; each
 // checked against its room on the way (a caption's room ends a gap short of a neighbour), in every
 // state a person can reach: at the start, with three equations stored, the memory shown, a kept
-// answer and a value read only in part, in Simple mode, maximized, and with How to use and About
-// open.
+// answer and a value read only in part, with a number carried from it and an action refused,
+// in Simple mode, maximized, and with How to use and About open.
 std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     Language installed(language);
     QtCalc calc;
@@ -161,6 +161,9 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     check("with the memory shown");
     act({"click optDivide", "txtInput2=12.5%", "click optAdd2", "txtInput3=1x", "txtInput2=0"});
     check("with a kept answer and values read in part");
+    act({"txtInput2=12.5%", "click cmdUpload", "txtInput3=5", "click optDivide2", "txtInput3=0",
+         "click cmdMemPlus2"});
+    check("with a number carried from a value read in part, and a refusal");
     act({"pick mnuSimple"});
     check("in Simple mode");
     act({"pick mnuAdvanced"});

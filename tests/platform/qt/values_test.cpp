@@ -18,7 +18,9 @@
 
 #include "contrast.h"
 #include "invariants.h"
+#include "notice.h"
 #include "qtcalc.h"
+#include "windowlanguage.h"
 
 namespace {
 
@@ -488,6 +490,109 @@ TEST(Values, NothingCoversAValuesReading) {
     QTest::keyClick(first, '%');
     if (!recall->isVisible()) {
         EXPECT_GT(reading->y(), first->height() / 2) << "under the text";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Keys typed into the window, each to the widget with focus, as a person types them.
+void TypeInto(QtCalc& calc, const std::string& keys) {
+    for (const char key : keys) QTest::keyClick(calc.Window().windowHandle(), key);
+}
+
+QLabel* ReadingOf(QLineEdit* box) {
+    QLabel* reading = nullptr;
+    for (QLabel* child : box->findChildren<QLabel*>()) reading = child;
+    return reading;
+}
+
+// A number carried from a value read only in part shows that mark as a reading shows ("5x*2"
+// gives 10; "+1+" moves it up into First Value), whole and inside the box in every language;
+// edited, the mark goes.
+TEST(Values, ACarriedMarkShowsAsAReadingDoes) {
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES"}) {
+        SCOPED_TRACE(locale);
+        const WindowLanguage language(locale);
+        QtCalc calc;
+        calc.Window().activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+        TypeInto(calc, "5x*2+1+");
+        ASSERT_EQ(calc.form.txtInput1.Text(), "10");
+        QLineEdit* first = calc.Edit(calc.form.txtInput1);
+        QLabel* reading = ReadingOf(first);
+        ASSERT_NE(reading, nullptr);
+        const QString mark = QCoreApplication::translate("frmCalc", "read in part");
+        if (std::string(locale) != "en_US") {
+            EXPECT_NE(mark, "read in part") << "translated";
+        }
+        EXPECT_TRUE(reading->isVisible());
+        EXPECT_EQ(reading->text(), mark) << "whole";
+        EXPECT_LE(reading->fontMetrics().horizontalAdvance(mark), reading->width()) << "fits";
+        EXPECT_TRUE(first->rect().contains(reading->geometry())) << "inside the box";
+        EXPECT_TRUE(QFontInfo(reading->font()).italic());
+        EXPECT_TRUE(first->accessibleDescription().endsWith(mark))
+            << first->accessibleDescription().toStdString();
+        EXPECT_TRUE(calc.ValueBox(calc.form.lblOutput)
+                        ->accessibleDescription()
+                        .endsWith(QCoreApplication::translate(
+                            "frmCalc", "Computed from a value read only in part")));
+        QTest::mouseClick(first, Qt::LeftButton);
+        TypeInto(calc, "3");
+        EXPECT_EQ(calc.form.txtInput1.Text(), "103");
+        EXPECT_FALSE(reading->isVisible());
+        EXPECT_FALSE(first->accessibleDescription().contains(mark));
+    }
+}
+
+// A refused key is said in words beside the box it was typed in, wholly within the window and
+// clear of the box, and to a screen reader; the next key takes the words away. Under equation
+// one of the full window and in Simple mode's short one, in every language.
+TEST(Values, ARefusalIsSaidBesideTheBox) {
+    const struct {
+        bool simple;
+        const char* keys;
+        const char* words;
+    } cases[] = {
+        {false, "6*7+5x*", "Only part of this value is read: mend it first"},
+        {true, "8/0/", "Cannot divide by zero"},
+    };
+    for (const char* locale : {"en_US", "de_DE", "fr_FR", "es_ES"}) {
+        const WindowLanguage language(locale);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(locale) + " " + c.keys);
+            QtCalc calc;
+            if (c.simple) calc.Action(calc.form.mnuSimple)->trigger();
+            calc.Window().activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+            std::vector<QString> heard;
+            const auto listening = QObject::connect(
+                calc.Window().NewsAnnouncer()->Notice(), &platform::qt::Notice::Said,
+                [&heard](const QString& news) { heard.push_back(news); });
+            TypeInto(calc, c.keys);
+            QObject::disconnect(listening);
+            QWidget* client = calc.Window().centralWidget();
+            auto* note = client->findChild<QLabel*>("refusal");
+            ASSERT_NE(note, nullptr);
+            const QString words = QCoreApplication::translate("frmCalc", c.words);
+            if (std::string(locale) != "en_US") {
+                EXPECT_NE(words, c.words) << "translated";
+            }
+            ASSERT_TRUE(note->isVisible());
+            EXPECT_EQ(note->text(), words);
+            EXPECT_TRUE(client->rect().contains(note->geometry())) << "within the window";
+            EXPECT_GE(note->height(), note->heightForWidth(note->width())) << "every line shown";
+            QWidget* box = QApplication::focusWidget();
+            ASSERT_NE(box, nullptr);
+            const QRect boxArea(box->mapTo(client, QPoint(0, 0)), box->size());
+            EXPECT_FALSE(note->geometry().intersects(boxArea)) << "clear of the box";
+            EXPECT_GE(QFontInfo(note->font()).pixelSize(), kWindowFontPixels);
+            ASSERT_FALSE(heard.empty());
+            EXPECT_EQ(heard.back(), words) << "said to a screen reader";
+            TypeInto(calc, "4");
+            EXPECT_FALSE(note->isVisible()) << "gone with the next key";
+        }
     }
 }
 

@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "control.h"
+
+namespace calc {
+
+// What a number shown in a value box or an answer is, wherever it goes next: whether it may
+// be used as a value at all, and what it rests on that is not all it seems. Every command that
+// takes a number from a control (the equations, the upload, the Simple mode chain, M+ and M-,
+// MR, Sto) asks FactsOf, and writes what it carries with the marks below.
+struct ValueFacts {
+    double number = 0;
+    // A value box: what the start of its text reads as, where only that is read ("12.5" for
+    // "12.5%"), but for a number still being typed.
+    std::optional<double> readAs;
+    std::string mark;  // a value box's own mark (TextBox::Mark)
+    std::string note;  // an answer's: what it was computed from (Label::Note)
+    std::string kept;  // an answer kept from before: why (Label::StaleReason)
+
+    // An answer kept from before is no operand: it stands for no value of the sum.
+    bool Usable() const { return kept.empty(); }
+    // It rests on a value read only in part, or is marked as not all it seems.
+    bool RestsOnPart() const { return readAs.has_value() || !mark.empty() || !note.empty(); }
+    // The mark of a value box that this number is written into: the box's own where it moves
+    // from one box to another as it is, else that it comes from a value read in part.
+    std::string CarriedMark() const;
+    // The note of an answer, a stored row or the memory computed from this number.
+    std::string CarriedNote() const;
+};
+
+// The facts of a value box (TextBox) or an answer (Label); of any other control, none.
+ValueFacts FactsOf(const platform::Control& shown);
+
+// The memory's facts: its number and what it was added up from.
+ValueFacts MemoryFacts(double memory, const std::string& note);
+
+}  // namespace calc

@@ -8,9 +8,10 @@
 
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 
 namespace platform::qt {
+
+class ValueEdit;
 
 // A text box as a line edit. Every change of the edit's text that the view did not make
 // itself (typing, paste, drag and drop, undo, an input method, assistive technology) goes to
@@ -28,12 +29,12 @@ class TextBoxView : public ControlView {
   private:
     void SelectLoneZero();
     bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
-    QString InCalculatorNotation(const QString& now);
+    QString InCalculatorNotation(const QString& now, QString& mark);
     void ShowReading();
     void PlaceReading();
 
     TextBox& box_;
-    QLineEdit* edit_;
+    ValueEdit* edit_;
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown

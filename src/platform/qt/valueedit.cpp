@@ -1,0 +1,178 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "valueedit.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <algorithm>
+#include <functional>
+#include <optional>
+
+#include "clipboardnumber.h"
+#include "textfit.h"
+
+namespace platform::qt {
+namespace {
+
+// Pixels between the edge of a line edit's contents and its text, at each side, as the line
+// edit itself keeps them.
+constexpr int kMargin = 2;
+
+}  // namespace
+
+ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
+    // The window cuts a box at its right edge as it narrows: the mark goes where it cuts.
+    if (parent != nullptr) parent->installEventFilter(this);
+}
+
+bool ValueEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && !Edited()) update();
+    return QLineEdit::eventFilter(watched, event);
+}
+
+template <class Act>
+void ValueEdit::Own(bool own, Act act) {
+    const bool was = ownText_;
+    ownText_ = own;
+    act();
+    ownText_ = was;
+}
+
+bool ValueEdit::Edited() const { return window() != nullptr && window()->focusWidget() == this; }
+
+void ValueEdit::PasteFrom(QClipboard::Mode mode) {
+    if (const std::optional<QString> own = OwnNumber(QApplication::clipboard()->mimeData(mode))) {
+        Own(true, [&] { insert(*own); });
+    } else {
+        insert(QApplication::clipboard()->text(mode));
+    }
+}
+
+void ValueEdit::CopyOrCut(bool cut) {
+    if (!hasSelectedText() || echoMode() != Normal) return;
+    const QString selected = selectedText();
+    if (cut) del();
+    CopyNumber(selected);
+}
+
+void ValueEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste)) {
+        PasteFrom(QClipboard::Clipboard);
+    } else if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
+        CopyOrCut(event->matches(QKeySequence::Cut));
+    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
+        Own(true, [&] { QLineEdit::keyPressEvent(event); });
+        return;
+    } else {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+// The line edit's own menu, whose clipboard and history actions go the ways the keys go. Its
+// actions are known by their names, or by their words as the line edit translates them.
+void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    const struct {
+        const char* name;
+        const char* words;
+        std::function<void()> act;
+    } rewired[] = {
+        {"edit-paste", "&Paste", [this] { PasteFrom(QClipboard::Clipboard); }},
+        {"edit-copy", "&Copy", [this] { CopyOrCut(false); }},
+        {"edit-cut", "Cu&t", [this] { CopyOrCut(true); }},
+        {"edit-undo", "&Undo", [this] { Own(true, [this] { undo(); }); }},
+        {"edit-redo", "&Redo", [this] { Own(true, [this] { redo(); }); }},
+    };
+    const char* const lineEdit = "QLineEdit";
+    for (QAction* action : menu->actions()) {
+        for (const auto& [name, words, act] : rewired) {
+            const QString said = QCoreApplication::translate(lineEdit, words);
+            if (action->objectName() != QLatin1String(name) && action->text() != said &&
+                !action->text().startsWith(said + u'\t')) {
+                continue;
+            }
+            QObject::disconnect(action, &QAction::triggered, this, nullptr);
+            QObject::connect(action, &QAction::triggered, this, act);
+        }
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void ValueEdit::dropEvent(QDropEvent* event) {
+    const bool own = event->source() != nullptr || OwnNumber(event->mimeData()).has_value();
+    Own(own, [&] { QLineEdit::dropEvent(event); });
+}
+
+// The middle button pastes the selection of the window system.
+void ValueEdit::mouseReleaseEvent(QMouseEvent* event) {
+    const QClipboard* clipboard = QApplication::clipboard();
+    const bool own = event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
+                     (clipboard->ownsSelection() ||
+                      OwnNumber(clipboard->mimeData(QClipboard::Selection)).has_value());
+    Own(own, [&] { QLineEdit::mouseReleaseEvent(event); });
+}
+
+// A box not being edited is drawn from its first character, as the line edit draws a text that
+// fits, and with "…" where it is cut (see ShortenValue), over whatever part the line edit
+// scrolled to; its selection as the line edit draws one.
+void ValueEdit::paintEvent(QPaintEvent* event) {
+    QLineEdit::paintEvent(event);
+    if (Edited() || layoutDirection() == Qt::RightToLeft) return;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()
+                               ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
+                               .marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const int left = contents.x() + kMargin;
+    const int room = std::min(contents.right() + 1, ShownWidth(*this)) - kMargin - left;
+    const QString value = text();
+    // The line edit's own test of a text that fits, with a pixel to spare after it.
+    if (value.size() < room && metrics.horizontalAdvance(value) + 1 <= room) return;
+    const QString shown = ShortenValue(value, metrics, std::max(room, 0), true);
+
+    // What is selected, in `shown`: a selection within the cut part covers the "…".
+    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    const qsizetype kept = shown.size() - cut - 1;  // after the "…"
+    const qsizetype resumes = value.size() - kept;  // where in `value` that begins
+    const bool oneCut = cut >= 0 && value.right(kept) == shown.mid(cut + 1);
+    auto inShown = [&](qsizetype at, bool end) {
+        if (!oneCut || at <= cut) return std::min(at, shown.size());
+        if (at >= resumes) return at - resumes + cut + 1;
+        return end ? cut + 1 : cut;
+    };
+    const qsizetype from = hasSelectedText() ? inShown(selectionStart(), false) : 0;
+    const qsizetype to = hasSelectedText() ? inShown(selectionEnd(), true) : 0;
+
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    const QRect line(contents.left(), top, contents.width(), metrics.height());
+    const QRect selected(left + metrics.horizontalAdvance(shown.left(from)), top,
+                         metrics.horizontalAdvance(shown.mid(from, to - from)), metrics.height());
+    // The line edit's own baseline: its layout's ascent, in fractions of a pixel at any scale.
+    const QPointF baseline(left, top + QFontMetricsF(font()).ascent());
+    QPainter painter(this);
+    painter.setClipRect(contents);
+    painter.setFont(font());
+    const QPalette& colours = palette();
+    painter.fillRect(line, colours.base());
+    painter.fillRect(selected, colours.highlight());
+    painter.setClipRegion(QRegion(line & contents).subtracted(selected));
+    painter.setPen(colours.text().color());
+    painter.drawText(baseline, shown);
+    if (selected.isEmpty()) return;
+    painter.setClipRect(selected & contents);
+    painter.setPen(colours.highlightedText().color());
+    painter.drawText(baseline, shown);
+}
+
+}  // namespace platform::qt

@@ -25,6 +25,17 @@ namespace {
 // edit itself keeps them.
 constexpr int kMargin = 2;
 
+// Longer texts (no number is as long) are not measured at each paint of a box being edited.
+constexpr qsizetype kLongestMarked = 4096;
+
+const QString kCutMark = QStringLiteral("\u2026");
+
+// The place after the character that `at` lies within.
+qsizetype NextCutAfter(const QString& text, qsizetype at) {
+    while (at < text.size() && CutAtOrBefore(text, at) != at) ++at;
+    return at;
+}
+
 }  // namespace
 
 ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
@@ -122,27 +133,47 @@ void ValueEdit::mouseReleaseEvent(QMouseEvent* event) {
     Own(own, [&] { QLineEdit::mouseReleaseEvent(event); });
 }
 
-// A box not being edited is drawn from its first character, as the line edit draws a text that
-// fits, and with "…" where it is cut (see ShortenValue), over whatever part the line edit
-// scrolled to; its selection as the line edit draws one.
 void ValueEdit::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
-    if (Edited() || layoutDirection() == Qt::RightToLeft) return;
+    if (layoutDirection() == Qt::RightToLeft) return;
     QStyleOptionFrame panel;
     initStyleOption(&panel);
     const QRect contents = style()
                                ->subElementRect(QStyle::SE_LineEditContents, &panel, this)
                                .marginsRemoved(textMargins());
     const QFontMetrics metrics = fontMetrics();
-    const int left = contents.x() + kMargin;
-    const int room = std::min(contents.right() + 1, ShownWidth(*this)) - kMargin - left;
+    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
+    const Line line{contents, QRect(contents.left(), top, contents.width(), metrics.height()),
+                    contents.x() + kMargin, std::min(contents.right() + 1, ShownWidth(*this))};
     const QString value = text();
     // The line edit's own test of a text that fits, with a pixel to spare after it.
+    const int room = line.shownEnd - kMargin - line.textStart;
     if (value.size() < room && metrics.horizontalAdvance(value) + 1 <= room) return;
-    const QString shown = ShortenValue(value, metrics, std::max(room, 0), true);
+    QPainter painter(this);
+    painter.setClipRect(contents);
+    painter.setFont(font());
+    if (Edited()) {
+        MarkCuts(painter, line);
+    } else {
+        DrawStart(painter, line, ShortenValue(value, metrics, std::max(room, 0), true));
+    }
+}
 
+// Draws the box's panel again over `area`, as the line edit draws it under its text.
+void ValueEdit::ClearUnderText(QPainter& painter, const QRect& area) const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    painter.setClipRect(area);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+}
+
+// A box not being edited is drawn from its first character, as the line edit draws a text that
+// fits, shortened with "…" (see ShortenValue), over whatever part the line edit scrolled to;
+// its selection as the line edit draws one.
+void ValueEdit::DrawStart(QPainter& painter, const Line& line, const QString& shown) const {
     // What is selected, in `shown`: a selection within the cut part covers the "…".
-    const qsizetype cut = shown.indexOf(QChar(0x2026));
+    const QString value = text();
+    const qsizetype cut = shown.indexOf(kCutMark);
     const qsizetype kept = shown.size() - cut - 1;  // after the "…"
     const qsizetype resumes = value.size() - kept;  // where in `value` that begins
     const bool oneCut = cut >= 0 && value.right(kept) == shown.mid(cut + 1);
@@ -154,25 +185,85 @@ void ValueEdit::paintEvent(QPaintEvent* event) {
     const qsizetype from = hasSelectedText() ? inShown(selectionStart(), false) : 0;
     const qsizetype to = hasSelectedText() ? inShown(selectionEnd(), true) : 0;
 
-    const int top = contents.y() + (contents.height() - metrics.height() + 1) / 2;
-    const QRect line(contents.left(), top, contents.width(), metrics.height());
-    const QRect selected(left + metrics.horizontalAdvance(shown.left(from)), top,
-                         metrics.horizontalAdvance(shown.mid(from, to - from)), metrics.height());
+    const QFontMetrics metrics = fontMetrics();
+    const QRect selected(line.textStart + metrics.horizontalAdvance(shown.left(from)),
+                         line.band.top(), metrics.horizontalAdvance(shown.mid(from, to - from)),
+                         line.band.height());
     // The line edit's own baseline: its layout's ascent, in fractions of a pixel at any scale.
-    const QPointF baseline(left, top + QFontMetricsF(font()).ascent());
-    QPainter painter(this);
-    painter.setClipRect(contents);
-    painter.setFont(font());
+    const QPointF baseline(line.textStart, line.band.top() + QFontMetricsF(font()).ascent());
     const QPalette& colours = palette();
-    painter.fillRect(line, colours.base());
+    ClearUnderText(painter, line.band & line.contents);
+    painter.setClipRect(line.contents);
     painter.fillRect(selected, colours.highlight());
-    painter.setClipRegion(QRegion(line & contents).subtracted(selected));
+    painter.setClipRegion(QRegion(line.band & line.contents).subtracted(selected));
     painter.setPen(colours.text().color());
     painter.drawText(baseline, shown);
     if (selected.isEmpty()) return;
-    painter.setClipRect(selected & contents);
+    painter.setClipRect(selected & line.contents);
     painter.setPen(colours.highlightedText().color());
     painter.drawText(baseline, shown);
+}
+
+// A box being edited scrolls with its caret, as a line edit does. Where that cuts its text, a
+// "…" stands at the cut, over the part of a character that shows there, in the colours of
+// what it covers; but not over the caret.
+void ValueEdit::MarkCuts(QPainter& painter, const Line& line) const {
+    const QString value = text();
+    if (value.size() > kLongestMarked) return;
+    const QFontMetrics metrics = fontMetrics();
+    // The caret stands in the middle of its rectangle; the text begins as far before it as the
+    // characters before the caret are wide.
+    const QRect caretRect = cursorRect();
+    const int caret = caretRect.x() + caretRect.width() / 2;
+    const int origin = caret - metrics.horizontalAdvance(value.left(cursorPosition()));
+    auto x = [&](qsizetype at) { return origin + metrics.horizontalAdvance(value.left(at)); };
+    const int ellipsis = metrics.horizontalAdvance(kCutMark);
+    const QPointF baseline(0, line.band.top() + QFontMetricsF(font()).ascent());
+    auto mark = [&](int from, int to, int at, qsizetype covered) {
+        if (caret >= from && caret <= to) return;
+        const bool selected =
+            hasSelectedText() && covered >= selectionStart() && covered < selectionEnd();
+        const QPalette& colours = palette();
+        const QRect area(from, line.band.top(), to - from, line.band.height());
+        if (selected) {
+            painter.fillRect(area, colours.highlight());
+        } else {
+            ClearUnderText(painter, area & line.contents);
+        }
+        painter.setClipRect(line.contents);
+        painter.setPen((selected ? colours.highlightedText() : colours.text()).color());
+        painter.drawText(QPointF(at, baseline.y()), kCutMark);
+    };
+    // Cut at the left: "…" before the first character that shows whole after it.
+    if (origin < line.contents.left()) {
+        qsizetype first = value.size();
+        for (qsizetype low = 0, high = value.size(); low <= high;) {
+            const qsizetype middle = (low + high) / 2;
+            if (x(middle) >= line.contents.left() + ellipsis) {
+                first = middle;
+                high = middle - 1;
+            } else {
+                low = middle + 1;
+            }
+        }
+        first = NextCutAfter(value, first);
+        mark(line.contents.left(), x(first), x(first) - ellipsis, first - 1);
+    }
+    // Cut at the right: "…" after the last character that shows whole before it.
+    if (x(value.size()) > line.shownEnd) {
+        qsizetype last = 0;
+        for (qsizetype low = 0, high = value.size(); low <= high;) {
+            const qsizetype middle = (low + high) / 2;
+            if (x(middle) + ellipsis <= line.shownEnd) {
+                last = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        last = CutAtOrBefore(value, last);
+        mark(x(last), line.contents.right() + 1, x(last), last);
+    }
 }
 
 }  // namespace platform::qt

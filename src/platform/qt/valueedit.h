@@ -3,6 +3,9 @@
 
 #include <QClipboard>
 #include <QLineEdit>
+#include <QRect>
+
+class QPainter;
 
 namespace platform::qt {
 
@@ -29,6 +32,17 @@ class ValueEdit final : public QLineEdit {
     void paintEvent(QPaintEvent* event) override;
 
   private:
+    // Where the line edit draws its text: its contents, the band of the line within them, where
+    // its text begins unscrolled, and where what the window shows of it ends.
+    struct Line {
+        QRect contents;
+        QRect band;
+        int textStart;
+        int shownEnd;
+    };
+    void ClearUnderText(QPainter& painter, const QRect& area) const;
+    void DrawStart(QPainter& painter, const Line& line, const QString& shown) const;
+    void MarkCuts(QPainter& painter, const Line& line) const;
     template <class Act>
     void Own(bool own, Act act);
     void PasteFrom(QClipboard::Mode mode);

@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -275,6 +277,72 @@ TEST(Values, AValueBoxNotBeingEditedShowsItsStart) {
         if (DrawnWithText(second, whole) != DrawnWithText(second, whole + "0")) {
             EXPECT_EQ(DrawnStart(second, whole).toStdString(), "(none)") << value;
         }
+    }
+}
+
+// The first (or last) column of a line edit's text line, as drawn, with ink in it: a pixel
+// unlike the line's background (as just under the line's top) in that column; and whether all
+// of that ink lies low in the line, as the dots of "…" do and no digit's does. In pixels of
+// the widget; the caret's columns are left out.
+struct Ink {
+    int column = -1;
+    bool low = false;
+};
+Ink OuterInk(QLineEdit* edit, bool last) {
+    const QImage image = edit->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect contents = edit->contentsRect();
+    const int ascent = QFontMetrics(edit->font()).ascent();
+    const int background = int((caret.top() + 2) * scale);
+    const int baseline = int((caret.top() + ascent) * scale);
+    const int from = int((contents.left() + 2) * scale);
+    const int to = int((contents.right() - 1) * scale);
+    for (int step = 0; step <= to - from; ++step) {
+        const int x = last ? to - step : from + step;
+        if (std::abs(x / scale - caret.center().x()) <= 2) continue;
+        for (int y = background + 1; y <= baseline + int(2 * scale); ++y) {
+            if (image.pixel(x, y) == image.pixel(x, background)) continue;
+            return {int(x / scale), y >= baseline - ascent / 3 * scale};
+        }
+    }
+    return {};
+}
+
+// The box being edited scrolls with its caret as a line edit does, and where that cuts its
+// text a "…" stands at the cut: at its left with the caret at the end (as typing leaves it, and
+// as Tab leaves it, all of it selected), at its right after Home.
+TEST(Values, AValueBoxBeingEditedMarksWhereItsCaretCutsIt) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Delete);
+    QTest::keyClicks(first, "1234568.5");
+    const struct {
+        const char* state;
+        std::function<void()> reach;
+        bool leftCut;
+    } states[] = {
+        {"typed", [] {}, true},
+        {"Tab away and back",
+         [&] {
+             QTest::keyClick(first, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         true},
+        {"Home", [&] { QTest::keyClick(first, Qt::Key_Home); }, false},
+    };
+    for (const auto& [state, reach, leftCut] : states) {
+        reach();
+        ASSERT_TRUE(first->hasFocus()) << state;
+        first->grab();  // the caret's place, as last drawn
+        const Ink cut = OuterInk(first, !leftCut);
+        ASSERT_GE(cut.column, 0) << state;
+        EXPECT_TRUE(cut.low) << state << ": a digit cut at column " << cut.column << ", not \"…\"";
+        const Ink other = OuterInk(first, leftCut);
+        EXPECT_FALSE(other.low) << state << ": \"…\" where nothing is cut";
     }
 }
 

@@ -278,6 +278,19 @@ TEST(Values, AValueBoxNotBeingEditedShowsItsStart) {
             EXPECT_EQ(DrawnStart(second, whole).toStdString(), "(none)") << value;
         }
     }
+    // Simple mode's chain carries its answer into First Value while focus stays in Second
+    // Value: "1234568.5" shows from its first digit, never as "234568.5".
+    Act(calc, "pick mnuSimple");
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClick(first, Qt::Key_Delete);
+    for (const char key : std::string("1234567+1.5+")) {
+        QTest::keyClick(calc.Window().windowHandle(), key);
+    }
+    ASSERT_EQ(calc.form.txtInput1.Text(), "1234568.5");
+    ASSERT_TRUE(second->hasFocus());
+    const QString start = DrawnStart(first, "1234568.5");
+    EXPECT_TRUE(start.startsWith("1") && start.endsWith(QChar(0x2026))) << start.toStdString();
 }
 
 // The first (or last) column of a line edit's text line, as drawn, with ink in it: a pixel

@@ -119,6 +119,7 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
+// A drag from within the calculator brings its own text.
 void ValueEdit::dropEvent(QDropEvent* event) {
     const bool own = event->source() != nullptr || OwnNumber(event->mimeData()).has_value();
     Own(own, [&] { QLineEdit::dropEvent(event); });

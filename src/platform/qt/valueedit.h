@@ -12,15 +12,16 @@ namespace platform::qt {
 // The line edit of a value box. What it copies or cuts is one of the calculator's own copies
 // (see CopyNumber), and it tells a text that goes in from one of them, or from its own undo
 // history, from a text from outside. A box that is not being edited shows its text from the
-// first character, with "…" where the box, or the window, cuts it; the text itself stays
-// whole, for the clipboard and assistive technology.
+// first character, with "…" where the box, or the window, cuts it; the box being edited
+// scrolls with its caret and shows "…" where that cuts the text. The text itself stays whole,
+// for the clipboard and assistive technology.
 // (Without a meta-object of its own, it is a QLineEdit to the accessibility factory.)
 class ValueEdit final : public QLineEdit {
   public:
     explicit ValueEdit(QWidget* parent);
 
     // Whether the text going in now comes from the calculator itself: a paste or drop of one
-    // of its own copies, or undo and redo.
+    // of its own copies (or its own window system selection), a drag within it, undo or redo.
     bool OwnText() const { return ownText_; }
 
   protected:

@@ -79,6 +79,16 @@
     </message>
 </context>
 <context>
+    <name>PastedNumber</name>
+    <message>
+        <location filename="../src/platform/qt/pastednumber.cpp" line="+90"/>
+        <source>was %1</source>
+        <comment>what a value box held as pasted (%1)</comment>
+        <extracomment>Under a value box, in small italics, after a paste that reads two ways: German &quot;1.500&quot; taken as 1500 (the box shows 1500), not as the calculator&apos;s 1.5. %1 is the text as pasted. Must fit under the box with %1 at &quot;-999.999&quot;: at most about 4 letters besides it. Also said to a screen reader after the box&apos;s name and value</extracomment>
+        <translation>était %1</translation>
+    </message>
+</context>
+<context>
     <name>SpokenValue</name>
     <message numerus="yes">
         <location filename="../src/platform/qt/spokenvalue.cpp" line="+36"/>
@@ -102,7 +112,7 @@
 <context>
     <name>TextBoxView</name>
     <message>
-        <location filename="../src/platform/qt/textboxview.cpp" line="+112"/>
+        <location filename="../src/platform/qt/textboxview.cpp" line="+113"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
@@ -632,7 +642,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+143"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+157"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>Cop&amp;ier</translation>

@@ -21,6 +21,10 @@ const char* const kCarriedReadInPart = QT_TRANSLATE_NOOP("frmCalc", "read in par
 
 }  // namespace
 
+bool ValueFacts::RestsOnPart() const {
+    return readAs.has_value() || mark == kCarriedReadInPart || !note.empty();
+}
+
 std::string ValueFacts::CarriedMark() const {
     if (!mark.empty()) return mark;
     return RestsOnPart() ? kCarriedReadInPart : "";

@@ -23,8 +23,10 @@ struct ValueFacts {
 
     // An answer kept from before is no operand: it stands for no value of the sum.
     bool Usable() const { return kept.empty(); }
-    // It rests on a value read only in part, or is marked as not all it seems.
-    bool RestsOnPart() const { return readAs.has_value() || !mark.empty() || !note.empty(); }
+    // It rests on a value read only in part: its own text, a number carried from one, or an
+    // answer computed from one. A box's other marks (what a paste that reads two ways was)
+    // say how its number was read, and that number is all the sum uses.
+    bool RestsOnPart() const;
     // The mark of a value box that this number is written into: the box's own where it moves
     // from one box to another as it is, else that it comes from a value read in part.
     std::string CarriedMark() const;

@@ -2,6 +2,7 @@
 // A number that moves from one control to another takes with it what it rests on.
 #include <gtest/gtest.h>
 
+#include "calcdriver.h"
 #include "scenarios.h"
 
 namespace {
@@ -93,6 +94,26 @@ TEST(ValueFacts, MarksTravelWithTheNumber) {
           "txtInput1=5", "click optAdd", "click cmdMemPlus1"},
          {{"dblMemory", "5"}, {"lblMemShow.Note", ""}}},
     });
+}
+
+// A pasted "1.500" that the window's language reads as 1500 is marked with what it was: that
+// says how the number was read, not that only part of it was, so the sum on it is unmarked,
+// and the box's mark goes with the number where it moves as it is.
+TEST(ValueFacts, APastesReadingMarksTheBoxAlone) {
+    testing_support::CalcDriver calc;
+    calc::FrmCalc& f = calc.frmCalc;
+    calc.Do("keys 2*");
+    calc.Do("tab txtInput3");
+    calc.Do("txtInput3=1500");
+    f.txtInput3.SetMark("was 1.500");
+    calc.Do("click optAdd2");
+    EXPECT_EQ(f.lblOutput2.Caption(), "1500");
+    EXPECT_EQ(f.lblOutput2.Note(), "");
+    calc.Do("click cmdUpload");
+    EXPECT_EQ(f.txtInput2.Text(), "1500");
+    EXPECT_EQ(f.txtInput2.Mark(), "was 1.500");
+    EXPECT_EQ(f.lblOutput.Caption(), "1500");
+    EXPECT_EQ(f.lblOutput.Note(), "");
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "pastednumber.h"
 #include "qtstrings.h"
 #include "translation.h"
+#include "valueedit.h"
 
 namespace platform::qt {
 namespace {
@@ -112,9 +113,9 @@ qsizetype Utf16Position(const std::string& text, std::size_t at) {
 }  // namespace
 
 TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& context)
-    : ControlView(box, new QLineEdit(parent), context),
+    : ControlView(box, new ValueEdit(parent), context),
       box_(box),
-      edit_(static_cast<QLineEdit*>(Widget())),
+      edit_(static_cast<ValueEdit*>(Widget())),
       description_(edit_->accessibleDescription()),
       addition_(DescriptionAddition()),
       //: Said to a screen reader of a value box whose text is not a number as a whole
@@ -136,8 +137,14 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
     edit_->setAutoFillBackground(true);
     QObject::connect(edit_, &QLineEdit::textChanged, Lifetime(), [this](const QString& now) {
         if (settingText_) return;
-        held_ = InCalculatorNotation(now).toStdString();
-        if (held_ != box_.Text()) Context().dispatch([this, text = held_] { box_.SetText(text); });
+        QString mark;
+        held_ = InCalculatorNotation(now, mark).toStdString();
+        if (held_ == box_.Text() && mark.isEmpty()) return;
+        Context().dispatch([this, text = held_, mark = mark.toStdString()] {
+            box_.SetText(text);
+            // Where no handler has changed the text since.
+            if (!mark.empty() && box_.Text() == text) box_.SetMark(mark);
+        });
     });
     auto* events = new BoxEvents(
         Lifetime(),
@@ -151,10 +158,12 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
     edit_->installEventFilter(events);
 }
 
-// A run of text that went in at once (a paste, a drop, an input method, assistive
-// technology) and is a number in the window language's notation, rewritten in the
-// calculator's own, with the caret after it. Typing puts in one character at a time.
-QString TextBoxView::InCalculatorNotation(const QString& now) {
+// A run of text that went in at once from outside the calculator (a paste, a drop, an input
+// method, assistive technology) and is a number in the window language's notation, rewritten
+// in the calculator's own, with the caret after it; `mark` says what was pasted where the
+// calculator would have read it as another number. Typing puts in one character at a time.
+QString TextBoxView::InCalculatorNotation(const QString& now, QString& mark) {
+    if (edit_->OwnText()) return now;
     const QString before = ToQString(held_);
     qsizetype prefix = 0;
     while (prefix < before.size() && prefix < now.size() && before[prefix] == now[prefix]) ++prefix;
@@ -166,14 +175,16 @@ QString TextBoxView::InCalculatorNotation(const QString& now) {
     const QString inserted = now.mid(prefix, now.size() - prefix - suffix);
     if (inserted.size() < 2) return now;
     // The whole text first: what went in may share its edges with what it replaced.
-    QString rewritten = AsCalculatorNumber(now, WindowLanguage());
+    PastedNumber read = ReadPasted(now, WindowLanguage());
+    QString rewritten = read.text;
     qsizetype caret = rewritten.size();
     if (rewritten == now) {
-        const QString number = AsCalculatorNumber(inserted, WindowLanguage());
-        if (number == inserted) return now;
-        rewritten = now.left(prefix) + number + now.right(suffix);
-        caret = prefix + number.size();
+        read = ReadPasted(inserted, WindowLanguage());
+        if (read.text == inserted) return now;
+        rewritten = now.left(prefix) + read.text + now.right(suffix);
+        caret = prefix + read.text.size();
     }
+    if (!read.takenOneOfTwoWays.isEmpty()) mark = TakenOneOfTwoWaysMark(read.takenOneOfTwoWays);
     settingText_ = true;
     edit_->setText(rewritten);
     edit_->setCursorPosition(caret);

@@ -10,9 +10,10 @@
 
 class QKeyEvent;
 class QLabel;
-class QLineEdit;
 
 namespace platform::qt {
+
+class ValueEdit;
 
 // A text box as a line edit. Every change of the edit's text that the view did not make
 // itself (typing, paste, drag and drop, undo, an input method, assistive technology) goes to
@@ -37,7 +38,7 @@ class TextBoxView : public ControlView {
     void KeepSelection();
     void RestoreSelection();
     bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
-    QString InCalculatorNotation(const QString& now);
+    QString InCalculatorNotation(const QString& now, QString& mark);
     void ShowReading();
     void PlaceReading();
     int ReadingWidth() const;  // the room of the line under the text
@@ -45,7 +46,7 @@ class TextBoxView : public ControlView {
     static constexpr int kReadingInset = 3;  // pixels between the line and the box's edges
 
     TextBox& box_;
-    QLineEdit* edit_;
+    ValueEdit* edit_;
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown

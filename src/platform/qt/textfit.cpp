@@ -4,6 +4,7 @@
 #include <QFontInfo>
 #include <QRegularExpression>
 #include <QTextBoundaryFinder>
+#include <QWidget>
 #include <algorithm>
 #include <climits>
 
@@ -111,6 +112,8 @@ QString ShortenValue(const QString& value, const QFontMetrics& metrics, int widt
             result = startCut(shown);
         }
     }
+    // Nothing, rather than a part of "…" cut at the edge.
+    if (digitsMayGo && !fits(result)) return {};
     return result.size() < value.size() ? result : value;
 }
 
@@ -152,6 +155,17 @@ QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps) {
         font.setPixelSize(font.pixelSize() - 1);
     }
     return font;
+}
+
+int ShownWidth(const QWidget& widget) {
+    int shown = widget.width();
+    int left = 0;  // the widget's left edge in the parent reached so far
+    for (const QWidget* at = &widget; !at->isWindow() && at->parentWidget() != nullptr;
+         at = at->parentWidget()) {
+        left += at->x();
+        shown = std::min(shown, at->parentWidget()->width() - left);
+    }
+    return std::max(shown, 0);
 }
 
 }  // namespace platform::qt

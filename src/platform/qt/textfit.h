@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+class QWidget;
+
 namespace platform::qt {
 
 // A value as it is drawn in a box: its font and its text, which is the whole value or, where
@@ -19,7 +21,7 @@ struct FittedValue {
 // Fits a value on one line of `width` pixels: in `font` while it fits, else in the largest
 // smaller font that does, down to `floorPixels`; else at that size, shortened, with the letters
 // drawn up to a pixel closer where that is what keeps the first digit. The text is never wider
-// than `width` unless not even "…" fits. Cheap for a value of any length.
+// than `width`: empty where not even "…" fits. Cheap for a value of any length.
 FittedValue FitValue(const QString& value, QFont font, int floorPixels, int width);
 
 // The value with its middle replaced by "…", as wide as fits in `width`, in this order of
@@ -28,7 +30,9 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
 //     ("-1.5241…E+22");
 //  2. where `digitsMayGo`, all digits before the exponent part ("-…E+22");
 //  3. the exponent's digits too, after its first ("3…E+1…");
-//  4. all but the first characters ("ab…"), and at last all of it ("…").
+//  4. all but the first characters ("ab…"), and at last all of it ("…"), or, where not even
+//     that fits, nothing.
+// Steps 2 to 4 are taken only where `digitsMayGo`; else the result may be wider than `width`.
 // The cut never splits a character: a surrogate pair or a letter with its marks stays whole.
 QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
                      bool digitsMayGo);
@@ -39,5 +43,9 @@ QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps);
 
 // The nearest place at or before `at` where a cut splits no character (grapheme cluster).
 qsizetype CutAtOrBefore(const QString& text, qsizetype at);
+
+// How many pixels of a widget, from its left edge, its window shows: its width, or less where
+// the window, narrowed, cuts it. The room a value drawn in it has at most.
+int ShownWidth(const QWidget& widget);
 
 }  // namespace platform::qt

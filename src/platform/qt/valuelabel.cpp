@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "valuelabel.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -11,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionFocusRect>
 
+#include "clipboardnumber.h"
 #include "spokenvalue.h"
 #include "textfit.h"
 
@@ -33,6 +32,18 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
     // Opaque, in the window's colour: a new value repaints the label alone, not the captions
     // that it overlaps.
     setAutoFillBackground(true);
+    // The window cuts a value at its right edge as it narrows: the value is fitted again to
+    // what shows.
+    if (parent != nullptr) parent->installEventFilter(this);
+}
+
+bool ValueLabel::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize && fitted_ &&
+        shownWidth_ != ShownWidth(*this)) {
+        Fit(font_, room_);
+        update();
+    }
+    return QLabel::eventFilter(watched, event);
 }
 
 // The mouse selects in it while it is over it, or while a selection lasts. Selecting needs
@@ -71,12 +82,15 @@ void ValueLabel::SetValue(const QString& value, const QString& staleReason, cons
 }
 
 int ValueLabel::TextWidth() const {
-    const int room = room_ < 0 ? width() : std::min(room_, width());
+    const int room = std::min(room_ < 0 ? width() : std::min(room_, width()), ShownWidth(*this));
     return room - 2 * frameWidth() - 2 * std::max(indent(), 0);
 }
 
 void ValueLabel::Fit(QFont font, int room) {
+    font_ = font;
     room_ = room;
+    fitted_ = true;
+    shownWidth_ = ShownWidth(*this);
     setIndent(frameWidth() > 0 ? kIndent : 0);
     // A kept value is struck through: at a glance it is not the sum's.
     font.setItalic(!staleReason_.isEmpty());
@@ -129,11 +143,11 @@ QString ValueLabel::CopiedText() const {
 
 void ValueLabel::Copy() const {
     const QString copied = CopiedText();
-    if (!copied.isEmpty()) QApplication::clipboard()->setText(copied);
+    if (!copied.isEmpty()) CopyNumber(copied);
 }
 
 void ValueLabel::CopyWhole() const {
-    if (!value_.trimmed().isEmpty()) QApplication::clipboard()->setText(value_.trimmed());
+    if (!value_.trimmed().isEmpty()) CopyNumber(value_.trimmed());
 }
 
 void ValueLabel::keyPressEvent(QKeyEvent* event) {

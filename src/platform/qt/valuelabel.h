@@ -25,18 +25,19 @@ class ValueLabel : public QLabel {
                   const QString& toolTip);
     // Fits the value to the label's size as it is now, in `font` or smaller. room: pixels from
     // the left edge that the text may use, as where a neighbour begins within the label; -1
-    // for all of it.
+    // for all of it. Never more than the window shows of the label; fitted again as that changes.
     void Fit(QFont font, int room = -1);
     const QString& Value() const { return value_; }
     QString SpokenValue() const;  // the value as the tooltip and a screen reader give it
     bool Shortened() const { return text() != value_; }
-    int TextWidth() const;  // pixels the text may take: the room less frame and indent
+    int TextWidth() const;  // pixels the text may take: the room shown, less frame and indent
     // The selection where a part of a whole value is selected, else the whole value.
     QString CopiedText() const;
     void Copy() const;
     void CopyWhole() const;
 
   protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -52,7 +53,10 @@ class ValueLabel : public QLabel {
     QString toolTip_;
     QString staleReason_;
     QString note_;
+    QFont font_;  // as last fitted in
     int room_ = -1;
+    bool fitted_ = false;
+    int shownWidth_ = 0;  // of the label, as last fitted
 };
 
 }  // namespace platform::qt

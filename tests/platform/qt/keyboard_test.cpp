@@ -2,13 +2,16 @@
 // The calculator with the keyboard alone: Tab, arrows, Enter and Space, menus and F keys.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <QTranslator>
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -754,30 +757,37 @@ TEST(Keyboard, TheCommaKeyTypesThePointInEveryLanguage) {
     }
 }
 
-// A number pasted in the window language's notation goes in in the calculator's own; a
-// number copied from the calculator pastes back as itself; other text goes in as it is.
+// A number pasted in the window language's notation goes in in the calculator's own; one
+// that the calculator would read as another number says, under the box, what was pasted;
+// a text in the calculator's own form that reads so in the language too, and any other text,
+// go in as they are.
 TEST(Keyboard, APasteInEachLanguage) {
     const struct {
         const char* locale;
         const char* pasted;
         const char* box;
+        const char* mark = "";
     } cases[] = {
         {"de_DE", "1.234,5", "1234.5"},
         {"de_DE", "12,5", "12.5"},
-        {"de_DE", "1.234", "1.234"},
+        {"de_DE", "1.234", "1234", "aus 1.234"},
+        {"de_DE", "1.500", "1500", "aus 1.500"},
+        {"de_DE", "12,50 \u20ac", "12.5"},
         {"de_DE", "-0,25", "-0.25"},
         {"fr_FR", "1 234,5", "1234.5"},
         {"fr_FR", "1\u00a0234,5", "1234.5"},
         {"fr_FR", "1\u202f234,5", "1234.5"},
         {"C", "1,234.50", "1234.5"},
+        {"C", "1,500", "1500", "was 1,500"},
         {"C", "1.5E+20", "1.5E+20"},
         {"C", "3,5", "3,5"},
         {"C", "12.5%", "12.5%"},
         {"de_DE", "12,5 kg", "12,5 kg"},
         {"es_ES", "1.234,5", "1234.5"},
+        {"es_ES", "-1.500", "-1500", "era -1.500"},
         {"es_MX", "1,234.5", "1234.5"},
         {"es_MX", "1.234,5", "1.234,5"},
-        {"de_CH", "1’234.5", "1234.5"},
+        {"de_CH", "1\u2019234.5", "1234.5"},
     };
     for (const auto& c : cases) {
         WindowLanguage language(c.locale);
@@ -787,7 +797,150 @@ TEST(Keyboard, APasteInEachLanguage) {
         QTest::keyClick(calc.Focused(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(calc.form.txtInput1.Text(), c.box) << c.locale << " " << c.pasted;
         EXPECT_EQ(calc.Edit(calc.form.txtInput1)->text().toStdString(), c.box);
+        EXPECT_EQ(calc.form.txtInput1.Mark(), c.mark) << c.locale << " " << c.pasted;
+        // The mark goes with the next change, as every mark does.
+        calc.Type("7");
+        EXPECT_EQ(calc.form.txtInput1.Mark(), "") << c.locale << " " << c.pasted;
     }
+}
+
+// The action of a line edit's own context menu with these words (as the edit translates
+// them); the menu stays open for the caller to close.
+QAction* EditMenuAction(QLineEdit* edit, const char* words) {
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                            edit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(edit, &event);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return nullptr;
+    const QString said = QCoreApplication::translate("QLineEdit", words);
+    for (QAction* action : menu->actions()) {
+        if (action->text() == said || action->text().startsWith(said + '\t')) return action;
+    }
+    return nullptr;
+}
+
+void TriggerAndClose(QAction* action) {
+    ASSERT_NE(action, nullptr);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    action->trigger();
+    if (menu != nullptr) menu->close();
+}
+
+// The calculator's own copies paste back as themselves in a language whose notation reads
+// them otherwise ("1.234" is 1234 in German), however they were copied and pasted; the same
+// text from elsewhere is read in the window's notation, and says so.
+TEST(Keyboard, OwnCopiesPasteBackAsThemselves) {
+    WindowLanguage language("de_DE");
+    ActiveCalc calc;
+    calc.Type("1.234+0");
+    calc.renderer.Dispatch([&] { calc.driver.Do("click cmdEnter"); });
+    ASSERT_EQ(calc.form.lblOutput.Caption(), "1.234");
+    ASSERT_EQ(calc.form.lblMem[0][0]->Caption(), "1.234");
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    QLineEdit* third = calc.Edit(calc.form.txtInput3);
+    auto keys = [&](QWidget* widget, QKeyCombination combination) {
+        widget->setFocus();
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
+        QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
+    };
+    const struct {
+        const char* how;
+        std::function<void()> copy;
+    } copies[] = {
+        {"Ctrl+C on the answer",
+         [&] { keys(calc.ValueBox(calc.form.lblOutput), Qt::CTRL | Qt::Key_C); }},
+        {"the answer's menu",
+         [&] {
+             platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput);
+             QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                     answer->mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(answer, &event);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             TriggerAndClose(menu->actions().first());
+         }},
+        {"Ctrl+Shift+C in Second Value",
+         [&] { keys(calc.Edit(calc.form.txtInput2), Qt::CTRL | Qt::SHIFT | Qt::Key_C); }},
+        {"Ctrl+C on a stored row",
+         [&] { keys(calc.ValueBox(*calc.form.lblMem[0][0]), Qt::CTRL | Qt::Key_C); }},
+        {"Ctrl+C in First Value", [&] { keys(first, Qt::CTRL | Qt::Key_C); }},
+        {"First Value's menu",
+         [&] {
+             first->selectAll();
+             TriggerAndClose(EditMenuAction(first, "&Copy"));
+         }},
+    };
+    auto pasteByKeys = [&](QLineEdit* into) { keys(into, Qt::CTRL | Qt::Key_V); };
+    auto pasteByMenu = [&](QLineEdit* into) {
+        into->setFocus();
+        into->selectAll();
+        TriggerAndClose(EditMenuAction(into, "&Paste"));
+    };
+    const std::function<void(QLineEdit*)> pastes[] = {pasteByKeys, pasteByMenu};
+    for (const auto& [how, copy] : copies) {
+        for (const auto& paste : pastes) {
+            QApplication::clipboard()->setText("before");
+            copy();
+            EXPECT_EQ(QApplication::clipboard()->text(), "1.234") << how;
+            paste(third);
+            EXPECT_EQ(calc.form.txtInput3.Text(), "1.234") << how;
+            EXPECT_EQ(calc.form.txtInput3.Mark(), "") << how;
+        }
+    }
+    // Cut, and pasted back where it was.
+    for (const char* how : {"keys", "menu"}) {
+        first->setFocus();
+        first->selectAll();
+        if (how == std::string("keys")) {
+            QTest::keyClick(first, Qt::Key_X, Qt::ControlModifier);
+        } else {
+            TriggerAndClose(EditMenuAction(first, "Cu&t"));
+        }
+        EXPECT_EQ(calc.form.txtInput1.Text(), "0") << how;
+        pasteByKeys(first);
+        EXPECT_EQ(calc.form.txtInput1.Text(), "1.234") << "cut by " << how;
+    }
+    // The same text from another program.
+    QApplication::clipboard()->setText("1.234");
+    pasteByKeys(calc.Edit(calc.form.txtInput2));
+    EXPECT_EQ(calc.form.txtInput2.Text(), "1234");
+    EXPECT_EQ(calc.form.txtInput2.Mark(), "aus 1.234");
+}
+
+// Text that goes in at once by other ways than a paste is read the same way: dropped, or put in
+// by assistive technology. Undo gives back the box's own text as it was.
+TEST(Keyboard, EveryWayInReadsTheWindowsNotation) {
+    WindowLanguage language("de_DE");
+    ActiveCalc calc;
+    QLineEdit* third = calc.Edit(calc.form.txtInput3);
+    QMimeData dragged;
+    dragged.setText("1.500");
+    const QPoint at(third->width() - 4, third->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(third, &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(third, &move);
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(third, &drop);
+    EXPECT_EQ(calc.form.txtInput3.Text(), "01500") << "dropped after its 0";
+    EXPECT_EQ(calc.form.txtInput3.Mark(), "aus 1.500");
+
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(second);
+    ASSERT_NE(accessible, nullptr);
+    accessible->setText(QAccessible::Value, "-2.500");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "-2500");
+    EXPECT_EQ(calc.form.txtInput2.Mark(), "aus -2.500");
+
+    // Typed, "1.500" is the calculator's 1.5; undone to, it stays so.
+    calc.Type("1.500");
+    ASSERT_EQ(calc.form.txtInput1.Text(), "1.500");
+    calc.Edit(calc.form.txtInput1)->selectAll();
+    calc.Type("7");
+    ASSERT_EQ(calc.form.txtInput1.Text(), "7");
+    calc.Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(calc.form.txtInput1.Text(), "1.500");
+    EXPECT_EQ(calc.form.txtInput1.Mark(), "");
 }
 
 // A menu opened from the keyboard and closed again leaves the box as it was: a sign being

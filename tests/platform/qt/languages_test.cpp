@@ -28,6 +28,7 @@
 #include "announcer.h"
 #include "coverage.h"
 #include "keyboard.h"
+#include "pastednumber.h"
 #include "qtcalc.h"
 #include "spokenvalue.h"
 #include "translation.h"
@@ -520,6 +521,34 @@ TEST(Languages, OneEnglishTextWithTwoMeaningsIsTwoTranslations) {
                   "Answer|spoken");
     }
     QCoreApplication::removeTranslator(&echoing);
+}
+
+}  // namespace
+
+namespace {
+
+// What a box says of a paste taken one of two ways fits on the line under the box (3 pixels
+// in from each side, in the window's font in italics), at its widest: a minus sign and two
+// full groups of digits.
+TEST(Languages, WhatAPasteWasFitsUnderItsBox) {
+    std::vector<std::string> languages = ShippedLanguages();
+    languages.insert(languages.begin(), "en");
+    for (const std::string& language : languages) {
+        Language installed(language);
+        QtCalc calc;
+        QFont reading = calc.Window().font();
+        reading.setItalic(true);
+        const QFontMetrics metrics(reading);
+        for (const char* pasted : {"-999.999", "-999,999", "-000.000"}) {
+            const QString mark = platform::qt::TakenOneOfTwoWaysMark(pasted);
+            ASSERT_TRUE(mark.contains(pasted)) << language << ": " << mark.toStdString();
+            for (const platform::TextBox* box :
+                 {&calc.form.txtInput1, &calc.form.txtInput2, &calc.form.txtInput3}) {
+                EXPECT_LE(metrics.horizontalAdvance(mark), calc.Edit(*box)->width() - 2 * 3)
+                    << language << ": \"" << mark.toStdString() << "\" under " << box->Name();
+            }
+        }
+    }
 }
 
 }  // namespace

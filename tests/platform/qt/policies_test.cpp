@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's rules that are plain arithmetic: what covers a label, what a window's frame
-// counts as, where a window opens over its owner, what is in reach, and how a value is fitted into a width.
+// counts as, where a window opens over its owner, what is in reach, and how a value is fitted into
+// a width.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -127,8 +128,8 @@ TEST(Placement, AWindowOpensOverItsOwnerWithinTheAvailableArea) {
          QPoint(481, 60)},
         {"owner above the top: moved down", QRect(100, -300, 384, 311), help, QPoint(132, 0)},
         {"owner beyond the left: moved right", QRect(-300, 100, 384, 311), help, QPoint(0, 60)},
-        {"taller than the area: its title bar on it", QRect(100, 300, 384, 311),
-         QSize(319, 700), QPoint(132, 0)},
+        {"taller than the area: its title bar on it", QRect(100, 300, 384, 311), QSize(319, 700),
+         QPoint(132, 0)},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PlacedFrame(c.frame, c.owner, available), c.at) << c.what;
@@ -174,7 +175,11 @@ class Fitting : public ::testing::Test {
         EXPECT_LE(metrics.horizontalAdvance(fitted.text), width) << where.toStdString();
         EXPECT_EQ(fitted.shortened, fitted.text != value) << what;
         if (fitted.shortened) {
-            EXPECT_TRUE(fitted.text.contains(QChar(0x2026))) << what;
+            const bool noRoomForAnEllipsis =
+                QFontMetrics(fitted.font).horizontalAdvance(QChar(0x2026)) > width;
+            EXPECT_TRUE(noRoomForAnEllipsis ? fitted.text.isEmpty()
+                                            : fitted.text.contains(QChar(0x2026)))
+                << what << " in " << width << ": \"" << fitted.text.toStdString() << '"';
         }
         EXPECT_LE(fitted.text.size(), width) << what << ": no more characters than pixels";
         if (value.isEmpty()) return;
@@ -217,7 +222,7 @@ TEST_F(Fitting, AnyTextFitsItsRoomOrIsVisiblyShortened) {
         {"a sign and surrogate pairs", "-" + emoji.repeated(40) + "e5"},
     };
     for (const Case& c : cases) {
-        for (const int width : {17, 40, 73, 120}) ExpectFitted(c.value, width, c.what);
+        for (const int width : {5, 17, 40, 73, 120}) ExpectFitted(c.value, width, c.what);
     }
 }
 
@@ -250,7 +255,9 @@ TEST(SpokenValue, ALongValueIsSaidByItsEndsAndLength) {
 namespace {
 
 // The notations of numbers, one row a language and text: what a paste of it puts in a value
-// box. A text in the calculator's own form, or no whole number, goes in as it is.
+// box, and, where the calculator would read the same text as another number, the text the box
+// says it was. A text in the calculator's own form that reads so in the language too, or no
+// whole number, goes in as it is.
 TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
     const QLocale de(QLocale::German), fr(QLocale::French), en(QLocale::English),
         es(QLocale::Spanish), mx(QLocale::Spanish, QLocale::Mexico),
@@ -259,17 +266,32 @@ TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
         const QLocale& language;
         const char* pasted;
         const char* in;
+        const char* twoWays = "";
     } cases[] = {
         {de, "1.234,5", "1234.5"},
         {de, "12,5", "12.5"},
         {de, "1.234.567", "1234567"},
-        {de, "1.234", "1.234"},
+        {de, "1.234", "1234", "1.234"},
+        {de, "1.500", "1500", "1.500"},
+        {de, "-1.500", "-1500", "-1.500"},
+        {de, "\u22121.500", "-1500", "-1.500"},
+        {de, "+999.999", "999999", "999.999"},
+        {de, "0.500", "0.500"},
+        {de, "1.5", "1.5"},
+        {de, "1.500,00", "1500"},
         {de, "-1.234,50", "-1234.5"},
         {de, " 12,5 ", "12.5"},
         {de, "1 234,5", "1234.5"},
         {de, "1.23,4", "1.23,4"},
         {de, "1.2345,6", "1.2345,6"},
         {de, "12,5 kg", "12,5 kg"},
+        {de, "12,50 \u20ac", "12.5"},
+        {de, "12,50\u00a0\u20ac", "12.5"},
+        {de, "-12,50 \u20ac", "-12.5"},
+        {de, "\u20ac 12,50", "12.5"},
+        {de, "1.500 \u20ac", "1500"},
+        {de, "\u20ac12,50\u20ac", "\u20ac12,50\u20ac"},
+        {de, "12,50 $", "12,50 $"},
         {de, "1,5E3", "1,5E3"},
         {de, "\u22122,5", "-2.5"},
         {fr, "1 234,5", "1234.5"},
@@ -278,17 +300,25 @@ TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
         {fr, "1 234 567", "1234567"},
         {fr, "1.234,5", "1.234,5"},
         {fr, "0,25", "0.25"},
+        {fr, "1,500", "1.5"},
+        {fr, "1 500", "1500"},
         {en, "1,234.50", "1234.5"},
-        {en, "1,234", "1234"},
+        {en, "1,234", "1234", "1,234"},
+        {en, "1,500", "1500", "1,500"},
         {en, "3,5", "3,5"},
         {en, "12.5%", "12.5%"},
         {en, "1.5E+20", "1.5E+20"},
+        {en, "1.500", "1.500"},
         {en, "-0.25", "-0.25"},
         {en, "1,23,456", "1,23,456"},
-        {en, "+1,000", "1000"},
+        {en, "+1,000", "1000", "1,000"},
+        {en, "$1,500", "1500"},
+        {en, "-$12.50", "-12.5"},
         {en, "", ""},
         {es, "1.234,5", "1234.5"},
+        {es, "1.500", "1500", "1.500"},
         {mx, "1,234.5", "1234.5"},
+        {mx, "1,500", "1500", "1,500"},
         {en, "\u0661\u0662", "\u0661\u0662"},
         {en, "1,000.", "1,000."},
         {de, "12,", "12,"},
@@ -296,14 +326,18 @@ TEST(PastedNumber, NumbersAsEachLanguageWritesThem) {
         {es, "1 234,5", "1234.5"},
         {mx, "1.234,5", "1.234,5"},
         {mx, "12,5", "12,5"},
-        {ch, "1’234.50", "1234.5"},
+        {ch, "1\u2019234.50", "1234.5"},
         {ch, "1'234.5", "1234.5"},
+        {ch, "1\u2019500", "1500"},
+        {ch, "CHF 12.50", "12.5"},
         {ch, "12,5", "12,5"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(
-            platform::qt::AsCalculatorNumber(QString::fromUtf8(c.pasted), c.language).toStdString(),
-            c.in)
+        const platform::qt::PastedNumber read =
+            platform::qt::ReadPasted(QString::fromUtf8(c.pasted), c.language);
+        EXPECT_EQ(read.text.toStdString(), c.in)
+            << c.language.name().toStdString() << " \"" << c.pasted << '"';
+        EXPECT_EQ(read.takenOneOfTwoWays.toStdString(), c.twoWays)
             << c.language.name().toStdString() << " \"" << c.pasted << '"';
     }
 }

@@ -7,12 +7,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -62,25 +65,32 @@ void Compute(QtCalc& calc, const Case& c) {
 }
 
 // What the box draws is the value, or the value with its middle cut out: the sign and first
-// digit stay, and so does the whole exponent part.
+// digit stay, and so does the whole exponent part, unless the box is too narrow for them
+// even with the letters a pixel closer together; then it draws "…", or nothing where not even
+// that fits.
 void ExpectWholeOrShortened(const QString& drawn, const QString& value, QFont font, int width,
                             const std::string& where) {
     if (drawn == value) return;
+    if (drawn.isEmpty()) {
+        EXPECT_GT(QFontMetrics(font).horizontalAdvance(QChar(0x2026)), width) << where;
+        return;
+    }
     const qsizetype cut = drawn.indexOf(QChar(0x2026));
-    ASSERT_GT(cut, 0) << where << ": " << drawn.toStdString() << " for " << value.toStdString();
+    ASSERT_GE(cut, 0) << where << ": " << drawn.toStdString() << " for " << value.toStdString();
     const QString head = drawn.left(cut), tail = drawn.mid(cut + 1);
     EXPECT_TRUE(value.startsWith(head)) << where;
     const qsizetype sign = value.startsWith('-') ? 1 : 0;
     static const QRegularExpression exponent("[eE][+-]?[0-9]+$");
     const QRegularExpressionMatch match = exponent.match(value);
-    EXPECT_EQ(tail, match.hasMatch() ? match.captured() : QString()) << where;
-    EXPECT_EQ(head.left(sign), value.left(sign)) << where << ": the sign stays";
-    // The first digit stays, unless the box is too narrow for it even with the letters a pixel
-    // closer together.
-    const QString fewest = value.left(sign + 1) + QChar(0x2026) + tail;
+    const QString wholeExponent = match.hasMatch() ? match.captured() : QString();
+    if (head.size() >= sign) {
+        EXPECT_EQ(head.left(sign), value.left(sign)) << where << ": the sign stays";
+    }
+    const QString fewest = value.left(sign + 1) + QChar(0x2026) + wholeExponent;
     font.setLetterSpacing(QFont::AbsoluteSpacing, -1);
-    if (head.size() == sign) {
-        EXPECT_GT(QFontMetrics(font).horizontalAdvance(fewest), width) << where;
+    if (head.size() <= sign || tail != wholeExponent) {
+        EXPECT_GT(QFontMetrics(font).horizontalAdvance(fewest), width)
+            << where << ": " << drawn.toStdString() << " for " << value.toStdString();
     }
 }
 
@@ -99,7 +109,7 @@ void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const 
         // Inside the frame and the indent, and left of a neighbour that begins within the box.
         const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
         EXPECT_LE(drawn, box->contentsRect().width() - box->indent()) << where;
-        EXPECT_LE(drawn, box->TextWidth()) << where;
+        EXPECT_LE(drawn, std::max(box->TextWidth(), 0)) << where;
         if (box->Shortened()) {
             EXPECT_TRUE(box->toolTip().contains(value)) << where;
         }
@@ -150,6 +160,204 @@ TEST(Values, StoreCellsStayInsideTheirColumns) {
                               QFontMetrics(third->font()).horizontalAdvance(third->text());
             EXPECT_LE(right, calc.ValueBox(*row[3])->x()) << row[2]->Name() << " " << c.value;
         }
+    }
+}
+
+// The window, narrowed, never cuts a value at its edge: at every width, down to where it is out
+// of sight, a value shows whole or shortened with "…", in what the window shows of its box.
+TEST(Values, ValuesFitTheWindowAtEveryWidth) {
+    for (const Case& c : {kCases[1], kCases[3], kCases[4]}) {
+        QtCalc calc;
+        calc.LiftFloor();
+        Compute(calc, c);
+        Act(calc, "click cmdEnter");
+        QWidget* client = calc.Window().centralWidget();
+        std::vector<const platform::Label*> values = {&calc.form.lblOutput, &calc.form.lblOutputb,
+                                                      &calc.form.lblOutput2, &calc.form.lblMemShow};
+        for (const platform::Label* cell : calc.form.lblMem[0]) values.push_back(cell);
+        for (int width = calc.Window().width() + 60; width >= 40; width -= 3) {
+            calc.Window().resize(width, calc.Window().height());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return client->width() == width; })) << width;
+            const std::string at = "at client width " + std::to_string(width);
+            for (const platform::Label* value : values) {
+                platform::qt::ValueLabel* box = calc.ValueBox(*value);
+                if (!box->isVisible()) continue;
+                ExpectValueShown(calc, *value, at);
+                if (box->text().isEmpty()) continue;  // too little of it shows for even "…"
+                const int left = box->mapTo(client, box->contentsRect().topLeft()).x() +
+                                 std::max(box->indent(), 0);
+                const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
+                EXPECT_LE(left + drawn, client->width())
+                    << value->Name() << " " << at << ": \"" << box->text().toStdString()
+                    << "\" runs past the window's edge";
+            }
+        }
+    }
+}
+
+// A line edit drawn as the box draws itself, with another text.
+QImage DrawnWithText(QLineEdit* box, const QString& text) {
+    QLineEdit probe(box->parentWidget());
+    probe.setGeometry(box->geometry());
+    probe.setFont(box->font());
+    probe.setTextMargins(box->textMargins());
+    probe.setAutoFillBackground(box->autoFillBackground());
+    probe.setText(text);
+    probe.setCursorPosition(0);
+    probe.show();
+    return probe.grab().toImage();
+}
+
+// Which start of `value`, with "…" and any exponent part after it, the box is drawn with, as a
+// line edit draws that text itself; "(none)" where it is none of them.
+QString DrawnStart(QLineEdit* box, const QString& value) {
+    const QImage drawn = box->grab().toImage();
+    static const QRegularExpression exponent("[eE][+-]?[0-9]+$");
+    const QRegularExpressionMatch match = exponent.match(value);
+    QStringList candidates{value};
+    for (qsizetype kept = value.size() - 1; kept >= 0; --kept) {
+        candidates << value.left(kept) + QChar(0x2026);
+        if (match.hasMatch()) candidates << value.left(kept) + QChar(0x2026) + match.captured();
+    }
+    candidates << QString();
+    for (const QString& candidate : candidates) {
+        if (DrawnWithText(box, candidate) == drawn) return candidate;
+    }
+    return "(none)";
+}
+
+// A value box that is not being edited shows its number from the first digit, with "…" where
+// the box, or the window narrowed past it, cuts it: as a line edit draws that shortened text
+// itself. Its text stays whole, for a screen reader too. The box being edited scrolls with its
+// caret, as every line edit does.
+TEST(Values, AValueBoxNotBeingEditedShowsItsStart) {
+    QtCalc calc;
+    calc.LiftFloor();
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    QLineEdit* second = calc.Edit(calc.form.txtInput2);
+    QWidget* client = calc.Window().centralWidget();
+    const int designWidth = calc.Window().width();
+    for (const char* value : {"1234568.5", "-1.52415787531535E+22", "42"}) {
+        const QString whole = QString::fromUtf8(value);
+        // Typed where focus is, then left by Tab; set by the program where focus is not.
+        calc.Window().resize(designWidth, calc.Window().height());
+        first->setFocus();
+        first->selectAll();
+        QTest::keyClick(first, Qt::Key_Delete);
+        QTest::keyClicks(first, value);
+        ASSERT_EQ(calc.form.txtInput1.Text(), value);
+        QTest::keyClick(first, Qt::Key_Tab);
+        Act(calc, std::string("txtInput2=") + value);
+        calc.Button(calc.form.cmdEnter)->setFocus();
+        for (int width = designWidth; width > 0; width -= 4) {
+            calc.Window().resize(width, calc.Window().height());
+            ASSERT_TRUE(QTest::qWaitFor([&] { return client->width() == width; })) << width;
+            for (QLineEdit* box : {first, second}) {
+                // (Focus falls back into Second Value as its "Sto" leaves the window.)
+                if (!box->isVisible() || box->hasFocus()) continue;
+                const std::string where = box->objectName().toStdString() + " at client width " +
+                                          std::to_string(width) + ", " + value;
+                const QString start = DrawnStart(box, whole);
+                ASSERT_NE(start.toStdString(), "(none)") << where;
+                // Nothing of it runs past the window's edge.
+                const int left = box->mapTo(client, box->contentsRect().topLeft()).x();
+                EXPECT_LE(left + QFontMetrics(box->font()).horizontalAdvance(start),
+                          client->width())
+                    << where << ": " << start.toStdString();
+                QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+                ASSERT_NE(accessible, nullptr);
+                EXPECT_EQ(accessible->text(QAccessible::Value), whole) << where;
+            }
+        }
+        // Edited, it scrolls with the caret: where the text is wider than the box, its end
+        // shows, not its start.
+        calc.Window().resize(designWidth, calc.Window().height());
+        second->setFocus();
+        second->end(false);
+        if (DrawnWithText(second, whole) != DrawnWithText(second, whole + "0")) {
+            EXPECT_EQ(DrawnStart(second, whole).toStdString(), "(none)") << value;
+        }
+    }
+    // Simple mode's chain carries its answer into First Value while focus stays in Second
+    // Value: "1234568.5" shows from its first digit, never as "234568.5".
+    Act(calc, "pick mnuSimple");
+    first->setFocus();
+    first->selectAll();
+    QTest::keyClick(first, Qt::Key_Delete);
+    for (const char key : std::string("1234567+1.5+")) {
+        QTest::keyClick(calc.Window().windowHandle(), key);
+    }
+    ASSERT_EQ(calc.form.txtInput1.Text(), "1234568.5");
+    ASSERT_TRUE(second->hasFocus());
+    const QString start = DrawnStart(first, "1234568.5");
+    EXPECT_TRUE(start.startsWith("1") && start.endsWith(QChar(0x2026))) << start.toStdString();
+}
+
+// The first (or last) column of a line edit's text line, as drawn, with ink in it: a pixel
+// unlike the line's background (as just under the line's top) in that column; and whether all
+// of that ink lies low in the line, as the dots of "…" do and no digit's does. In pixels of
+// the widget; the caret's columns are left out.
+struct Ink {
+    int column = -1;
+    bool low = false;
+};
+Ink OuterInk(QLineEdit* edit, bool last) {
+    const QImage image = edit->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QRect caret = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect contents = edit->contentsRect();
+    const int ascent = QFontMetrics(edit->font()).ascent();
+    const int background = int((caret.top() + 2) * scale);
+    const int baseline = int((caret.top() + ascent) * scale);
+    const int from = int((contents.left() + 2) * scale);
+    const int to = int((contents.right() - 1) * scale);
+    for (int step = 0; step <= to - from; ++step) {
+        const int x = last ? to - step : from + step;
+        if (std::abs(x / scale - caret.center().x()) <= 2) continue;
+        for (int y = background + 1; y <= baseline + int(2 * scale); ++y) {
+            if (image.pixel(x, y) == image.pixel(x, background)) continue;
+            return {int(x / scale), y >= baseline - ascent / 3 * scale};
+        }
+    }
+    return {};
+}
+
+// The box being edited scrolls with its caret as a line edit does, and where that cuts its
+// text a "…" stands at the cut: at its left with the caret at the end (as typing leaves it, and
+// as Tab leaves it, all of it selected), at its right after Home.
+TEST(Values, AValueBoxBeingEditedMarksWhereItsCaretCutsIt) {
+    QtCalc calc;
+    calc.Window().activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    QLineEdit* first = calc.Edit(calc.form.txtInput1);
+    first->setFocus();
+    QTest::keyClick(first, Qt::Key_Delete);
+    QTest::keyClicks(first, "1234568.5");
+    const struct {
+        const char* state;
+        std::function<void()> reach;
+        bool leftCut;
+    } states[] = {
+        {"typed", [] {}, true},
+        {"Tab away and back",
+         [&] {
+             QTest::keyClick(first, Qt::Key_Tab);
+             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+         },
+         true},
+        {"Home", [&] { QTest::keyClick(first, Qt::Key_Home); }, false},
+    };
+    for (const auto& [state, reach, leftCut] : states) {
+        reach();
+        ASSERT_TRUE(first->hasFocus()) << state;
+        first->grab();  // the caret's place, as last drawn
+        const Ink cut = OuterInk(first, !leftCut);
+        ASSERT_GE(cut.column, 0) << state;
+        EXPECT_TRUE(cut.low) << state << ": a digit cut at column " << cut.column << ", not \"…\"";
+        const Ink other = OuterInk(first, leftCut);
+        EXPECT_FALSE(other.low) << state << ": \"…\" where nothing is cut";
     }
 }
 

@@ -27,7 +27,7 @@ class TextBoxView : public ControlView {
 
   private:
     void SelectLoneZero();
-    bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
+    bool TypeKey(QKeyEvent& event);  // true: dealt with, the edit's own handling included
     QString InCalculatorNotation(const QString& now);
     void ShowReading();
     void PlaceReading();

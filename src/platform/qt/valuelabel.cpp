@@ -105,7 +105,8 @@ QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value
 // A value reached by Tab shows that it has focus, so Ctrl+C is expected.
 void ValueLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
-    if (border_ > 0) {
+    // A new value repaints inside the frame, which is drawn only where the repaint reaches it.
+    if (border_ > 0 && !Box().contains(event->rect())) {
         // The frame as QFrame draws a sunken panel, around the whole label: its contents
         // rectangle is the text band.
         QPainter painter(this);

@@ -30,13 +30,17 @@ void OptionButton::SetValue(bool selected) {
     Raise(Click);
 }
 
+// Asked of every button at each sync: one pass over the window's controls, no group built.
 bool OptionButton::IsTabStop() const {
     if (value_) return true;
-    const std::vector<OptionButton*> group = Group();
-    for (const OptionButton* button : group) {
+    const OptionButton* first = nullptr;
+    for (const auto& control : Owner().Controls()) {
+        const auto* button = As<OptionButton>(*control);
+        if (button == nullptr || button->Container() != Container()) continue;
         if (button->value_) return false;
+        if (first == nullptr) first = button;
     }
-    return group.front() == this;
+    return first == this;
 }
 
 }  // namespace platform

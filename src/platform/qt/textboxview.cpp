@@ -43,12 +43,13 @@ bool CommitAsKeys(const QInputMethodEvent& event) {
 // Raises a text box's Click when the user clicks into it, after the box has placed its caret,
 // and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
 // another window, a popup menu or the menu bar, does not leave it: the box is as it was when
-// focus comes back.) A key goes to onKey first, which tells whether it took it. onLeaving
-// hears focus go before the edit does; onBack, focus come back from the menu bar after it.
+// focus comes back.) A key goes to onKey first, which tells whether it dealt with it, the
+// edit's own handling included where onKey passed the key on to the edit. onLeaving hears
+// focus go before the edit does; onBack, focus come back from the menu bar after it.
 class BoxEvents : public QObject {
   public:
     BoxEvents(QObject* parent, std::function<void()> onClick, std::function<void(bool)> onFocus,
-              std::function<bool(const QKeyEvent&)> onKey, std::function<void()> onLeaving,
+              std::function<bool(QKeyEvent&)> onKey, std::function<void()> onLeaving,
               std::function<void()> onBack)
         : QObject(parent),
           onClick_(std::move(onClick)),
@@ -97,7 +98,7 @@ class BoxEvents : public QObject {
   private:
     std::function<void()> onClick_;
     std::function<void(bool)> onFocus_;
-    std::function<bool(const QKeyEvent&)> onKey_;
+    std::function<bool(QKeyEvent&)> onKey_;
     std::function<void()> onLeaving_;
     std::function<void()> onBack_;
 };
@@ -153,7 +154,7 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
             SelectLoneZero();
         },
         [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); },
-        [this](const QKeyEvent& event) { return TypeKey(event); }, [this] { KeepSelection(); },
+        [this](QKeyEvent& event) { return TypeKey(event); }, [this] { KeepSelection(); },
         [this] { RestoreSelection(); });
     edit_->installEventFilter(events);
 }
@@ -194,8 +195,10 @@ QString TextBoxView::InCalculatorNotation(const QString& now, QString& mark) {
 
 // The box hears a key first, with the selection it applies to; a key it leaves acts as the
 // edit has it, but for a decimal key, which types ".". A printable key held with Ctrl, Alt or
-// Meta that no shortcut took types nothing.
-bool TextBoxView::TypeKey(const QKeyEvent& event) {
+// Meta that no shortcut took types nothing. The key is one dispatch, the edit's own editing
+// and the Change that raises included: the windows are synced once, after the edit is done
+// with the key (so the edit never copies a selection the sync makes to X's primary selection).
+bool TextBoxView::TypeKey(QKeyEvent& event) {
     const bool modified =
         event.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (modified) return !IsEditingShortcut(event) && !event.text().isEmpty();
@@ -206,18 +209,19 @@ bool TextBoxView::TypeKey(const QKeyEvent& event) {
     const qsizetype start =
         edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
     const qsizetype length = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
-    bool taken = false;
     Context().dispatch([&] {
         box_.UserSelect(Utf8Position(text, start),
                         Utf8Position(text, start + length) - Utf8Position(text, start));
-        taken = box_.UserType(*key);
+        if (box_.UserType(*key)) return;
+        Sync();  // the key acts on the box as its handler left it
+        const QString typed = QString::fromStdString(key->text);
+        if (key->text.empty() || key->text[0] < ' ' || key->text == "\x7f" ||
+            typed == event.text()) {
+            edit_->event(&event);  // as the edit has it; an edit that ignores it passes it on
+        } else {
+            edit_->insert(typed);
+        }
     });
-    if (taken) return true;
-    const QString typed = QString::fromStdString(key->text);
-    if (key->text.empty() || key->text[0] < ' ' || key->text == "\x7f" || typed == event.text()) {
-        return false;  // acts as the edit has it
-    }
-    edit_->insert(typed);
     return true;
 }
 

@@ -37,7 +37,7 @@ class TextBoxView : public ControlView {
     void SelectLoneZero();
     void KeepSelection();
     void RestoreSelection();
-    bool TypeKey(const QKeyEvent& event);  // true: taken, not for the edit
+    bool TypeKey(QKeyEvent& event);  // true: dealt with, the edit's own handling included
     QString InCalculatorNotation(const QString& now, QString& mark);
     void ShowReading();
     void PlaceReading();

@@ -121,10 +121,13 @@ FittedValue FitValue(const QString& value, QFont font, int floorPixels, int widt
     // A font given in points is fitted in the pixels it has on this screen.
     floorPixels = std::max(floorPixels, 1);
     if (font.pixelSize() <= 0) font.setPixelSize(std::max(PixelSizeOf(font), 1));
-    while (!Fits(value, QFontMetrics(font), width) && font.pixelSize() > floorPixels) {
+    // Measured once a size: a value changes at each keystroke.
+    bool fits = Fits(value, QFontMetrics(font), width);
+    while (!fits && font.pixelSize() > floorPixels) {
         font.setPixelSize(font.pixelSize() - 1);
+        fits = Fits(value, QFontMetrics(font), width);
     }
-    if (Fits(value, QFontMetrics(font), width)) return {font, value, false};
+    if (fits) return {font, value, false};
     // The narrowest columns of a row of values cannot hold "-1…E+22" at the window font; a pixel
     // less between the letters can, before any digit has to give way.
     QString text;

@@ -17,6 +17,7 @@ namespace platform::qt {
 namespace {
 
 constexpr int kIndent = 3;  // pixels between a frame and the text, at each side
+constexpr int kBorder = 1;  // the sunken panel's width in pixels, as QFrame draws a Panel
 
 }  // namespace
 
@@ -40,7 +41,7 @@ ValueLabel::ValueLabel(QWidget* parent, int floorPixels)
 bool ValueLabel::eventFilter(QObject* watched, QEvent* event) {
     if (watched == parentWidget() && event->type() == QEvent::Resize && fitted_ &&
         shownWidth_ != ShownWidth(*this)) {
-        Fit(font_, room_);
+        Fit(font_, room_, roomHeight_);
         update();
     }
     return QLabel::eventFilter(watched, event);
@@ -75,28 +76,43 @@ void ValueLabel::leaveEvent(QEvent* event) {
 
 void ValueLabel::SetValue(const QString& value, const QString& staleReason, const QString& note,
                           const QString& toolTip) {
+    // The marks are drawn over the whole box; the value only in its text band (Fit).
+    if (staleReason != staleReason_ || note != note_) update();
     value_ = value;
     staleReason_ = staleReason;
     note_ = note;
     toolTip_ = toolTip;
 }
 
-int ValueLabel::TextWidth() const {
-    const int room = std::min(room_ < 0 ? width() : std::min(room_, width()), ShownWidth(*this));
-    return room - 2 * frameWidth() - 2 * std::max(indent(), 0);
+void ValueLabel::SetBorder() {
+    border_ = kBorder;
+    setContentsMargins(border_, border_, border_, border_);
 }
 
-void ValueLabel::Fit(QFont font, int room) {
+int ValueLabel::TextWidth() const {
+    const int room = std::min(room_ < 0 ? width() : std::min(room_, width()), ShownWidth(*this));
+    return room - 2 * border_ - 2 * std::max(indent(), 0);
+}
+
+void ValueLabel::Fit(QFont font, int room, int roomHeight) {
     font_ = font;
     room_ = room;
+    roomHeight_ = roomHeight;
     fitted_ = true;
     shownWidth_ = ShownWidth(*this);
-    setIndent(frameWidth() > 0 ? kIndent : 0);
+    setIndent(border_ > 0 ? kIndent : 0);
     // A kept value is struck through: at a glance it is not the sum's.
     font.setItalic(!staleReason_.isEmpty());
     font.setStrikeOut(!staleReason_.isEmpty());
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
     setFont(fitted.font);
+    // The text is laid out in a band at the top, above what is drawn over the label and at
+    // least a line high with its underline: a new value repaints that band, not the buttons
+    // over the label's foot.
+    const int line = border_ + fontMetrics().height() + 2;
+    const int band = roomHeight < 0 ? height() : std::max(roomHeight, line);
+    const QMargins margins(border_, border_, border_, std::max(border_, height() - band));
+    if (contentsMargins() != margins) setContentsMargins(margins);
     setText(fitted.text);
     if (!underMouse()) SetSelectable(false);  // a new text has no selection
     QStringList tip;
@@ -107,16 +123,32 @@ void ValueLabel::Fit(QFont font, int room) {
     setToolTip(tip.join('\n'));
 }
 
+QRect ValueLabel::Box() const { return rect().adjusted(border_, border_, -border_, -border_); }
+
 QString ValueLabel::SpokenValue() const { return platform::qt::SpokenValue(value_); }
 
 // A value with focus shows it, so Ctrl+C is expected.
 void ValueLabel::paintEvent(QPaintEvent* event) {
     QLabel::paintEvent(event);
+    // A new value repaints inside the frame, which is drawn only where the repaint reaches it.
+    if (border_ > 0 && !Box().contains(event->rect())) {
+        // The frame as QFrame draws a sunken panel, around the whole label: its contents
+        // rectangle is the text band.
+        QPainter painter(this);
+        QStyleOptionFrame frame;
+        initStyleOption(&frame);
+        frame.rect = rect();
+        frame.frameShape = QFrame::Panel;
+        frame.state |= QStyle::State_Sunken;
+        frame.lineWidth = border_;
+        frame.midLineWidth = 0;
+        style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
+    }
     if (!staleReason_.isEmpty()) {
         // In the text's own colour, so it stands out as much as the text does.
         QPainter painter(this);
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DashLine));
-        painter.drawRect(contentsRect().adjusted(1, 1, -2, -2));
+        painter.drawRect(Box().adjusted(1, 1, -2, -2));
     }
     if (!note_.isEmpty()) {
         // A dotted line under the value, in the text's own colour, as wide as the value.
@@ -132,7 +164,7 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     focus.state |= QStyle::State_KeyboardFocusChange;  // drawn after a mouse selection too
-    focus.rect = contentsRect().adjusted(1, 1, -1, -1);
+    focus.rect = Box().adjusted(1, 1, -1, -1);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 

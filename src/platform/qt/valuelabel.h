@@ -17,6 +17,9 @@ class ValueLabel : public QLabel {
   public:
     ValueLabel(QWidget* parent, int floorPixels);
 
+    // A sunken panel around it.
+    void SetBorder();
+
     // What it shows. staleReason: why the value is not current ("Cannot divide by zero"),
     // drawn struck through in italics inside a dashed outline and said in its tooltip; empty
     // while it is. note: what the value rests on that is not all it seems, drawn as a dotted
@@ -25,8 +28,10 @@ class ValueLabel : public QLabel {
                   const QString& toolTip);
     // Fits the value to the label's size as it is now, in `font` or smaller. room: pixels from
     // the left edge that the text may use, as where a neighbour begins within the label; -1
-    // for all of it. Never more than the window shows of the label; fitted again as that changes.
-    void Fit(QFont font, int room = -1);
+    // for all of it. roomHeight: pixels from the top edge up to a control drawn over the
+    // label; -1 for all of it. Never more than the window shows of the label; fitted again as
+    // that changes.
+    void Fit(QFont font, int room = -1, int roomHeight = -1);
     const QString& Value() const { return value_; }
     QString SpokenValue() const;  // the value as the tooltip and a screen reader give it
     bool Shortened() const { return text() != value_; }
@@ -47,6 +52,7 @@ class ValueLabel : public QLabel {
 
   private:
     void SetSelectable(bool selectable);
+    QRect Box() const;  // inside the frame: where the marks and the focus are drawn
 
     int floorPixels_;
     QString value_;
@@ -55,8 +61,10 @@ class ValueLabel : public QLabel {
     QString note_;
     QFont font_;  // as last fitted in
     int room_ = -1;
+    int roomHeight_ = -1;
     bool fitted_ = false;
     int shownWidth_ = 0;  // of the label, as last fitted
+    int border_ = 0;      // the sunken panel's width in pixels; 0: none
 };
 
 }  // namespace platform::qt

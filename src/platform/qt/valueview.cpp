@@ -19,7 +19,7 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
       description_(Translated(label.Owner(), label.meaning.accessibleDescription)),
       toolTip_(Translated(label.Owner(), label.look.toolTip)),
       addition_(DescriptionAddition()) {
-    if (label.look.border) drawn_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    if (label.look.border) drawn_->SetBorder();
 }
 
 bool ValueView::SyncContent() {
@@ -54,8 +54,8 @@ bool ValueView::SyncContent() {
 }
 
 void ValueView::Fit() {
-    drawn_->Fit(Font(), Room().width < 0 ? -1 : ToPixels(Room().width));
-    drawn_->update();
+    drawn_->Fit(Font(), Room().width < 0 ? -1 : ToPixels(Room().width),
+                Room().height < 0 ? -1 : ToPixels(Room().height));
 }
 
 }  // namespace platform::qt

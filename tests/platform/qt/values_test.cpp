@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QBackingStore>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
@@ -110,6 +111,8 @@ void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const 
         const int drawn = QFontMetrics(box->font()).horizontalAdvance(box->text());
         EXPECT_LE(drawn, box->contentsRect().width() - box->indent()) << where;
         EXPECT_LE(drawn, std::max(box->TextWidth(), 0)) << where;
+        EXPECT_GE(box->contentsRect().height(), QFontMetrics(box->font()).height())
+            << where << ": a whole line high";
         if (box->Shortened()) {
             EXPECT_TRUE(box->toolTip().contains(value)) << where;
         }
@@ -802,6 +805,75 @@ TEST(Values, ARefusalIsSaidBesideTheBox) {
             EXPECT_FALSE(note->isVisible()) << "gone with the next key";
         }
     }
+}
+
+// What the window shows now, as its backing store holds it after the repaints that were due.
+QImage Shown(QWidget& window) {
+    QApplication::processEvents();
+    QPaintDevice* device = window.backingStore()->paintDevice();
+    if (device == nullptr || device->devType() != QInternal::Image) return {};
+    return *static_cast<QImage*>(device);
+}
+
+// A value's box is framed all round as a sunken panel (dark above and at the left, light below
+// and at the right), its text laid out at the top, above the buttons drawn over its foot.
+TEST(Values, AnAnswersBoxIsFramedAllRound) {
+    QtCalc calc;
+    for (const char* action : {"txtInput1=10", "click optDivide", "txtInput2=4"}) Act(calc, action);
+    platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput);
+    ASSERT_TRUE(calc.form.cmdMemPlus1.Visible());
+    const QImage drawn = answer->grab().toImage();
+    const qreal scale = drawn.devicePixelRatio();
+    const QRgb dark = answer->palette().color(QPalette::Dark).rgb();
+    const QRgb light = answer->palette().color(QPalette::Light).rgb();
+    auto at = [&](int x, int y) { return drawn.pixel(int(x * scale), int(y * scale)); };
+    const int right = answer->width() - 1, bottom = answer->height() - 1;
+    // The corners, where the edges meet, are left to the style.
+    for (int y = 1; y < bottom - 1; ++y) {
+        EXPECT_EQ(at(0, y), dark) << "left, at " << y;
+        EXPECT_EQ(at(right, y), light) << "right, at " << y;
+    }
+    for (int x = 1; x < right - 1; ++x) {
+        EXPECT_EQ(at(x, 0), dark) << "top, at " << x;
+        EXPECT_EQ(at(x, bottom), light) << "bottom, at " << x;
+    }
+    const QRect text = answer->contentsRect();
+    EXPECT_LE(text.bottom(),
+              calc.Button(calc.form.cmdMemPlus1)->geometry().top() - answer->geometry().top())
+        << "above the buttons";
+}
+
+// Typing repaints only what changed, and what it leaves on the window is the window drawn
+// afresh: a new answer repaints its line of text, a mark that comes or goes all of its box,
+// under the M+ and M- buttons too.
+TEST(Values, TypingLeavesTheWindowAsDrawnAfresh) {
+    QtCalc calc;
+    QWidget& window = calc.Window();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const int flashTime = QApplication::cursorFlashTime();
+    QApplication::setCursorFlashTime(0);  // a caret that blinks may be drawn in either phase
+    // The answer read in part (a dotted line under it) while it changes, kept from before
+    // (struck through, in a dashed outline) and current again; the mark gone; a long answer.
+    const std::vector<std::pair<std::string, Qt::Key>> steps = {
+        {"10a/5", Qt::Key_unknown}, {"0", Qt::Key_unknown}, {"", Qt::Key_Backspace},
+        {"", Qt::Key_Backspace},    {"4", Qt::Key_unknown}, {"", Qt::Key_Backtab},
+        {"8", Qt::Key_unknown},     {"", Qt::Key_Tab},      {"1234567", Qt::Key_unknown},
+    };
+    std::string typed;
+    for (const auto& [keys, key] : steps) {
+        for (const char c : keys) QTest::keyClick(window.windowHandle(), c);
+        if (key != Qt::Key_unknown) QTest::keyClick(window.windowHandle(), key);
+        typed += keys + (key != Qt::Key_unknown ? QKeySequence(key).toString().toStdString() : "");
+        const QImage shown = Shown(window);
+        ASSERT_FALSE(shown.isNull()) << "a backing store drawn in memory";
+        const QImage afresh = window.grab().toImage().convertToFormat(shown.format());
+        EXPECT_EQ(shown.copy(afresh.rect()), afresh) << "after " << typed;
+    }
+    EXPECT_EQ(calc.form.txtInput1.Text(), "8");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "1234567");
+    EXPECT_TRUE(calc.form.cmdMemPlus1.Visible()) << "the buttons over the answer were there";
+    QApplication::setCursorFlashTime(flashTime);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ baseline_title=${BASELINE_TITLE:-Quarnel}
 # shellcheck source=tools/benchdisplay.sh
 source tools/benchdisplay.sh
 quarnel_display=$DISPLAY
+baseline_display=
 new_display baseline_display
 # Each display has a window manager, which gives the window the keyboard as a desktop does;
 # it ends with its Xvfb.

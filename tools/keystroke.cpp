@@ -11,9 +11,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <X11/extensions/Xdamage.h>
 #include <X11/extensions/XTest.h>
-
+#include <X11/extensions/Xdamage.h>
 #include <poll.h>
 
 #include <chrono>

@@ -20,30 +20,10 @@ namespace {
 // The calculator in the active window, keys typed as the window system delivers them: to the
 // window, which hands each to whatever has focus as it comes.
 struct TypedCalc : QtCalc {
-    TypedCalc() {
-        Window().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    }
+    TypedCalc() { EXPECT_TRUE(Activate()); }
     std::string FocusedName() const {
         const platform::Control* control = Window().ControlOf(QApplication::focusWidget());
         return control != nullptr ? control->Name() : "(none)";
-    }
-    void Type(const std::string& keys) {
-        for (const char key : keys) {
-            switch (key) {
-                case '\b':
-                    QTest::keyClick(Window().windowHandle(), Qt::Key_Backspace);
-                    break;
-                case '\r':
-                    QTest::keyClick(Window().windowHandle(), Qt::Key_Return);
-                    break;
-                case '\x1b':
-                    QTest::keyClick(Window().windowHandle(), Qt::Key_Escape);
-                    break;
-                default:
-                    QTest::keyClick(Window().windowHandle(), key);
-            }
-        }
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Window().windowHandle(), key, modifiers);

@@ -24,10 +24,7 @@
 namespace {
 
 struct ActiveCalc : QtCalc {
-    ActiveCalc() {
-        Window().activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&Window()));
-    }
+    ActiveCalc() { EXPECT_TRUE(Activate()); }
     QWidget* Focused() const { return QApplication::focusWidget(); }
     std::string FocusedName() const {
         const platform::Control* control = Window().ControlOf(Focused());
@@ -35,13 +32,6 @@ struct ActiveCalc : QtCalc {
     }
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QTest::keyClick(Focused(), key, modifiers);
-    }
-    // Types each character as the window system delivers it: to the window, which hands it
-    // to whatever has focus as it comes.
-    void Type(const char* keys) {
-        for (const char* key = keys; *key != '\0'; ++key) {
-            QTest::keyClick(Window().windowHandle(), *key);
-        }
     }
     // The controls Tab visits from the focused one until it comes back.
     std::vector<std::string> TabCycle() {

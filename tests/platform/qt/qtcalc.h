@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
+#include <string>
 
 #include "calcdriver.h"
 #include "renderer.h"
@@ -32,6 +34,17 @@ struct QtCalc {
     }
     QString Value(const platform::Control& label) const { return ValueBox(label)->Value(); }
     QAction* Action(const platform::MenuItem& item) const { return Window().ActionOf(item); }
+    // Makes the window the active one, as the window manager does when it is shown; false
+    // where it did not become active.
+    bool Activate() const {
+        Window().activateWindow();
+        return QTest::qWaitForWindowActive(&Window());
+    }
+    // Types each character as the window system delivers it: to the window, which hands it
+    // to whatever has focus as it comes ("\b" Backspace, "\r" Enter, "\x1b" Escape).
+    void Type(const std::string& keys) const {
+        for (const char key : keys) QTest::keyClick(Window().windowHandle(), key);
+    }
     // Lets the window go below the smallest size a person can give it, for the rules that
     // hold there all the same.
     void LiftFloor() {

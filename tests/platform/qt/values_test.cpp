@@ -708,11 +708,6 @@ TEST(Values, NothingCoversAValuesReading) {
 
 namespace {
 
-// Keys typed into the window, each to the widget with focus, as a person types them.
-void TypeInto(QtCalc& calc, const std::string& keys) {
-    for (const char key : keys) QTest::keyClick(calc.Window().windowHandle(), key);
-}
-
 QLabel* ReadingOf(QLineEdit* box) {
     QLabel* reading = nullptr;
     for (QLabel* child : box->findChildren<QLabel*>()) reading = child;
@@ -729,7 +724,7 @@ TEST(Values, ACarriedMarkShowsAsAReadingDoes) {
         QtCalc calc;
         calc.Window().activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
-        TypeInto(calc, "5x*2+1+");
+        calc.Type("5x*2+1+");
         ASSERT_EQ(calc.form.txtInput1.Text(), "10");
         QLineEdit* first = calc.Edit(calc.form.txtInput1);
         QLabel* reading = ReadingOf(first);
@@ -750,7 +745,7 @@ TEST(Values, ACarriedMarkShowsAsAReadingDoes) {
                         .endsWith(QCoreApplication::translate(
                             "frmCalc", "Computed from a value read only in part")));
         QTest::mouseClick(first, Qt::LeftButton);
-        TypeInto(calc, "3");
+        calc.Type("3");
         EXPECT_EQ(calc.form.txtInput1.Text(), "103");
         EXPECT_FALSE(reading->isVisible());
         EXPECT_FALSE(first->accessibleDescription().contains(mark));
@@ -781,7 +776,7 @@ TEST(Values, ARefusalIsSaidBesideTheBox) {
             const auto listening = QObject::connect(
                 calc.Window().NewsAnnouncer()->Notice(), &platform::qt::Notice::Said,
                 [&heard](const QString& news) { heard.push_back(news); });
-            TypeInto(calc, c.keys);
+            calc.Type(c.keys);
             QObject::disconnect(listening);
             QWidget* client = calc.Window().centralWidget();
             auto* note = client->findChild<QLabel*>("refusal");
@@ -801,7 +796,7 @@ TEST(Values, ARefusalIsSaidBesideTheBox) {
             EXPECT_GE(QFontInfo(note->font()).pixelSize(), kWindowFontPixels);
             ASSERT_FALSE(heard.empty());
             EXPECT_EQ(heard.back(), words) << "said to a screen reader";
-            TypeInto(calc, "4");
+            calc.Type("4");
             EXPECT_FALSE(note->isVisible()) << "gone with the next key";
         }
     }

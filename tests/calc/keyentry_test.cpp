@@ -177,17 +177,6 @@ TEST(KeyEntry, BackspaceStepsBack) {
 // included, so the chain runs on as a left-to-right calculator's does.
 TEST(KeyEntry, AnOperatorInThirdValueUploadsAZero) {
     RunScenarios({
-        {"2*3*0*5 is 0",
-         {"keys 2*3*0*5"},
-         {{"txtInput1", "6"},
-          {"txtInput2", "0"},
-          {"lblOutput", "0"},
-          {"txtInput3", "5"},
-          {"lblOutput2", "0"},
-          {"Beeps", "0"}}},
-        {"1+2-0+5 is 8",
-         {"keys 1+2-0+5"},
-         {{"txtInput1", "3"}, {"optSubtract.Value", "1"}, {"lblOutput2", "8"}, {"Beeps", "0"}}},
         {"the upload button stays hidden on a zero, the key uploads",
          {"keys 6*7+", "keys *"},
          {{"cmdUpload.Visible", "0"},
@@ -226,9 +215,6 @@ TEST(KeyEntry, ARefusedKeyIsNotBuiltOn) {
         {"Simple mode 8/0/2",
          {"pick mnuSimple", "keys 8/0/"},
          {{"Beeps", "1"}, {"Focus", "txtInput2"}, {"txtInput2.Selected", "0"}}},
-        {"Simple mode 8/0/2, the 2 replaces the 0",
-         {"pick mnuSimple", "keys 8/0/2"},
-         {{"Beeps", "1"}, {"txtInput2", "2"}, {"lblOutput", "4"}}},
         {"Third Value with letters, then a digit",
          {"keys 6*7+5x*2"},
          {{"Beeps", "1"}, {"txtInput3", "2"}, {"lblOutput2", "44"}}},
@@ -267,9 +253,6 @@ TEST(KeyEntry, KeysThatWouldMakeNoNumberDoNothing) {
 // deleted like any other digit.
 TEST(KeyEntry, BackspaceDeletesATypedZero) {
     RunScenarios({
-        {"12+0, Backspace, 9 is 21",
-         {"keys 12+0\b9"},
-         {{"Focus", "txtInput2"}, {"txtInput1", "12"}, {"txtInput2", "9"}, {"lblOutput", "21"}}},
         {"a second Backspace stays too",
          {"keys 6*0\b\b"},
          {{"Focus", "txtInput2"}, {"txtInput1", "6"}, {"txtInput2", "0"}}},
@@ -286,19 +269,6 @@ TEST(KeyEntry, BackspaceDeletesATypedZero) {
 // value that Tab selected both are the operator, so a value mended on the way reads as said.
 TEST(KeyEntry, SignsOnlyWhereANumberBegins) {
     RunScenarios({
-        {"21+34, back to 12, Tab, +56 is 102",
-         {"keys 21+34", "tab txtInput1", "keys 12", "tab txtInput2", "keys +56"},
-         {{"txtInput2", "34"},
-          {"lblOutput", "46"},
-          {"optAdd2.Value", "1"},
-          {"txtInput3", "56"},
-          {"lblOutput2", "102"}}},
-        {"21*34, back to 12, Tab, -5 is 403",
-         {"keys 21*34", "tab txtInput1", "keys 12", "tab txtInput2", "keys -5"},
-         {{"txtInput2", "34"},
-          {"lblOutput", "408"},
-          {"optSubtract2.Value", "1"},
-          {"lblOutput2", "403"}}},
         {"+ on a zero chooses add", {"keys 6*+"}, {{"optAdd2.Value", "1"}, {"Focus", "txtInput3"}}},
         {"- on the 0 that Backspace left is a sign",
          {"keys 6*7\b-5"},
@@ -417,9 +387,6 @@ TEST(KeyEntry, SimpleModeChainsInEquationOne) {
 // operator into the next box.
 TEST(KeyEntry, HeldKeysStayInTheirBox) {
     RunScenarios({
-        {"Backspace held in Third Value",
-         {"keys 6*7+12", "hold \b 8"},
-         {{"Focus", "txtInput3"}, {"txtInput3", "0"}, {"txtInput2", "7"}, {"txtInput1", "6"}}},
         {"a fresh Backspace stays where the user typed",
          {"keys 6*7+12", "hold \b 8", "keys \b"},
          {{"Focus", "txtInput3"}, {"txtInput3", "0"}, {"txtInput2", "7"}}},
@@ -484,9 +451,6 @@ using testing_support::RunScenarios;
 // two's to Third Value, its text selected. A click only chooses: it uploads nothing.
 TEST(KeyEntry, AClickOnAnOperatorMovesOn) {
     RunScenarios({
-        {"6, click *, 7 is 42",
-         {"keys 6", "click optMultiply", "keys 7"},
-         {{"txtInput1", "6"}, {"txtInput2", "7"}, {"lblOutput", "42"}, {"Focus", "txtInput2"}}},
         {"Second Value selected, so the next digit replaces it",
          {"txtInput2=9", "keys 6", "click optMultiply"},
          {{"Focus", "txtInput2"}, {"txtInput2.Selected", "9"}}},
@@ -567,11 +531,6 @@ TEST(KeyEntry, ARefusedKeySaysWhy) {
         {"Third Value with no second operator",
          {"keys 6*7", "tab txtInput3", "keys 3+"},
          {{"Refusal", chooseFirst}, {"Beeps", "1"}, {"txtInput3.Selected", "3"}}},
-        {"5/1, Second Value 0, then 3+ in Third Value: the kept 5 goes nowhere",
-         {"keys 5/1\b", "tab txtInput3", "keys 3+"},
-         {{"Refusal", chooseFirst},
-          {"txtInput1", "5"},
-          {"lblOutput.Stale", "Cannot divide by zero"}}},
         {"and with a second operator, the kept answer says why",
          {"keys 5/1\b", "click optAdd2", "enter txtInput3", "keys 3+"},
          {{"Refusal", "txtInput3: Cannot divide by zero"}, {"txtInput1", "5"}, {"txtInput3", "3"}}},

@@ -512,13 +512,13 @@
         <location filename="../src/calc/keyentry.cpp" line="+47"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
-        <translation>Amplíe la ventana para llegar al cálculo&#xa0;1</translation>
+        <translation>Amplíe la ventana para acceder al cálculo&#xa0;1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enlarge the window to reach equation two</source>
         <extracomment>Said beside a value box where an operator key was typed while equation two lies outside the window (made too small to show it): a short instruction</extracomment>
-        <translation>Amplíe la ventana para llegar al cálculo&#xa0;2</translation>
+        <translation>Amplíe la ventana para acceder al cálculo&#xa0;2</translation>
     </message>
     <message>
         <location line="+4"/>

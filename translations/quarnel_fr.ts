@@ -85,7 +85,7 @@
         <source>was %1</source>
         <comment>what a value box held as pasted (%1)</comment>
         <extracomment>Under a value box, in small italics, after a paste that reads two ways: German &quot;1.500&quot; taken as 1500 (the box shows 1500), not as the calculator&apos;s 1.5. %1 is the text as pasted. Must fit under the box with %1 at &quot;-999.999&quot;: at most about 4 letters besides it. Also said to a screen reader after the box&apos;s name and value</extracomment>
-        <translation>était %1</translation>
+        <translation>de %1</translation>
     </message>
 </context>
 <context>
@@ -512,13 +512,13 @@
         <location filename="../src/calc/keyentry.cpp" line="+47"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
-        <translation>Agrandissez la fenêtre pour atteindre le calcul&#xa0;1</translation>
+        <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;1</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Enlarge the window to reach equation two</source>
         <extracomment>Said beside a value box where an operator key was typed while equation two lies outside the window (made too small to show it): a short instruction</extracomment>
-        <translation>Agrandissez la fenêtre pour atteindre le calcul&#xa0;2</translation>
+        <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;2</translation>
     </message>
     <message>
         <location line="+4"/>

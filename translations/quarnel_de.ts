@@ -112,7 +112,7 @@
 <context>
     <name>TextBoxView</name>
     <message>
-        <location filename="../src/platform/qt/textboxview.cpp" line="+113"/>
+        <location filename="../src/platform/qt/textboxview.cpp" line="+125"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
@@ -177,28 +177,28 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+193"/>
+        <location line="+195"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Wert 1</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="-189"/>
         <location line="+36"/>
-        <location line="+125"/>
+        <location line="+127"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Funktion</translation>
     </message>
     <message>
-        <location line="-157"/>
-        <location line="+185"/>
+        <location line="-159"/>
+        <location line="+187"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert 2</translation>
     </message>
     <message>
-        <location line="-182"/>
+        <location line="-184"/>
         <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
@@ -219,20 +219,20 @@
     </message>
     <message>
         <location line="-20"/>
-        <location line="+191"/>
+        <location line="+193"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Ergebnis 1</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+151"/>
+        <location line="-187"/>
+        <location line="+153"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert 3</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-147"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Zeile 2</translation>
@@ -286,7 +286,7 @@
         <translation>Ü&amp;ber Quarnel</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>Second function</source>
         <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
         <translation>Funktion (Zeile 2)</translation>
@@ -488,7 +488,7 @@
         <translation>teils erkannt</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="-224"/>
+        <location filename="../src/calc/frmcalc.cpp" line="-226"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
@@ -502,14 +502,14 @@
         <translation>Clr</translation>
     </message>
     <message>
-        <location line="+145"/>
+        <location line="+147"/>
         <source>Answer</source>
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+47"/>
+        <location filename="../src/calc/keyentry.cpp" line="+69"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;1 zu erreichen</translation>
@@ -521,9 +521,15 @@
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;2 zu erreichen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
+        <source>Choose an operator for equation one first</source>
+        <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <translation>Wählen Sie zuerst eine Funktion für Zeile&#xa0;1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Choose an operator for equation two first</source>
-        <extracomment>Said beside Third Value when an operator key was typed there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
         <translation>Wählen Sie zuerst eine Funktion für Zeile&#xa0;2</translation>
     </message>
     <message>
@@ -535,7 +541,7 @@
     <message>
         <location line="+3"/>
         <source>Finish this number first</source>
-        <extracomment>Said beside Third Value when an operator key was typed while it holds the start of a number that is no number yet (&quot;-&quot;, &quot;1e&quot;): a short instruction</extracomment>
+        <extracomment>Said beside Third Value when an operator key was typed while it holds the start of a number that is no number yet (&quot;1e&quot;, &quot;1e-&quot;): a short instruction</extracomment>
         <translation>Geben Sie die Zahl zuerst vollständig ein</translation>
     </message>
 </context>
@@ -642,7 +648,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+157"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+200"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>&amp;Kopieren</translation>

@@ -193,6 +193,7 @@ class FrmCalc : public platform::Form {
     void ResumeSum();                           // key entry
     void MoveOnTo(TextBox& next);               // key entry
     void LeaveValueBox(const TextBox& box);     // key entry
+    void BeginInFirstValue();                   // key entry
     bool Upload(const Control& refusedBeside);  // equation chain
     void CarryInto(TextBox& box, std::string text, const ValueFacts& facts);
     void SettleLeftValue(TextBox& left);  // equation chain

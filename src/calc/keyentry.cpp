@@ -71,8 +71,14 @@ const char* const kReachEquationOne =
 //: the window (made too small to show it): a short instruction
 const char* const kReachEquationTwo =
     QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation two");
-//: Said beside Third Value when an operator key was typed there before any of equation two's
-//: four operator buttons (+ - * /, under "Function") was chosen: a short instruction
+//: Said beside Second Value when an operator key was typed after a number there before any of
+//: equation one's four operator buttons (+ - * /, under "Function") was chosen: a short
+//: instruction
+const char* const kChooseFirstOperator =
+    QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation one first");
+//: Said beside Third Value when an operator key was typed after a number there before any of
+//: equation two's four operator buttons (+ - * /, under "Function") was chosen: a short
+//: instruction
 const char* const kChooseSecondOperator =
     QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
 //: Said beside Third Value when an operator key was typed while it holds a number followed by
@@ -204,6 +210,26 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         return typeIn();
     }
     key.taken = true;
+    // An equation with no operator yet takes the key as its own: in its second value, still
+    // to be given, the key chooses the operator and the box stays, selected, for the number
+    // ("4", Tab, "+2" is 4 + 2). A number already typed there has no operator to go on from.
+    const bool ownFirst = &box == &txtInput2 && !simpleChain && firstGroup.Selected() == nullptr;
+    const bool ownSecond = &box == &txtInput3 && secondGroup.Selected() == nullptr;
+    if (ownFirst || ownSecond) {
+        if (!zeroToBeGiven) {
+            refuse(ownFirst ? kChooseFirstOperator : kChooseSecondOperator);
+            return;
+        }
+        OptionButton* own = OperatorOf(ownFirst ? firstGroup : secondGroup, key.text);
+        if (!own->InReach()) {
+            refuse(ownFirst ? kReachEquationOne : kReachEquationTwo);
+            return;
+        }
+        own->SetValue(true);
+        MoveOnTo(box);
+        Announce(*own);
+        return;
+    }
     if (!op->InReach() || (choosesSecondOperator && !txtInput3.InReach())) {
         refuse(choosesSecondOperator ? kReachEquationTwo : kReachEquationOne);
         return;
@@ -223,13 +249,9 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     }
     if (&box == &txtInput3) {
         // Equation two goes up whatever number Third Value reads, zero too, so that the chain
-        // runs on as typed ("2*3*0*5" is 0); the upload button stays hidden on a zero. With no
-        // second operator there is no equation two, and a value read only in part is no number;
-        // a number still being typed ("-", ".") goes up as the zero it reads as.
-        if (secondGroup.Selected() == nullptr) {
-            refuse(kChooseSecondOperator);
-            return;
-        }
+        // runs on as typed ("2*3*0*5" is 0); the upload button stays hidden on a zero. A value
+        // read only in part is no number; a number still being typed ("-", ".") goes up as the
+        // zero it reads as.
         const std::string& third = txtInput3.Text();
         if (!StrictValue(third) && !IsNumberBeingTyped(third)) {
             refuse(FactsOf(txtInput3).readAs ? kMendReadInPart : kFinishNumber);
@@ -268,9 +290,18 @@ void FrmCalc::ClearValues() {
 // heard; the operators, the memory and the store stay.
 void FrmCalc::ClearSum() {
     ClearValues();
+    BeginInFirstValue();
+    Announce(lblOutput);
+}
+
+// Where a sum begins, as at start-up: focus in First Value with its text selected to be typed
+// over, and no box typed in, moved on to or ended.
+void FrmCalc::BeginInFirstValue() {
     SetFocus(txtInput1);
     txtInput1.SelectAll();
-    Announce(lblOutput);
+    modVariablesCalc.typedIn = nullptr;
+    modVariablesCalc.movedOnTo = nullptr;
+    modVariablesCalc.sumEndedIn = nullptr;
 }
 
 }  // namespace calc

@@ -25,6 +25,8 @@ void FrmCalc::AttachReset() {
         lblOutput2.SetCaption("0");
 
         ClearEquationStore();
+        // The keys start anew too: the next digit begins First Value, wherever focus was.
+        BeginInFirstValue();
 
         const int height = mnuSimple.Checked()     ? kSimpleHeight
                            : mnuAdvanced.Checked() ? kAdvancedHeight

@@ -569,3 +569,50 @@ TEST(KeyEntry, ARefusedKeySaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::RunScenarios;
+
+// An equation with no operator yet takes an operator key typed in its second value as its own,
+// while that value is still to be given; after a number there the key is refused, with words.
+TEST(KeyEntry, AnEquationWithNoOperatorTakesTheKey) {
+    RunScenarios({
+        {"4, Tab, +2 is 6",
+         {"keys 4", "tab txtInput2", "keys +2"},
+         {{"optAdd.Value", "1"},
+          {"optAdd2.Value", "0"},
+          {"txtInput2", "2"},
+          {"lblOutput", "6"},
+          {"Focus", "txtInput2"},
+          {"Beeps", "0"}}},
+        {"the key is heard and leaves the box selected",
+         {"keys 4", "tab txtInput2", "keys *"},
+         {{"optMultiply.Value", "1"}, {"txtInput2.Selected", "0"}, {"Heard", "optMultiply"}}},
+        {"a - there is still the number's sign",
+         {"keys 4", "tab txtInput2", "keys -2"},
+         {{"txtInput2", "-2"}, {"optSubtract.Value", "0"}}},
+        {"after a number typed there, refused",
+         {"keys 4", "tab txtInput2", "keys 5+"},
+         {{"Refusal", "txtInput2: Choose an operator for equation one first"},
+          {"Beeps", "1"},
+          {"optAdd2.Value", "0"},
+          {"txtInput2.Selected", "5"},
+          {"Focus", "txtInput2"}}},
+        {"after upload, Third Value takes equation two's: 6+7+8, upload, *2 is 42",
+         {"keys 6+7+8", "click cmdUpload", "keys *2"},
+         {{"txtInput1", "13"},
+          {"txtInput2", "8"},
+          {"lblOutput", "21"},
+          {"optMultiply2.Value", "1"},
+          {"txtInput3", "2"},
+          {"lblOutput2", "42"},
+          {"Focus", "txtInput3"},
+          {"Beeps", "0"}}},
+        {"Third Value reached by Tab with no second operator",
+         {"keys 6*7", "tab txtInput3", "keys /2"},
+         {{"optDivide2.Value", "1"}, {"lblOutput2", "21"}, {"Focus", "txtInput3"}}},
+    });
+}
+
+}  // namespace

@@ -41,3 +41,37 @@ TEST(Reset, ReturnsToStartUpInTheCurrentMode) {
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::RunScenarios;
+
+// Reset starts the keys anew as start-up does: the next digit begins First Value, wherever
+// focus was, so the sum typed next reads as typed.
+TEST(Reset, TheNextSumBeginsInFirstValue) {
+    RunScenarios({
+        {"from Second Value: 6*7, Reset, 4+2*3 is 18",
+         {"keys 6*7", "click cmdReset", "keys 4+2*3"},
+         {{"txtInput1", "4"},
+          {"optAdd.Value", "1"},
+          {"txtInput2", "2"},
+          {"lblOutput", "6"},
+          {"optMultiply2.Value", "1"},
+          {"lblOutput2", "18"},
+          {"Beeps", "0"}}},
+        {"from Third Value, First Value selected",
+         {"keys 6*7+5", "click cmdReset"},
+         {{"Focus", "txtInput1"}, {"txtInput1.Selected", "0"}}},
+        {"Simple mode: 6*7, Reset, 4+2 is 6",
+         {"pick mnuSimple", "keys 6*7", "click cmdReset", "keys 4+2"},
+         {{"txtInput1", "4"}, {"txtInput2", "2"}, {"lblOutput", "6"}}},
+        {"after Enter, a digit begins First Value",
+         {"keys 6*7\r", "click cmdReset", "keys 5"},
+         {{"txtInput1", "5"}, {"Focus", "txtInput1"}}},
+        {"pressed from the keyboard",
+         {"keys 6*7", "tab cmdReset", "keys \r", "keys 9"},
+         {{"txtInput1", "9"}, {"txtInput2", "0"}, {"Focus", "txtInput1"}}},
+    });
+}
+
+}  // namespace

@@ -282,7 +282,7 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QTest::keyClick(reset, Qt::Key_Space);
     ASSERT_EQ(heard.size(), 1u) << "one announcement for all that changed";
     EXPECT_EQ(heard[0], "Answer: 0, Second Answer: 0");
-    EXPECT_EQ(QApplication::focusWidget(), reset);
+    EXPECT_EQ(QApplication::focusWidget(), first) << "Reset begins anew in First Value";
 }
 
 }  // namespace

@@ -445,15 +445,10 @@ namespace {
 // a kept answer is heard once as why it is not current.
 TEST(Accessibility, ASumTypedIsHeard) {
     QtCalc calc;
-    calc.Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    ASSERT_TRUE(calc.Activate());
     std::vector<QString> heard;
     NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
-    auto type = [](const char* keys) {
-        for (const char* key = keys; *key != '\0'; ++key) {
-            QTest::keyClick(QApplication::focusWidget(), *key);
-        }
-    };
+    auto type = [&calc](const char* keys) { calc.Type(keys); };
     type("8/");
     EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer: Cannot divide by zero"}));
     type("2");
@@ -621,15 +616,10 @@ namespace {
 // memory); a refused action is heard as why, in words, in place of the bell alone.
 TEST(Accessibility, MarksAndRefusalsAreHeard) {
     QtCalc calc;
-    calc.Window().activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));
+    ASSERT_TRUE(calc.Activate());
     std::vector<QString> heard;
     NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
-    auto type = [](const char* keys) {
-        for (const char* key = keys; *key != '\0'; ++key) {
-            QTest::keyClick(QApplication::focusWidget(), *key);
-        }
-    };
+    auto type = [&calc](const char* keys) { calc.Type(keys); };
     const QString part = "Computed from a value read only in part";
     type("5x*2");
     ASSERT_FALSE(heard.empty());

@@ -83,6 +83,10 @@ package() {
     cppflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS)
     cxxflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CXXFLAGS)
     ldflags=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)
+    # dpkg's map of this folder breaks apart where its name has a space: CMakeLists.txt maps it.
+    cxxflags=${cxxflags//"-ffile-prefix-map=$PWD=."/}
+    # cpack writes the archive's members with the builder's umask; dpkg-buildpackage sets 022.
+    umask 022
     rm -f build-package/quarnel_*.deb
     build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
         "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package twice, from copies of this tree in two folders at two times, and
-# fails unless both are the same bytes. Then judges the files of the package itself with
+# Builds the Debian package twice, from two fresh clones of this tree in two folders at two
+# times, and fails unless both are the same bytes. Then judges the files of the package itself with
 # Debian's and freedesktop.org's own tools; any finding fails.
 # Only where the machine is disposable (CI=true, or QUARNEL_INSTALL_CHECK=1) does it also
 # install the package, run the installed program and purge it again: that needs root or sudo,
@@ -17,18 +17,35 @@ cleanup() { rm -rf "$work"; }
 trap cleanup EXIT
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
 
-# Two builds of what is here now, committed or not, in folders of different names.
-build_copy() {  # folder
-    mkdir -p "$1"
-    git ls-files -z --cached --others --exclude-standard |
-        while IFS= read -r -d '' file; do [ -e "$file" ] && printf '%s\0' "$file"; done |
-        tar --null -T - -cf - | tar -xmf - -C "$1"  # files as new as the copy
-    (cd "$1" && ./dev.sh package >/dev/null)
+# Two builds as two people would make them: each from a fresh clone of what is here now
+# (committed or not), in folders of different names and depths, checked out at different
+# times and under different umasks. What is not committed is put in a commit of its own that
+# no branch names, so that a clone can check it out; the clones share the object store.
+snapshot() {
+    local index=$work/index
+    cp "$(git rev-parse --git-path index)" "$index" 2>/dev/null || true
+    GIT_INDEX_FILE=$index git add -A
+    local tree
+    tree=$(GIT_INDEX_FILE=$index git write-tree)
+    if [ "$tree" = "$(git rev-parse 'HEAD^{tree}')" ]; then
+        git rev-parse HEAD
+    else
+        git commit-tree "$tree" -p HEAD -m "check-package: the tree as it is now"
+    fi
+}
+build_clone() {  # folder, umask
+    (
+        umask "$2"
+        git clone -q --no-checkout . "$1"
+        git -C "$1" -c advice.detachedHead=false checkout -q "$commit"
+        cd "$1" && ./dev.sh package >/dev/null
+    )
     ls "$1"/build-package/quarnel_*.deb
 }
-first=$(build_copy "$work/first")
+commit=$(snapshot)
+first=$(build_clone "$work/first" 022)
 sleep 1  # a second later, so that any time stamp would differ
-second=$(build_copy "$work/a-second-folder/src")
+second=$(build_clone "$work/a second person's/quarnel-checkout" 002)
 if ! cmp -s "$first" "$second"; then
     echo "check-package: two builds of the same tree differ:" >&2
     if command -v diffoscope >/dev/null; then

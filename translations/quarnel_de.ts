@@ -524,13 +524,13 @@
         <location line="+5"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
-        <translation>Wählen Sie zuerst eine Funktion für Zeile&#xa0;1</translation>
+        <translation>Wählen Sie zuerst eine Rechenart für Zeile&#xa0;1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose an operator for equation two first</source>
         <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
-        <translation>Wählen Sie zuerst eine Funktion für Zeile&#xa0;2</translation>
+        <translation>Wählen Sie zuerst eine Rechenart für Zeile&#xa0;2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -583,7 +583,7 @@
         <location line="+5"/>
         <source>Select a function ( + - * / )</source>
         <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
-        <translation>Wählen Sie eine Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
+        <translation>Wählen Sie eine Rechenart (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -601,13 +601,13 @@
         <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
         <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
-        <translation>Mit M+ addieren Sie das Ergebnis zum Speicher, mit M- ziehen Sie es davon ab; mit „Sto“ übernehmen Sie die Zeile in den Verlauf unten links im Fenster.</translation>
+        <translation>Mit M+&#xa0;addieren Sie das Ergebnis zum Speicher, mit M&#x2011;&#xa0;ziehen Sie es davon ab; mit „Sto“ übernehmen Sie die Zeile in den Verlauf unten links im Fenster.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Funktion (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im zweiten Feld „Ergebnis“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im zweiten Feld „Ergebnis“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -619,7 +619,7 @@
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Mit der Tastatur: Geben Sie „Wert&#xa0;1“ ein und wählen Sie mit +&#xa0;-&#xa0;* oder / die Funktion; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste schließt die Eingabe ab, Esc löscht sie. Die Kommataste setzt das Dezimaltrennzeichen.</translation>
+        <translation>Mit der Tastatur: Tippen Sie den ersten Wert ein und wählen Sie mit +&#xa0;-&#xa0;* oder / die Rechenart; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste schließt die Eingabe ab, Esc löscht sie. Die Kommataste gibt den Dezimalpunkt ein.</translation>
     </message>
     <message>
         <location line="+12"/>

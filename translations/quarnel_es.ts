@@ -137,13 +137,13 @@
         <location filename="../src/calc/valuefacts.cpp" line="+16"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
-        <translation>Calculado a partir de un valor interpretado solo en parte</translation>
+        <translation>Procede de un valor interpretado solo en parte</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>read in part</source>
         <extracomment>Mark of a value box whose number came from a value read only in part (by &quot;upload to eq1&quot;, an operator key, MR): shown in small italics at the foot of the box, and said after the box&apos;s name. The box is narrow: at most about 12 characters</extracomment>
-        <translation>valor parcial</translation>
+        <translation>solo en parte</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="+20"/>
@@ -220,7 +220,7 @@
         <location line="-31"/>
         <source>Equation One</source>
         <extracomment>Caption at the left of the first row, which holds equation one (First Value, an operator, Second Value and its answer). Little room</extracomment>
-        <translation>Cálculo 1</translation>
+        <translation>Cálculo&#x202f;1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -247,7 +247,7 @@
         <location line="-147"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
-        <translation>Cálculo 2</translation>
+        <translation>Cálculo&#x202f;2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -452,19 +452,19 @@
         <location line="+4"/>
         <source>Recall memory into First Value</source>
         <extracomment>Name, to a screen reader, of the MR button of the First Value box: puts the memory&apos;s value into that box</extracomment>
-        <translation>Recuperar la memoria en Valor 1</translation>
+        <translation>Recuperar la memoria en el Valor&#xa0;1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recall memory into Second Value</source>
         <extracomment>The MR button of the Second Value box, likewise</extracomment>
-        <translation>Recuperar la memoria en Valor 2</translation>
+        <translation>Recuperar la memoria en el Valor&#xa0;2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recall memory into Third Value</source>
         <extracomment>The MR button of the Third Value box, likewise</extracomment>
-        <translation>Recuperar la memoria en Valor 3</translation>
+        <translation>Recuperar la memoria en el Valor&#xa0;3</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -524,13 +524,13 @@
         <location line="+5"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
-        <translation>Elija primero una función para el cálculo&#xa0;1</translation>
+        <translation>Elija primero una operación para el cálculo&#xa0;1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose an operator for equation two first</source>
         <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
-        <translation>Elija primero una función para el cálculo&#xa0;2</translation>
+        <translation>Elija primero una operación para el cálculo&#xa0;2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -583,7 +583,7 @@
         <location line="+5"/>
         <source>Select a function ( + - * / )</source>
         <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
-        <translation>Elija una función (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
+        <translation>Elija una operación (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -601,25 +601,25 @@
         <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
         <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
-        <translation>M+ y M- suman el resultado a la memoria o lo restan de ella; «Sto» guarda el cálculo en el historial de los tres últimos cálculos, abajo a la izquierda de la ventana.</translation>
+        <translation>M+ y M&#x2011;&#xa0;suman el resultado a la memoria o lo restan de ella; «Sto» guarda el cálculo en el historial de los tres últimos cálculos, abajo a la izquierda de la ventana.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Para seguir con ese resultado, elija debajo otra función (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) y escriba un valor en el campo «Valor&#xa0;3». El resultado de este segundo cálculo aparece en el segundo campo «Resultado». Haga clic en «Al&#xa0;cálculo&#xa0;1» y el segundo cálculo pasa a ser el primero, para seguir calculando.</translation>
+        <translation>Para seguir con ese resultado, elija debajo otra operación (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) y escriba un valor en el campo «Valor&#xa0;3». El resultado de este segundo cálculo aparece en el segundo campo «Resultado». Haga clic en «Al&#xa0;cálculo&#xa0;1» y el segundo cálculo pasa a ser el primero, para seguir calculando.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
         <extracomment>Step 7 (unnumbered). &apos;Simple&apos; and &apos;Mode&apos; are the menu item and menu, translated alike; steps 5 and 6 are the numbered steps above</extracomment>
-        <translation>Si prefiere una ventana más pequeña, elija «Básico» en el menú «Modo». La ventana se estrecha y desaparecen las funciones avanzadas de los pasos 5 y 6.</translation>
+        <translation>Si prefiere una ventana más pequeña, elija «Básico» en el menú «Modo». La ventana se reduce y desaparecen las funciones avanzadas de los pasos 5 y 6.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Con el teclado: escriba el «Valor&#xa0;1» y luego +&#xa0;-&#xa0;* o / para elegir la función y pasar al valor siguiente; cada resultado aparece al instante. Intro termina el cálculo y Esc lo borra. La tecla de la coma escribe el separador decimal.</translation>
+        <translation>Con el teclado: escriba el «Valor&#xa0;1» y luego +&#xa0;-&#xa0;* o / para elegir la operación y pasar al valor siguiente; cada resultado aparece al instante. Intro termina el cálculo y Esc lo borra. La tecla de la coma escribe el punto decimal.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -419,19 +419,19 @@
         <location line="+4"/>
         <source>Recall memory into First Value</source>
         <extracomment>Name, to a screen reader, of the MR button of the First Value box: puts the memory&apos;s value into that box</extracomment>
-        <translation>Rappeler la mémoire dans Valeur 1</translation>
+        <translation>Rappeler la mémoire dans la valeur&#xa0;1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recall memory into Second Value</source>
         <extracomment>The MR button of the Second Value box, likewise</extracomment>
-        <translation>Rappeler la mémoire dans Valeur 2</translation>
+        <translation>Rappeler la mémoire dans la valeur&#xa0;2</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Recall memory into Third Value</source>
         <extracomment>The MR button of the Third Value box, likewise</extracomment>
-        <translation>Rappeler la mémoire dans Valeur 3</translation>
+        <translation>Rappeler la mémoire dans la valeur&#xa0;3</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -479,13 +479,13 @@
         <location filename="../src/calc/valuefacts.cpp" line="+16"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
-        <translation>Calculé à partir d’une valeur interprétée en partie seulement</translation>
+        <translation>Provient d’une valeur interprétée en partie seulement</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>read in part</source>
         <extracomment>Mark of a value box whose number came from a value read only in part (by &quot;upload to eq1&quot;, an operator key, MR): shown in small italics at the foot of the box, and said after the box&apos;s name. The box is narrow: at most about 12 characters</extracomment>
-        <translation>lu en partie</translation>
+        <translation>lue en partie</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="-226"/>
@@ -524,13 +524,13 @@
         <location line="+5"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
-        <translation>Choisissez d’abord une fonction pour le calcul&#xa0;1</translation>
+        <translation>Choisissez d’abord une opération pour le calcul&#xa0;1</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>Choose an operator for equation two first</source>
         <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
-        <translation>Choisissez d’abord une fonction pour le calcul&#xa0;2</translation>
+        <translation>Choisissez d’abord une opération pour le calcul&#xa0;2</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -583,7 +583,7 @@
         <location line="+5"/>
         <source>Select a function ( + - * / )</source>
         <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
-        <translation>Choisissez une fonction (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
+        <translation>Choisissez une opération (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -601,13 +601,13 @@
         <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
         <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
-        <translation>M+ et M- ajoutent le résultat à la mémoire ou l’en soustraient&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
+        <translation>M+ et M&#x2011;&#xa0;ajoutent le résultat à la mémoire ou l’en soustraient&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre fonction (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la seconde zone «&#xa0;Résultat&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre opération (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la seconde zone «&#xa0;Résultat&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -619,7 +619,7 @@
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Au clavier&#xa0;: saisissez la «&#xa0;Valeur&#xa0;1&#xa0;», puis +&#xa0;-&#xa0;* ou / pour choisir la fonction et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule tape le séparateur décimal.</translation>
+        <translation>Au clavier&#xa0;: saisissez la «&#xa0;Valeur&#xa0;1&#xa0;», puis +&#xa0;-&#xa0;* ou / pour choisir l’opération et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule saisit le point décimal.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -601,7 +601,7 @@
         <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
         <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
-        <translation>M+ et M&#x2011;&#xa0;ajoutent le résultat à la mémoire ou l’en soustraient&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
+        <translation>M+ ajoute le résultat à la mémoire, M&#x2011;&#xa0;l’en soustrait&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -116,7 +116,7 @@
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
-        <translation>Interprété comme %1</translation>
+        <translation>Interprétée comme %1</translation>
     </message>
 </context>
 <context>
@@ -536,13 +536,13 @@
         <location line="+4"/>
         <source>Only part of this value is read: mend it first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds a number followed by other characters (&quot;5x&quot;), of which only the number is read (see &quot;Read as %1&quot;)</extracomment>
-        <translation>Cette valeur n’est interprétée qu’en partie&#xa0;: corrigez-la d’abord</translation>
+        <translation>Valeur interprétée en partie&#xa0;: corrigez-la d’abord</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Finish this number first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds the start of a number that is no number yet (&quot;1e&quot;, &quot;1e-&quot;): a short instruction</extracomment>
-        <translation>Terminez d’abord la saisie de ce nombre</translation>
+        <translation>Complétez d’abord ce nombre</translation>
     </message>
 </context>
 <context>
@@ -601,7 +601,7 @@
         <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
         <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
-        <translation>M+ et M&#x2011;&#xa0;ajoutent le résultat à la mémoire ou l’en soustraient&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
+        <translation>M+ ajoute le résultat à la mémoire, M&#x2011;&#xa0;l’en soustrait&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -613,13 +613,13 @@
         <location line="+10"/>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
         <extracomment>Step 7 (unnumbered). &apos;Simple&apos; and &apos;Mode&apos; are the menu item and menu, translated alike; steps 5 and 6 are the numbered steps above</extracomment>
-        <translation>Pour une fenêtre plus petite, choisissez «&#xa0;Simple&#xa0;» dans le menu «&#xa0;Mode&#xa0;». La fenêtre se réduit et les fonctions avancées des étapes 5 et 6 disparaissent.</translation>
+        <translation>Pour une fenêtre plus petite, choisissez «&#xa0;Simple&#xa0;» dans le menu «&#xa0;Mode&#xa0;». La fenêtre se réduit et les commandes avancées des étapes 5 et 6 disparaissent.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Au clavier&#xa0;: saisissez la «&#xa0;Valeur&#xa0;1&#xa0;», puis +&#xa0;-&#xa0;* ou / pour choisir l’opération et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule saisit le point décimal.</translation>
+        <translation>Au clavier&#xa0;: tapez la première valeur, puis +&#xa0;-&#xa0;* ou / pour choisir l’opération et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule insère le point décimal.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -180,7 +180,7 @@
         <location line="+195"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
-        <translation>Wert 1</translation>
+        <translation>Wert&#xa0;1</translation>
     </message>
     <message>
         <location line="-189"/>
@@ -195,7 +195,7 @@
         <location line="+187"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
-        <translation>Wert 2</translation>
+        <translation>Wert&#xa0;2</translation>
     </message>
     <message>
         <location line="-184"/>
@@ -208,7 +208,7 @@
         <location line="-31"/>
         <source>Equation One</source>
         <extracomment>Caption at the left of the first row, which holds equation one (First Value, an operator, Second Value and its answer). Little room</extracomment>
-        <translation>Zeile 1</translation>
+        <translation>Zeile&#xa0;1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -222,20 +222,20 @@
         <location line="+193"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
-        <translation>Ergebnis 1</translation>
+        <translation>Ergebnis&#xa0;1</translation>
     </message>
     <message>
         <location line="-187"/>
         <location line="+153"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
-        <translation>Wert 3</translation>
+        <translation>Wert&#xa0;3</translation>
     </message>
     <message>
         <location line="-147"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
-        <translation>Zeile 2</translation>
+        <translation>Zeile&#xa0;2</translation>
     </message>
     <message>
         <location line="+17"/>
@@ -536,13 +536,13 @@
         <location line="+4"/>
         <source>Only part of this value is read: mend it first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds a number followed by other characters (&quot;5x&quot;), of which only the number is read (see &quot;Read as %1&quot;)</extracomment>
-        <translation>Dieser Wert wird nur teilweise erkannt: Korrigieren Sie ihn zuerst</translation>
+        <translation>Wert nur teilweise erkannt: Korrigieren Sie ihn zuerst</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Finish this number first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds the start of a number that is no number yet (&quot;1e&quot;, &quot;1e-&quot;): a short instruction</extracomment>
-        <translation>Geben Sie die Zahl zuerst vollständig ein</translation>
+        <translation>Vervollständigen Sie zuerst die Zahl</translation>
     </message>
 </context>
 <context>
@@ -583,7 +583,7 @@
         <location line="+5"/>
         <source>Select a function ( + - * / )</source>
         <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
-        <translation>Wählen Sie eine Rechenart (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;).</translation>
+        <translation>Wählen Sie eine Rechenart (+&#xa0;-&#xa0;*&#xa0;/).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -607,19 +607,19 @@
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (&#xa0;+&#xa0;-&#xa0;*&#xa0;/&#xa0;) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im zweiten Feld „Ergebnis“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (+&#xa0;-&#xa0;*&#xa0;/) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im zweiten Feld „Ergebnis“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>If you want a smaller calculator window, select &apos;Simple&apos; in the &apos;Mode&apos; menu. The calculator window will contract and the Advanced functions described in steps 5 and 6 will disappear.</source>
         <extracomment>Step 7 (unnumbered). &apos;Simple&apos; and &apos;Mode&apos; are the menu item and menu, translated alike; steps 5 and 6 are the numbered steps above</extracomment>
-        <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen der Schritte 5 und 6 verschwinden.</translation>
+        <translation>Für ein kleineres Fenster wählen Sie im Menü „Modus“ den Eintrag „Einfach“. Das Fenster wird kleiner, und die erweiterten Funktionen der Schritte&#xa0;5 und&#xa0;6 verschwinden.</translation>
     </message>
     <message>
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Mit der Tastatur: Tippen Sie den ersten Wert ein und wählen Sie mit +&#xa0;-&#xa0;* oder / die Rechenart; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste schließt die Eingabe ab, Esc löscht sie. Die Kommataste gibt den Dezimalpunkt ein.</translation>
+        <translation>Mit der Tastatur: Tippen Sie den ersten Wert ein und wählen Sie mit +&#xa0;-&#xa0;*&#xa0;oder&#xa0;/ die Rechenart; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste beendet die Rechnung, Esc löscht sie. Die Kommataste gibt den Dezimalpunkt ein.</translation>
     </message>
     <message>
         <location line="+12"/>

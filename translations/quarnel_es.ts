@@ -200,7 +200,7 @@
         <location line="+127"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
-        <translation>Función</translation>
+        <translation>Operación</translation>
     </message>
     <message>
         <location line="-159"/>
@@ -315,7 +315,7 @@
         <location line="+68"/>
         <source>Second function</source>
         <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
-        <translation>Función (cálculo 2)</translation>
+        <translation>Operación (cálculo 2)</translation>
     </message>
     <message>
         <location line="+15"/>

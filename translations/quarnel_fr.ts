@@ -188,7 +188,7 @@
         <location line="+127"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
-        <translation>Fonction</translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <location line="-159"/>
@@ -289,7 +289,7 @@
         <location line="+68"/>
         <source>Second function</source>
         <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
-        <translation>Fonction (calcul 2)</translation>
+        <translation>Opération (calcul 2)</translation>
     </message>
     <message>
         <location line="+15"/>

@@ -48,7 +48,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                            //: Caption over the first value box, and that box's name to a screen
                            //: reader; the help quotes it. Little room
                            QT_TRANSLATE_NOOP("frmCalc", "First Value"))),
-      lblFunction(Add<Label>("lblFunction", Place{1920, 600, 615, 255},
+      lblFunction(Add<Label>("lblFunction", Place{1920, 600, 810, 255},
                              //: Caption over the four operator buttons (+ - * /) of each
                              //: equation, and the name of equation one's group of them to a
                              //: screen reader: the arithmetic operation, not a mathematical
@@ -88,7 +88,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                          //: answer of equation one, its first operand; and what a screen
                          //: reader says before that box's value
                          QT_TRANSLATE_NOOP("frmCalc", "First Answer"))),
-      Label1(Add<Label>("Label1", Place{1920, 1800, 615, 255},
+      Label1(Add<Label>("Label1", Place{1920, 1800, 810, 255},
                         QT_TRANSLATE_NOOP("frmCalc", "Function"))),
       lblInput3(Add<Label>("lblInput3", Place{2760, 1800, 1095, 255},
                            //: Caption over the value box of equation two, and that box's name

@@ -3,10 +3,17 @@
 
 #include <utility>
 
+#include "form.h"
+
 namespace platform {
 
 CommandButton::CommandButton(Form& owner, std::string name, Place place, Text caption,
                              Frame* container)
     : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
+
+void CommandButton::UserClick() {
+    Owner().EndRefusal();
+    Raise(Click);
+}
 
 }  // namespace platform

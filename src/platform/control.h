@@ -24,6 +24,10 @@ class TextBox;
 
 enum class Kind { TextBox, Label, CommandButton, OptionButton, Frame, Image };
 
+// How much of a control lies in the window's visible client area. Only a control wholly in it
+// is in reach; one wholly out of it is not shown at all, so nothing can find it.
+enum class Sight { Whole, Partly, None };
+
 // Whatever treats each kind of control its own way visits it: the control calls the Visit for
 // its own class, so a kind and its class cannot be mismatched.
 class ControlVisitor {
@@ -116,10 +120,11 @@ class Control {
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
     // Whether all of it lies where the user can see it; a control out of reach takes no key,
-    // focus or action. In reach until told otherwise.
-    bool InReach() const { return inReach_; }
-    // Told by the renderer, from where the control's widget lies in the window; raises no event.
-    void SetInReach(bool inReach) { inReach_ = inReach; }
+    // focus or action. In reach until its form learns otherwise (Form::ReportClientArea).
+    bool InReach() const { return sight_ == Sight::Whole; }
+    Sight GetSight() const { return sight_; }
+    // Whether Tab stops at it when it takes focus.
+    virtual bool IsTabStop() const { return true; }
 
     Look look;
     Meaning meaning;
@@ -127,16 +132,15 @@ class Control {
 
   protected:
     Control(Form& owner, std::string name, Place place, Frame* container);
-    // What the form said it refused is over: the user acts on this control, or its value changes.
-    void EndRefusal();
 
   private:
+    friend class Form;  // works out its sight
     Form& owner_;
     std::string name_;
     Place place_;
     Frame* container_;
     bool visible_ = true;
-    bool inReach_ = true;
+    Sight sight_ = Sight::Whole;
 };
 
 namespace detail {

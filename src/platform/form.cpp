@@ -3,7 +3,8 @@
 
 #include <algorithm>
 
-#include "textbox.h"
+#include "frame.h"
+#include "pixels.h"
 
 namespace platform {
 
@@ -63,13 +64,64 @@ void Form::ChangeSize(int width, int height) {
     Raise(Resize);
 }
 
+void Form::ReportClientArea(int width, int height, bool laidOut) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    laidOut_ = laidOut;
+    for (const auto& control : controls_) control->sight_ = SightOf(*control);
+}
+
+// Each edge and size in whole pixels, as the window lays the control out in its container.
+Sight Form::SightOf(const Control& control) const {
+    int left = ToPixels(control.Left());
+    int top = ToPixels(control.Top());
+    for (const Control* frame = control.Container(); frame != nullptr; frame = frame->Container()) {
+        left += ToPixels(frame->Left());
+        top += ToPixels(frame->Top());
+    }
+    const int right = left + ToPixels(control.Width());
+    const int bottom = top + ToPixels(control.Height());
+    const bool empty = right <= left || bottom <= top || clientWidth_ <= 0 || clientHeight_ <= 0;
+    if (!empty && left >= 0 && top >= 0 && right <= clientWidth_ && bottom <= clientHeight_)
+        return Sight::Whole;
+    if (!empty && left < clientWidth_ && right > 0 && top < clientHeight_ && bottom > 0)
+        return Sight::Partly;
+    return laidOut_ ? Sight::None : Sight::Partly;
+}
+
+bool Form::Stays(const Control& control) { return control.Visible() && control.InReach(); }
+
+Control* Form::KeepFocus(Control* focused) {
+    if (focused == nullptr) {
+        if (displaced_ == nullptr) return nullptr;
+        Control* to = Stays(*displaced_) ? displaced_ : FocusFallback(*displaced_, Stays);
+        if (to != nullptr) displaced_ = nullptr;
+        return to;
+    }
+    if (Stays(*focused)) return focused;
+    Control* to =
+        focusFallbacks.empty() ? NextInTabOrder(*focused) : FocusFallback(*focused, Stays);
+    if (to == nullptr) displaced_ = focused;
+    return to;
+}
+
+Control* Form::NextInTabOrder(const Control& from) const {
+    const auto at = std::find(tabOrder.begin(), tabOrder.end(), &from);
+    if (at == tabOrder.end()) return nullptr;
+    for (auto next = std::next(at);; ++next) {
+        if (next == tabOrder.end()) next = tabOrder.begin();
+        if (next == at) return nullptr;
+        if (Stays(**next) && (*next)->IsTabStop()) return *next;
+    }
+}
+
 Control* Form::FocusFallback(const Control& leaving,
                              const std::function<bool(const Control&)>& stays) const {
     auto isFallback = [this](const Control* control) {
         return std::find(focusFallbacks.begin(), focusFallbacks.end(), control) !=
                focusFallbacks.end();
     };
-    if (lastFocusedBox_ != nullptr && As<TextBox>(leaving) == nullptr &&
+    if (lastFocusedBox_ != nullptr && leaving.GetKind() != Kind::TextBox &&
         isFallback(lastFocusedBox_) && stays(*lastFocusedBox_)) {
         return lastFocusedBox_;
     }
@@ -84,15 +136,15 @@ Control* Form::FocusFallback(const Control& leaving,
     return nullptr;
 }
 
-Control* Form::BoxForKeys(const std::function<bool(const Control&)>& stays) const {
+Control* Form::BoxForKeys() const {
     if (lastFocusedBox_ == nullptr) {
         for (Control* fallback : focusFallbacks) {
-            if (stays(*fallback)) return fallback;
+            if (Stays(*fallback)) return fallback;
         }
         return nullptr;
     }
-    if (stays(*lastFocusedBox_)) return lastFocusedBox_;
-    return FocusFallback(*lastFocusedBox_, stays);
+    if (Stays(*lastFocusedBox_)) return lastFocusedBox_;
+    return FocusFallback(*lastFocusedBox_, Stays);
 }
 
 void Form::Refuse(const Control& beside, std::string why) {

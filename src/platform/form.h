@@ -78,6 +78,18 @@ class Form {
     void SetFocus(Control& control) { focusRequest_ = &control; }
     Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
     const Control* FocusRequest() const { return focusRequest_; }
+    // The client area as the window lays it out, in pixels, as the renderer (or a test driver,
+    // its own) reports it at each sync; from it and each control's place in twips follows the
+    // control's sight. Until the window has been laid out (`laidOut`) no control lies wholly
+    // out of sight.
+    void ReportClientArea(int width, int height, bool laidOut);
+    // Whether a control keeps or may take focus: shown and in reach.
+    static bool Stays(const Control& control);
+    // Where focus goes now from `focused` (null: nowhere), after a change of reach or of what
+    // shows: `focused` itself where it stays; else where it falls back (FocusFallback), or on a
+    // form without fallbacks the next control of the tab order that stays. Null: nowhere; the
+    // control that had focus then has it back, or its fallback, as soon as there is somewhere.
+    Control* KeepFocus(Control* focused);
     // Where focus goes from `leaving` as it leaves reach, by focusFallbacks: from a control
     // that takes no text, back to the fallback box that had focus last; else the nearest
     // fallback before it in the tab order, else the first. Null: nowhere that `stays` in
@@ -86,8 +98,8 @@ class Form {
                            const std::function<bool(const Control&)>& stays) const;
     // Where a key of keysForBoxes goes that is typed while focus is on no text box: the box
     // that had focus last, or where focus falls back from it (else the first fallback); null:
-    // nowhere that `stays` in reach.
-    Control* BoxForKeys(const std::function<bool(const Control&)>& stays) const;
+    // nowhere that stays in reach.
+    Control* BoxForKeys() const;
     // Tells a screen reader a control's news again ("Answer: 42"), or its name ("Times").
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
@@ -129,6 +141,8 @@ class Form {
     friend class TextBox;  // tells which box had focus last
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
+    Sight SightOf(const Control& control) const;
+    Control* NextInTabOrder(const Control& from) const;
 
     Application& app_;
     std::string name_;
@@ -145,7 +159,11 @@ class Form {
     bool shown_ = false;
     Form* owner_ = nullptr;
     Control* focusRequest_ = nullptr;
-    TextBox* lastFocusedBox_ = nullptr;
+    Control* lastFocusedBox_ = nullptr;
+    Control* displaced_ = nullptr;  // had focus when nothing in reach could take it
+    int clientWidth_ = 0;           // the client area in pixels, as last reported
+    int clientHeight_ = 0;
+    bool laidOut_ = false;
     std::vector<const Control*> announcements_;
     const Control* refusedBeside_ = nullptr;
     std::string refusal_;

@@ -20,6 +20,11 @@ std::vector<OptionButton*> OptionButton::Group() const {
     return group;
 }
 
+void OptionButton::UserClick() {
+    Owner().EndRefusal();
+    SetValue(true);
+}
+
 void OptionButton::SetValue(bool selected) {
     if (!selected) {
         value_ = false;

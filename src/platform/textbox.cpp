@@ -15,16 +15,21 @@ void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     mark_.clear();
-    EndRefusal();                       // a change of a value ends a refusal, whoever makes it
+    Owner().EndRefusal();               // a change of a value ends a refusal, whoever makes it
     UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);
+}
+
+void TextBox::UserClick() {
+    Owner().EndRefusal();
+    Raise(Click);
 }
 
 void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     if (focused) Owner().lastFocusedBox_ = this;
-    EndRefusal();
+    Owner().EndRefusal();
     if (!focused) Raise(LostFocus);
 }
 
@@ -39,7 +44,7 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
-    EndRefusal();
+    Owner().EndRefusal();
     if (!KeyPress) return false;
     KeyPress(key);
     return key.taken;

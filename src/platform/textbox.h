@@ -35,10 +35,7 @@ class TextBox final : public Control {
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
 
-    void UserClick() override {
-        EndRefusal();
-        Raise(Click);
-    }
+    void UserClick() override;
 
     // Whether the user is typing in it. Leaving it raises LostFocus.
     bool HasFocus() const { return focused_; }

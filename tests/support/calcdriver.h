@@ -97,7 +97,7 @@ class CalcDriver {
     // window's size, focus leaves what left reach and goes where the program asked.
     void Sync();
     void SyncEdit(const platform::TextBox& box);
-    void UpdateReach();
+    void ReportClientArea();
     void KeepFocus();
     platform::TextBox& FocusedBoxFor(const std::string& action);
     // Throws where a person cannot reach the control.
@@ -106,7 +106,6 @@ class CalcDriver {
 
     std::map<const platform::TextBox*, Edit> edits_;
     platform::Control* focused_ = nullptr;
-    platform::Control* displaced_ = nullptr;  // focus that had nowhere in reach to go
     std::string heard_;
 };
 

@@ -33,8 +33,6 @@ bool ButtonView::SyncContent() {
     return false;
 }
 
-bool ButtonView::IsTabStop() const { return option_ == nullptr || option_->IsTabStop(); }
-
 void ButtonView::Fit() {
     const QSize box = ToPixels(Model().Bounds()).size();
     button_->setFont(FittedFont(Font(), button_->text(), box, false));

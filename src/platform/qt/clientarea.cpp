@@ -14,7 +14,6 @@
 #include "qtstrings.h"
 #include "reach.h"
 #include "textbox.h"
-#include "textboxview.h"
 #include "translation.h"
 #include "twips.h"
 #include "viewfactory.h"
@@ -162,14 +161,9 @@ void ClientArea::UpdateReach() {
 }
 
 void ClientArea::UpdateReachOnce() {
-    const bool shown = client_->window()->isVisible();
-    const Sights sights = SightsOf(client_, shown, Views());
-    // The controls learn their reach first: focus moves by it before Qt hides anything.
-    for (const auto& [view, sight] : sights) {
-        view->Model().SetInReach(sight == ControlView::Sight::Whole);
-    }
-    KeepFocus();
-    ApplyReach(sights, form_.tabOrder);
+    form_.ReportClientArea(client_->width(), client_->height(), client_->window()->isVisible());
+    KeepFocus();  // before Qt hides anything
+    ApplyReach(Views(), form_.tabOrder);
     UpdateWindowGroup();
     KeepFocus();  // where Qt moved it meanwhile
     SyncRefusal();
@@ -179,10 +173,6 @@ void ClientArea::SyncRefusal() {
     refusal_->Sync([this](const Control& control) { return WidgetOf(control); });
 }
 
-bool ClientArea::Stays(const ControlView* view) {
-    return view != nullptr && view->Model().Visible() && view->Model().InReach();
-}
-
 bool ClientArea::TypeInBox(QKeyEvent& event) {
     const std::optional<TypedKey> key = KeyInBox(event);
     if (!key || key->text.size() != 1 ||
@@ -190,16 +180,11 @@ bool ClientArea::TypeInBox(QKeyEvent& event) {
         return false;
     }
     const Control* focused = ControlOf(client_->window()->focusWidget());
-    if (focused != nullptr && As<TextBox>(*focused) != nullptr) return false;
-    const Control* box =
-        form_.BoxForKeys([this](const Control& control) { return Stays(ViewOf(control)); });
+    if (focused != nullptr && focused->GetKind() == Kind::TextBox) return false;
+    const Control* box = form_.BoxForKeys();
     if (box == nullptr) return false;
     ControlView* view = ViewOf(*box);
-    if (auto* boxView = dynamic_cast<TextBoxView*>(view)) {
-        boxView->Resume();
-    } else {
-        view->Widget()->setFocus(Qt::OtherFocusReason);
-    }
+    view->Resume();
     ForwardKeyPress(event, *view->Widget());
     return true;
 }
@@ -207,31 +192,16 @@ bool ClientArea::TypeInBox(QKeyEvent& event) {
 void ClientArea::KeepFocus() {
     QWidget* window = client_->window();
     if (!window->isVisible()) return;  // laid out only once shown
-    auto stays = [](const ControlView* view) { return Stays(view); };
-    auto fallback = [&](const Control& leaving) {
-        return form_.FocusFallback(leaving,
-                                   [&](const Control& control) { return stays(ViewOf(control)); });
-    };
-    const ControlView* focused = ViewOf(window->focusWidget());
-    if (focused == nullptr) {
-        // Focus that had nowhere to go comes back as soon as there is somewhere.
-        const ControlView* displaced = ViewOf(displaced_);
-        if (displaced == nullptr || window->focusWidget() != nullptr) return;
-        const Control* to = stays(displaced) ? &displaced->Model() : fallback(displaced->Model());
-        if (to != nullptr) {
-            displaced_ = nullptr;
-            FocusByProgram(WidgetOf(*to));
-        }
-        return;
-    }
-    if (stays(focused)) return;
-    if (const Control* to = fallback(focused->Model())) {
+    QWidget* focusWidget = window->focusWidget();
+    const ControlView* view = ViewOf(focusWidget);
+    if (focusWidget != nullptr && view == nullptr) return;  // on no control's widget
+    Control* focused = view == nullptr ? nullptr : &view->Model();
+    Control* to = form_.KeepFocus(focused);
+    if (to == focused) return;
+    if (to != nullptr) {
         FocusByProgram(WidgetOf(*to));
-    } else if (!form_.focusFallbacks.empty()) {
-        displaced_ = focused->Widget();  // nowhere in reach: on no button either
-        focused->Widget()->clearFocus();
     } else {
-        MoveFocusOn(window, window->focusWidget());
+        focusWidget->clearFocus();
     }
 }
 

@@ -52,14 +52,11 @@ class ClientArea {
     // fallbacks, before Qt hands it on to whatever comes next (a button).
     void KeepFocus();
     static void FocusByProgram(QWidget* widget);
-    // Whether a view's control keeps or may take focus: shown and in reach.
-    static bool Stays(const ControlView* view);
 
     Form& form_;
     QWidget* client_;
     std::vector<std::unique_ptr<ControlView>> views_;
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
-    QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
     std::vector<Place> laidOut_;      // where the controls lay when last laid out
     std::unique_ptr<RefusalNote> refusal_;
     // A focus that moves at every update would never settle; reach stops trying after four.

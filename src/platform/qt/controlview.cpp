@@ -71,10 +71,9 @@ void ControlView::Sync() {
     ShowOrHide();
 }
 
-void ControlView::SetSight(Sight sight) {
-    if (sight == sight_) return;
-    sight_ = sight;
-    control_.SetInReach(InReach());
+void ControlView::ShowSight() {
+    if (control_.GetSight() == sight_) return;
+    sight_ = control_.GetSight();
     TellReachChanged(widget_);
     ShowOrHide();
 }

@@ -47,18 +47,15 @@ class ControlView {
     void SetOrigin(QPoint origin);
     // Where the control's place lies in its parent, in pixels: where its widget goes.
     QRect PlaceInParent() const;
-    // How much of the control lies in the visible client area. Only a control wholly in it is
-    // in reach; one wholly out of it is not shown at all, so nothing can find it.
-    enum class Sight { Whole, Partly, None };
-    void SetSight(Sight sight);
-    bool InReach() const { return sight_ == Sight::Whole; }
-    // Whether Tab stops at it when it takes focus (an option button: only one of its group).
-    virtual bool IsTabStop() const { return true; }
+    // Shows the control's sight (Control::GetSight) where it changed.
+    void ShowSight();
     // Whether a click gives it focus: only where text is typed.
     virtual bool TakesFocusByClick() const { return false; }
     // Whether the part of it in sight is drawn when the rest is out of the client area. Text
     // cut at the edge still reads as text; a sliver of a button reads as a fault.
     virtual bool ShownInPart() const { return true; }
+    // Takes focus for a key typed elsewhere that is meant for it, as focus left it.
+    virtual void Resume() { widget_->setFocus(Qt::OtherFocusReason); }
     // Once every control of the window is in step: what depends on the others around it.
     virtual void Settle() {}
 
@@ -88,7 +85,7 @@ class ControlView {
     Place place_{-1, -1, -1, -1};  // as last synced
     QPoint origin_;
     TextRoom room_;
-    Sight sight_ = Sight::Whole;
+    Sight sight_ = Sight::Whole;  // as last shown
     bool needsFit_ = false;
 };
 

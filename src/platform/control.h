@@ -116,6 +116,11 @@ class Control {
 
     // The user clicked it; only text boxes and buttons raise an event for that.
     virtual void UserClick() {}
+    // The user pressed the key that clicks it (Enter or Space on a button); `repeat`: the key
+    // held down repeating. A held key clicks once.
+    void UserPressKey(bool repeat) {
+        if (!repeat) UserClick();
+    }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }

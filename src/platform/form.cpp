@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "frame.h"
 #include "pixels.h"
 
 namespace platform {
@@ -68,20 +67,27 @@ void Form::ReportClientArea(int width, int height, bool laidOut) {
     clientWidth_ = width;
     clientHeight_ = height;
     laidOut_ = laidOut;
-    for (const auto& control : controls_) control->sight_ = SightOf(*control);
+    // Each control's place in the client area: its own, in whole pixels, and its frames'.
+    // A frame is described before what it holds.
+    std::vector<std::pair<const Frame*, std::pair<int, int>>> frames;
+    for (const auto& control : controls_) {
+        int left = ToPixels(control->Left());
+        int top = ToPixels(control->Top());
+        for (const auto& [frame, at] : frames) {
+            if (frame != control->Container()) continue;
+            left += at.first;
+            top += at.second;
+        }
+        if (const Frame* frame = As<Frame>(*control)) frames.push_back({frame, {left, top}});
+        control->sight_ =
+            SightOf(left, top, ToPixels(control->Width()), ToPixels(control->Height()));
+    }
 }
 
-// Each edge and size in whole pixels, as the window lays the control out in its container.
-Sight Form::SightOf(const Control& control) const {
-    int left = ToPixels(control.Left());
-    int top = ToPixels(control.Top());
-    for (const Control* frame = control.Container(); frame != nullptr; frame = frame->Container()) {
-        left += ToPixels(frame->Left());
-        top += ToPixels(frame->Top());
-    }
-    const int right = left + ToPixels(control.Width());
-    const int bottom = top + ToPixels(control.Height());
-    const bool empty = right <= left || bottom <= top || clientWidth_ <= 0 || clientHeight_ <= 0;
+Sight Form::SightOf(int left, int top, int width, int height) const {
+    const int right = left + width;
+    const int bottom = top + height;
+    const bool empty = width <= 0 || height <= 0 || clientWidth_ <= 0 || clientHeight_ <= 0;
     if (!empty && left >= 0 && top >= 0 && right <= clientWidth_ && bottom <= clientHeight_)
         return Sight::Whole;
     if (!empty && left < clientWidth_ && right > 0 && top < clientHeight_ && bottom > 0)

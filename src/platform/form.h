@@ -141,7 +141,8 @@ class Form {
     friend class TextBox;  // tells which box had focus last
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
-    Sight SightOf(const Control& control) const;
+    // Of a control at this place in the client area, in pixels.
+    Sight SightOf(int left, int top, int width, int height) const;
     Control* NextInTabOrder(const Control& from) const;
 
     Application& app_;

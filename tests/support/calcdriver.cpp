@@ -190,7 +190,7 @@ void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key,
     auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr;
     if (box == nullptr && Standalone()) {
         if (focused_ != nullptr && IsButton(*focused_) && key == "\r") {
-            if (!repeat) focused_->UserClick();
+            focused_->UserPressKey(repeat);
             Sync();
             return;
         }

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "label.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"

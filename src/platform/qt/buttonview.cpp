@@ -24,6 +24,11 @@ ButtonView::ButtonView(Control& control, QPushButton* button, const Text& captio
             Context().dispatch([this] { Model().UserClick(); });
         }
     });
+    if (auto* pushButton = qobject_cast<PushButton*>(button_)) {
+        QObject::connect(pushButton, &PushButton::KeyPressed, Lifetime(), [this](bool repeat) {
+            Context().dispatch([this, repeat] { Model().UserPressKey(repeat); });
+        });
+    }
 }
 
 bool ButtonView::SyncContent() {

@@ -7,10 +7,11 @@
 #include <map>
 #include <optional>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "coverage.h"
 #include "frame.h"
-#include "keyboard.h"
+#include "heldkeys.h"
+#include "keyinbox.h"
 #include "qtstrings.h"
 #include "reach.h"
 #include "textbox.h"

@@ -3,7 +3,7 @@
 
 #include <QShortcut>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "fonts.h"
 #include "qtstrings.h"
 #include "translation.h"

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "coverage.h"
 
-#include "viewfactory.h"
-
 namespace platform::qt {
 namespace {
 
@@ -15,6 +13,21 @@ std::size_t DescriptionIndex(const Control& control, const Form& form) {
 }
 
 }  // namespace
+
+int Layer(Kind kind) {
+    switch (kind) {
+        case Kind::Label:
+        case Kind::Image:
+            return 0;
+        case Kind::TextBox:
+        case Kind::Frame:
+            return 1;
+        case Kind::CommandButton:
+        case Kind::OptionButton:
+            return 2;
+    }
+    return 0;
+}
 
 bool DrawnOver(const Control& upper, const Control& lower, const Form& form) {
     const int upperLayer = Layer(upper.GetKind()), lowerLayer = Layer(lower.GetKind());

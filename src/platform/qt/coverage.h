@@ -5,6 +5,10 @@
 
 namespace platform::qt {
 
+// The layer a kind is drawn in, bottom first: buttons over text boxes and frames, those over
+// labels and pictures.
+int Layer(Kind kind);
+
 // What covers what on a window, as its description gives it: a control of a higher layer (see
 // Layer) is drawn over one of a lower; within one layer, a control described later is drawn
 // over one described earlier. The widgets stack in this order.

@@ -13,11 +13,10 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "clientarea.h"
 #include "fonts.h"
 #include "frame.h"
-#include "keyboard.h"
 #include "label.h"
 #include "menubar.h"
 #include "pictures.h"
@@ -27,6 +26,7 @@
 #include "twips.h"
 #include "valuelabel.h"
 #include "windowframe.h"
+#include "windowkeys.h"
 
 namespace platform::qt {
 namespace {
@@ -68,10 +68,11 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
                     [](const auto& control) { return control->meaning.changesAreNews; })) {
         announcer_ = std::make_unique<Announcer>(form_, centralWidget());
     }
-    InstallWindowKeys(*this, [this]() -> const ValueLabel* {
+    InstallWindowKeys(*this, [this] {
         const Control* focused = client_->ControlOf(focusWidget());
-        if (focused == nullptr || focused->meaning.copiedValue == nullptr) return nullptr;
-        return qobject_cast<const ValueLabel*>(client_->WidgetOf(*focused->meaning.copiedValue));
+        if (focused == nullptr || focused->meaning.copiedValue == nullptr) return;
+        const QWidget* value = client_->WidgetOf(*focused->meaning.copiedValue);
+        if (const auto* label = qobject_cast<const ValueLabel*>(value)) label->CopyWhole();
     });
     Sync();
 }

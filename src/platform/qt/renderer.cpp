@@ -6,7 +6,7 @@
 
 #include "accessibility.h"
 #include "fonts.h"
-#include "keyboard.h"
+#include "heldkeys.h"
 
 namespace platform::qt {
 

@@ -3,6 +3,7 @@
 
 #include <QStringList>
 
+#include "language.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"
 #include "translation.h"

@@ -13,11 +13,11 @@
 #include <vector>
 
 #include "agreement.h"
+#include "coverage.h"
 #include "invariants.h"
 #include "qtcalc.h"
 #include "reach.h"
 #include "twips.h"
-#include "viewfactory.h"
 
 namespace {
 

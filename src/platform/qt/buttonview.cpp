@@ -5,7 +5,6 @@
 
 #include "pushbutton.h"
 #include "textfit.h"
-#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -14,7 +13,7 @@ namespace platform::qt {
 ButtonView::ButtonView(Control& control, QPushButton* button, const Text& caption,
                        const OptionButton* option, const ViewContext& context)
     : ControlView(control, button, context), button_(button), option_(option) {
-    button_->setText(Translated(control.Owner(), caption));
+    button_->setText(Translated(caption));
     QObject::connect(button_, &QPushButton::clicked, Lifetime(), [this] {
         auto* pushButton = qobject_cast<PushButton*>(button_);
         OptionButton* chosen = As<OptionButton>(Model());

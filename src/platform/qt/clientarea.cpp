@@ -12,9 +12,6 @@
 #include "frame.h"
 #include "heldkeys.h"
 #include "keyinbox.h"
-#include "qtstrings.h"
-#include "reach.h"
-#include "textbox.h"
 #include "translation.h"
 #include "twips.h"
 #include "viewfactory.h"
@@ -48,7 +45,7 @@ void ClientArea::SetTabOrder() {
         previous = widget;
     }
     for (const Control* control : form_.tabOrder) {
-        WidgetOf(*control)->setFocusPolicy(FocusPolicyOf(*ViewOf(*control), true));
+        WidgetOf(*control)->setFocusPolicy(ViewOf(*control)->FocusPolicy(true));
     }
     // What the form leaves out of its tab order is not reached by Tab (a selection made with
     // the mouse may still focus a value, to copy it).
@@ -164,7 +161,13 @@ void ClientArea::UpdateReach() {
 void ClientArea::UpdateReachOnce() {
     form_.ReportClientArea(client_->width(), client_->height(), client_->window()->isVisible());
     KeepFocus();  // before Qt hides anything
-    ApplyReach(Views(), form_.tabOrder);
+    // Focus policies first: hiding a focused widget hands focus on, and only to one in reach.
+    for (const Control* control : form_.tabOrder) {
+        QWidget* widget = WidgetOf(*control);
+        const Qt::FocusPolicy policy = ViewOf(*control)->FocusPolicy(control->InReach());
+        if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
+    }
+    for (const auto& view : views_) view->ShowSight();
     UpdateWindowGroup();
     KeepFocus();  // where Qt moved it meanwhile
     SyncRefusal();

@@ -7,7 +7,6 @@
 
 #include "controlview.h"
 #include "form.h"
-#include "reach.h"
 #include "refusalnote.h"
 #include "unnested.h"
 

@@ -5,8 +5,8 @@
 
 #include "accessiblemarks.h"
 #include "fonts.h"
+#include "language.h"
 #include "qtstrings.h"
-#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -29,15 +29,22 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
 
 void ControlView::Describe() {
     widget_->setFont(font_);
-    const Form& form = control_.Owner();
-    widget_->setToolTip(Translated(form, control_.look.toolTip));
+    widget_->setToolTip(Translated(control_.look.toolTip));
     const Meaning& meaning = control_.meaning;
     const Text& description = meaning.accessibleDescription.empty() ? control_.look.toolTip
                                                                     : meaning.accessibleDescription;
-    widget_->setAccessibleDescription(Translated(form, description));
+    widget_->setAccessibleDescription(Translated(description));
     if (!meaning.accessibleName.empty()) {
-        widget_->setAccessibleName(Translated(form, meaning.accessibleName));
+        widget_->setAccessibleName(Translated(meaning.accessibleName));
     }
+}
+
+QString ControlView::Translated(const Text& text) const {
+    return TranslatedIn(context_.textContext, text);
+}
+
+QString ControlView::TranslatedOnce(const Text& text) const {
+    return platform::qt::TranslatedOnce(context_.textContext, text);
 }
 
 void ControlView::SetTextRoom(TextRoom room) {
@@ -69,6 +76,11 @@ void ControlView::Sync() {
         Fit();
     }
     ShowOrHide();
+}
+
+Qt::FocusPolicy ControlView::FocusPolicy(bool inReach) const {
+    if (!inReach || !control_.IsTabStop()) return Qt::NoFocus;
+    return TakesFocusByClick() ? Qt::StrongFocus : Qt::TabFocus;
 }
 
 void ControlView::ShowSight() {

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "control.h"
 
@@ -26,6 +27,7 @@ struct TextRoom {
 struct ViewContext {
     QFont windowFont;  // also the smallest a value is drawn in
     Dispatch dispatch;
+    std::string textContext;  // what the form's texts are translated in: its name
 };
 
 // The widget that shows one control. This base keeps what every kind shares (place, font,
@@ -47,10 +49,15 @@ class ControlView {
     void SetOrigin(QPoint origin);
     // Where the control's place lies in its parent, in pixels: where its widget goes.
     QRect PlaceInParent() const;
-    // Shows the control's sight (Control::GetSight) where it changed.
+    // Shows the control's sight (Control::GetSight) where it changed: out of reach it is not
+    // announced and takes no action from assistive technology, which is told it is not showing.
     void ShowSight();
     // Whether a click gives it focus: only where text is typed.
     virtual bool TakesFocusByClick() const { return false; }
+    // How it takes focus in the tab order: only in reach, and only where it is a Tab stop; by
+    // Tab, and by a click only where text is typed (a click on a button or a value leaves focus
+    // in the box being typed in). The arrows still move between an option group's buttons.
+    Qt::FocusPolicy FocusPolicy(bool inReach) const;
     // Whether the part of it in sight is drawn when the rest is out of the client area. Text
     // cut at the edge still reads as text; a sliver of a button reads as a fault.
     virtual bool ShownInPart() const { return true; }
@@ -69,6 +76,10 @@ class ControlView {
     const QFont& Font() const { return font_; }
     const TextRoom& Room() const { return room_; }
     const ViewContext& Context() const { return context_; }
+    // A text of the form's description in the user's language; Once: looked up once per
+    // language, for the paths that run at each keystroke.
+    QString Translated(const Text& text) const;
+    QString TranslatedOnce(const Text& text) const;
     // The context of connections that call back into the view: gone with the view, so the
     // widget, which Qt deletes later, never calls a view that is no more.
     QObject* Lifetime() const { return lifetime_.get(); }

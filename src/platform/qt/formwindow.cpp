@@ -16,7 +16,6 @@
 #include "accessiblemarks.h"
 #include "clientarea.h"
 #include "fonts.h"
-#include "frame.h"
 #include "label.h"
 #include "menubar.h"
 #include "pictures.h"
@@ -62,7 +61,8 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
         connect(shortcut, &QShortcut::activated, this,
                 [this, action = command.action] { dispatch_(action); });
     }
-    client_ = std::make_unique<ClientArea>(form_, centralWidget(), ViewContext{font(), dispatch_});
+    client_ = std::make_unique<ClientArea>(form_, centralWidget(),
+                                           ViewContext{font(), dispatch_, form_.Name()});
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),
                     [](const auto& control) { return control->meaning.changesAreNews; })) {

@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "textbox.h"
+#include "typedkey.h"
 
 class QKeyEvent;
 

@@ -18,7 +18,6 @@
 #include "language.h"
 #include "pastednumber.h"
 #include "qtstrings.h"
-#include "translation.h"
 #include "valueedit.h"
 
 namespace platform::qt {
@@ -181,7 +180,7 @@ void TextBoxView::ShowReading() {
         said = readAsSaid_.arg(value);
         line = QStringLiteral("= ") + value;
     } else if (!mark_.empty()) {
-        said = TranslatedOnce(box_.Owner(), mark_);
+        said = TranslatedOnce(mark_);
         line = reading_->fontMetrics().elidedText(said, Qt::ElideRight, ReadingWidth());
     }
     edit_->setToolTip(readAs_.empty() ? said : QString());

@@ -16,7 +16,6 @@
 #include "coverage.h"
 #include "invariants.h"
 #include "qtcalc.h"
-#include "reach.h"
 #include "twips.h"
 
 namespace {

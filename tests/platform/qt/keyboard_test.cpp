@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QEnterEvent>
 #include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QMenu>
@@ -830,7 +831,10 @@ TEST(Keyboard, PartOfAnAnswerIsSelectedWithTheMouse) {
     const QPoint to(
         answer->contentsRect().left() + answer->indent() + metrics.horizontalAdvance("123457") / 2,
         band);
-    QTest::mouseMove(answer, from);  // the pointer comes over it, as a hand moves it there
+    // The pointer comes over it, as a hand moves it there (told straight: a test's pointer may
+    // already stand where the answer is).
+    QEnterEvent enter(from, answer->mapTo(answer->window(), from), answer->mapToGlobal(from));
+    QApplication::sendEvent(answer, &enter);
     QTest::mousePress(answer, Qt::LeftButton, {}, from);
     QTest::mouseMove(answer, to);
     QTest::mouseRelease(answer, Qt::LeftButton, {}, to);

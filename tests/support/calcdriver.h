@@ -50,7 +50,7 @@ namespace testing_support {
 // rewrites are shown as the renderer shows them, and focus moves as on the widgets. An
 // action on a control that a person cannot reach (hidden, in a hidden frame, out of the
 // window's client area, in a window that is not open or is minimized) throws
-// std::invalid_argument. With a renderer attached, reach is the renderer's.
+// std::invalid_argument. With a renderer attached, the renderer reports the client area.
 class CalcDriver {
   public:
     // show: start the calculator at once; a test with a renderer starts it after attaching.

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "form.h"
-
 namespace platform {
 
 CommandButton::CommandButton(Form& owner, std::string name, Place place, Text caption,
@@ -12,7 +10,7 @@ CommandButton::CommandButton(Form& owner, std::string name, Place place, Text ca
     : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 
 void CommandButton::UserClick() {
-    Owner().EndRefusal();
+    Host().EndRefusal();
     Raise(Click);
 }
 

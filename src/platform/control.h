@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "font.h"
+#include "place.h"
 #include "translatable.h"
 
 namespace platform {
@@ -43,16 +45,6 @@ class ControlVisitor {
     ~ControlVisitor() = default;
 };
 
-// Left, top, width, height in twips, relative to the client area or the containing frame.
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Place&) const = default;
-};
-
 // How a control is drawn; fixed once the window is described, so it raises no events.
 struct Look {
     std::optional<Font> font;  // empty: the window's font
@@ -84,6 +76,20 @@ struct Meaning {
     std::vector<std::pair<std::string, Text>> spokenCaptions;
     // The value a keyboard user copies (Ctrl+Shift+C) while this control has focus.
     const Label* copiedValue = nullptr;
+};
+
+// What a control tells the window it lies on as the user acts on it; the form is one.
+class ControlHost {
+  public:
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    // What the form said it refused is over: the user acts on a control, or a value changes.
+    virtual void EndRefusal() = 0;
+    // A text box took the user's focus: the box typed in last.
+    virtual void BoxFocused(Control& box) = 0;
+
+  protected:
+    ~ControlHost() = default;
+    std::vector<std::unique_ptr<Control>> controls_;  // in the order of description
 };
 
 // A key that a control takes while it has focus ("Ctrl+R"), and what it does then.
@@ -137,10 +143,12 @@ class Control {
 
   protected:
     Control(Form& owner, std::string name, Place place, Frame* container);
+    ControlHost& Host() const { return *host_; }
 
   private:
-    friend class Form;  // works out its sight
+    friend class Form;  // tells it its host, and works out its sight
     Form& owner_;
+    ControlHost* host_ = nullptr;  // the owner, as told once the control is added to it
     std::string name_;
     Place place_;
     Frame* container_;

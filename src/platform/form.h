@@ -11,26 +11,20 @@
 #include "control.h"
 #include "event.h"
 #include "font.h"
+#include "iconimage.h"
 #include "menuitem.h"
 
 namespace platform {
 
-class TextBox;
-
 enum class WindowState { Normal, Minimized, Maximized };
 
-// One image of a window's icon: a resource path, and its width and height in pixels.
-struct IconImage {
-    std::string path;
-    int pixels = 0;
-};
 enum class BorderStyle { Sizable, FixedToolWindow };
 
 // A window: its controls and menus, its outer size in twips and its Load and Resize events.
 //
 // The size a handler sets is the size of the window in its normal state; while the window is
 // minimized or maximized it is kept for the restore and the current size is left alone.
-class Form {
+class Form : public ControlHost {
   public:
     Form(Application& app, std::string name, std::string caption, Place clientDesign,
          BorderStyle border);
@@ -42,6 +36,7 @@ class Form {
     T& Add(Args&&... args) {
         auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& added = *control;
+        static_cast<Control&>(added).host_ = this;
         controls_.push_back(std::move(control));
         return added;
     }
@@ -51,7 +46,6 @@ class Form {
     const std::string& Caption() const { return caption_; }
     BorderStyle Border() const { return border_; }
     const Place& ClientDesign() const { return clientDesign_; }
-    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
     const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
     Application& App() const { return app_; }
 
@@ -113,7 +107,7 @@ class Form {
     const std::string& Refusal() const { return refusal_; }
     // How many refusals have been said: each is news once, also the same words again.
     int Refusals() const { return refusals_; }
-    void EndRefusal();
+    void EndRefusal() override;
 
     Event Load;
     Event Resize;
@@ -138,7 +132,7 @@ class Form {
     int minimumHeight = 0;
 
   private:
-    friend class TextBox;  // tells which box had focus last
+    void BoxFocused(Control& box) override { lastFocusedBox_ = &box; }
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
     // Of a control at this place in the client area, in pixels.
@@ -150,7 +144,6 @@ class Form {
     std::string caption_;
     Place clientDesign_;
     BorderStyle border_;
-    std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<MenuItem>> menus_;
     int width_;
     int height_;

@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "form.h"
-
 namespace platform {
 
 OptionButton::OptionButton(Form& owner, std::string name, Place place, std::string caption,
@@ -13,7 +11,7 @@ OptionButton::OptionButton(Form& owner, std::string name, Place place, std::stri
 
 std::vector<OptionButton*> OptionButton::Group() const {
     std::vector<OptionButton*> group;
-    for (const auto& control : Owner().Controls()) {
+    for (const auto& control : Host().Controls()) {
         auto* button = As<OptionButton>(*control);
         if (button != nullptr && button->Container() == Container()) group.push_back(button);
     }
@@ -21,7 +19,7 @@ std::vector<OptionButton*> OptionButton::Group() const {
 }
 
 void OptionButton::UserClick() {
-    Owner().EndRefusal();
+    Host().EndRefusal();
     SetValue(true);
 }
 
@@ -39,7 +37,7 @@ void OptionButton::SetValue(bool selected) {
 bool OptionButton::IsTabStop() const {
     if (value_) return true;
     const OptionButton* first = nullptr;
-    for (const auto& control : Owner().Controls()) {
+    for (const auto& control : Host().Controls()) {
         const auto* button = As<OptionButton>(*control);
         if (button == nullptr || button->Container() != Container()) continue;
         if (button->value_) return false;

@@ -3,11 +3,23 @@
 
 #include <QVariant>
 #include <QWidget>
+#include <utility>
 
 namespace platform::qt {
 namespace {
 
-const char* const kControlProperty = "quarnelControl";
+const char* const kReachProperty = "quarnelReach";
+
+// Tells whether its widget's control is in reach; a child of the widget, gone with it.
+class ReachOf final : public QObject {
+  public:
+    ReachOf(QWidget* widget, std::function<bool()> inReach)
+        : QObject(widget), inReach_(std::move(inReach)) {}
+    bool InReach() const { return inReach_(); }
+
+  private:
+    std::function<bool()> inReach_;
+};
 
 }  // namespace
 
@@ -23,8 +35,9 @@ void SetReadingOrder(QWidget* container, const QWidgetList& order) {
     container->setProperty(kReadingOrderProperty, entries);
 }
 
-void BindControl(QWidget* widget, const Control& control) {
-    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<const void*>(&control)));
+void BindReach(QWidget* widget, std::function<bool()> inReach) {
+    auto* reach = new ReachOf(widget, std::move(inReach));
+    widget->setProperty(kReachProperty, QVariant::fromValue(static_cast<QObject*>(reach)));
 }
 
 void TellReachChanged(QWidget* widget) {
@@ -37,9 +50,9 @@ void TellReachChanged(QWidget* widget) {
 }
 
 bool IsInReach(const QWidget* widget) {
-    const auto* control =
-        static_cast<const Control*>(widget->property(kControlProperty).value<const void*>());
-    return control == nullptr || control->InReach();
+    const auto* reach =
+        static_cast<const ReachOf*>(widget->property(kReachProperty).value<QObject*>());
+    return reach == nullptr || reach->InReach();
 }
 
 void MarkOutOfReach(const QWidget* widget, QAccessible::State& state) {

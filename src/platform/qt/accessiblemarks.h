@@ -3,8 +3,7 @@
 
 #include <QAccessible>
 #include <QWidgetList>
-
-#include "control.h"
+#include <functional>
 
 class QWidget;
 
@@ -30,9 +29,10 @@ void MarkAsDialog(QWidget* window);
 // the order they stack in; children not listed follow in stacking order.
 void SetReadingOrder(QWidget* container, const QWidgetList& order);
 
-// The control a widget draws, whose reach (Control::InReach) its accessible follows: out of
-// reach, assistive technology is told that it is not showing and its actions do nothing.
-void BindControl(QWidget* widget, const Control& control);
+// Whether the control a widget draws is in reach (Control::InReach), which its accessible
+// follows: out of reach, assistive technology is told that it is not showing and its actions
+// do nothing.
+void BindReach(QWidget* widget, std::function<bool()> inReach);
 bool IsInReach(const QWidget* widget);  // a widget of no control is in reach
 // Tells assistive technology that a widget's reach changed.
 void TellReachChanged(QWidget* widget);

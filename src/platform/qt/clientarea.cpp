@@ -66,7 +66,7 @@ QWidget* ClientArea::ParentOnClient(const Control& control) {
     if (windowGroup_ == nullptr) {
         windowGroup_ = new QWidget(client_);
         MarkAsGroup(windowGroup_);
-        windowGroup_->setAccessibleName(Translated(form_, form_.windowGroupName));
+        windowGroup_->setAccessibleName(Translated(form_.Name(), form_.windowGroupName));
     }
     return windowGroup_;
 }

@@ -5,8 +5,8 @@
 
 #include "accessiblemarks.h"
 #include "fonts.h"
-#include "language.h"
 #include "qtstrings.h"
+#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -17,7 +17,7 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
       context_(context),
       font_(control.look.font ? ToQFont(*control.look.font) : context.windowFont) {
     widget_->setObjectName(ToQString(control.Name()));
-    BindControl(widget_, control_);
+    BindReach(widget_, [&control = control_] { return control.InReach(); });
     Describe();
     for (const KeyCommand& command : control.keyCommands) {
         auto* shortcut = new QShortcut(QKeySequence(ToQString(command.keys)), widget_);
@@ -40,7 +40,7 @@ void ControlView::Describe() {
 }
 
 QString ControlView::Translated(const Text& text) const {
-    return TranslatedIn(context_.textContext, text);
+    return platform::qt::Translated(context_.textContext, text);
 }
 
 QString ControlView::TranslatedOnce(const Text& text) const {

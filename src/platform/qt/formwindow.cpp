@@ -41,7 +41,7 @@ WindowState ToWindowState(Qt::WindowStates states) {
 FormWindow::FormWindow(Form& form, Dispatch dispatch)
     : form_(form), dispatch_(std::move(dispatch)) {
     setObjectName(ToQString(form.Name()));
-    setWindowTitle(Translated(form, form.Caption()));
+    setWindowTitle(Translated(form.Name(), form.Caption()));
     setFont(ToQFont(form.font));
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (form.Border() == BorderStyle::FixedToolWindow) {

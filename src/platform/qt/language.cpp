@@ -109,17 +109,10 @@ QString TranslatedOnce(const char* key, int n, const std::function<QString()>& t
     return Remember({"", key, "", n}, translate);
 }
 
-QString TranslatedOnce(const std::string& context, const Text& text) {
-    return Remember({context, text.source, text.disambiguation, -1},
-                    [&] { return TranslatedIn(context, text); });
-}
-
-QString TranslatedIn(const std::string& context, const Text& text) {
-    if (text.empty()) return {};
-    const QByteArray name = QByteArray::fromStdString(context);
-    return QCoreApplication::translate(
-        name.constData(), text.source.c_str(),
-        text.disambiguation.empty() ? nullptr : text.disambiguation.c_str());
+QString TranslatedOnce(const std::string& context, const std::string& source,
+                       const std::string& disambiguation,
+                       const std::function<QString()>& translate) {
+    return Remember({context, source, disambiguation, -1}, translate);
 }
 
 QLocale WindowLanguage() { return Language(); }

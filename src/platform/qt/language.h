@@ -10,20 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "translatable.h"
-
 namespace platform::qt {
-
-// A text marked for translation (see Text) as the user's language has it, in its context.
-// Untranslated, or English, it is the text itself.
-QString TranslatedIn(const std::string& context, const Text& text);
-// The same, looked up once per language and text: for the paths that run at each keystroke or
-// announcement. A language change forgets them.
-QString TranslatedOnce(const std::string& context, const Text& text);
 
 // A text of the program's own code (its translate call, which lupdate finds) made once per
 // language and key, likewise: TranslatedOnce("digits", n, [&] { return translate(...); }).
 QString TranslatedOnce(const char* key, int n, const std::function<QString()>& translate);
+// The same for a text of a form's description, by its context, source and disambiguation.
+QString TranslatedOnce(const std::string& context, const std::string& source,
+                       const std::string& disambiguation,
+                       const std::function<QString()>& translate);
 
 // The program's translation for the user's language (LANGUAGE, LANG), as LoadTranslations
 // installs it; none for English or a language without one. Needs no application.

@@ -31,11 +31,12 @@ std::map<const MenuItem*, QAction*> BuildMenuBar(QMenuBar& bar, const Form& form
     std::map<const MenuItem*, QAction*> actions;
     QString menuKeys;
     for (const auto& menu : form.Menus()) {
-        QMenu* shown = bar.addMenu(WithMnemonic(Translated(form, menu->Caption()), menuKeys));
+        QMenu* shown =
+            bar.addMenu(WithMnemonic(Translated(form.Name(), menu->Caption()), menuKeys));
         QString itemKeys;
         for (const auto& item : menu->Items()) {
             QAction* action =
-                shown->addAction(WithMnemonic(Translated(form, item->Caption()), itemKeys));
+                shown->addAction(WithMnemonic(Translated(form.Name(), item->Caption()), itemKeys));
             action->setObjectName(ToQString(item->Name()));
             action->setCheckable(item->checkable);
             if (!item->shortcut.empty()) {

@@ -37,7 +37,7 @@ void RefusalNote::Sync(const std::function<QWidget*(const Control&)>& widgetOf) 
     }
     if (form_.Refusals() != said_ || note_->isHidden()) {
         said_ = form_.Refusals();
-        note_->setText(TranslatedOnce(form_, form_.Refusal()));
+        note_->setText(TranslatedOnce(form_.Name(), form_.Refusal()));
     }
     PlaceBeside(*widget);
     note_->raise();

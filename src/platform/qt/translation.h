@@ -2,19 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <string>
 
-#include "form.h"
+#include "translatable.h"
 
 namespace platform::qt {
 
 // A text of a form's description as the user's language has it: translated in the form's
-// context (its name), as it was marked. Untranslated, or English, it is the text itself. Only
-// for the texts a form describes: never for values. (A number in a caption is its
-// captionArgument, put in after.)
-QString Translated(const Form& form, const Text& text);
+// context (`context`, its name), as it was marked. Untranslated, or English, it is the text
+// itself. Only for the texts a form describes: never for values. (A number in a caption is
+// its captionArgument, put in after.)
+QString Translated(const std::string& context, const Text& text);
 
 // The same, looked up once per language and text: for the paths that run at each keystroke or
 // announcement (why a value is kept, what it was read from). A language change forgets them.
-QString TranslatedOnce(const Form& form, const Text& text);
+QString TranslatedOnce(const std::string& context, const Text& text);
 
 }  // namespace platform::qt

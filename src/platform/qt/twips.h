@@ -3,8 +3,8 @@
 
 #include <QRect>
 
-#include "control.h"
 #include "pixels.h"
+#include "place.h"
 
 namespace platform::qt {
 

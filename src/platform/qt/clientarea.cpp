@@ -14,18 +14,25 @@
 #include "keyinbox.h"
 #include "translation.h"
 #include "twips.h"
-#include "viewfactory.h"
 
 namespace platform::qt {
+namespace {
 
-ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
+// Whether controls of this kind that lie on the window itself, not in a frame, form one
+// group, as those in a frame do.
+bool GroupsOnWindow(Kind kind) { return kind == Kind::OptionButton; }
+
+}  // namespace
+
+ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context,
+                       const ViewMaker& makeView)
     : form_(form), client_(client) {
     SetReadingOrder(client_, {});  // filled in once its controls are built
     std::map<const Control*, QWidget*> containers;
     for (const auto& control : form_.Controls()) {
         QWidget* parent =
             control->Container() ? containers.at(control->Container()) : ParentOnClient(*control);
-        views_.push_back(MakeView(*control, parent, context));
+        views_.push_back(makeView(*control, parent, context));
         containers[control.get()] = views_.back()->Widget();
     }
     Lay();

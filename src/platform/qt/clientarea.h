@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidgetList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -18,7 +19,10 @@ namespace platform::qt {
 // technology in the form's reading order, with the form's tab order, and the rule of reach.
 class ClientArea {
   public:
-    ClientArea(Form& form, QWidget* client, const ViewContext& context);
+    // Where each kind of control gets its view (MakeView).
+    using ViewMaker = std::function<std::unique_ptr<ControlView>(Control& control, QWidget* parent,
+                                                                 const ViewContext& context)>;
+    ClientArea(Form& form, QWidget* client, const ViewContext& context, const ViewMaker& makeView);
 
     QWidget* WidgetOf(const Control& control) const;
     const Control* ControlOf(const QWidget* widget) const;  // null: no control's widget

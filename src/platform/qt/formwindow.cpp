@@ -24,6 +24,7 @@
 #include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
+#include "viewfactory.h"
 #include "windowframe.h"
 #include "windowkeys.h"
 
@@ -62,7 +63,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
                 [this, action = command.action] { dispatch_(action); });
     }
     client_ = std::make_unique<ClientArea>(form_, centralWidget(),
-                                           ViewContext{font(), dispatch_, form_.Name()});
+                                           ViewContext{font(), dispatch_, form_.Name()}, &MakeView);
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),
                     [](const auto& control) { return control->meaning.changesAreNews; })) {

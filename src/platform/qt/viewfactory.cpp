@@ -62,6 +62,4 @@ std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
     return std::move(maker.made);
 }
 
-bool GroupsOnWindow(Kind kind) { return kind == Kind::OptionButton; }
-
 }  // namespace platform::qt

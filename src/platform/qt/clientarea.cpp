@@ -40,7 +40,7 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context,
     Stack();
     SetReadingOrder(client_, ReadingOrder());
     SetTabOrder();
-    refusal_ = std::make_unique<RefusalNote>(form_, client_);
+    refusal_ = std::make_unique<RefusalNote>(client_, form_.Refusals());
 }
 
 void ClientArea::SetTabOrder() {
@@ -181,7 +181,11 @@ void ClientArea::UpdateReachOnce() {
 }
 
 void ClientArea::SyncRefusal() {
-    refusal_->Sync([this](const Control& control) { return WidgetOf(control); });
+    const Control* beside = form_.RefusedBeside();
+    const QWidget* widget = beside != nullptr ? WidgetOf(*beside) : nullptr;
+    if (widget == nullptr || !Form::Stays(*beside)) return refusal_->Hide();
+    refusal_->Show(*widget, form_.Refusals(),
+                   [this] { return TranslatedOnce(form_.Name(), form_.Refusal()); });
 }
 
 bool ClientArea::TypeInBox(QKeyEvent& event) {

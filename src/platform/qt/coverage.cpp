@@ -4,7 +4,7 @@
 namespace platform::qt {
 namespace {
 
-std::size_t DescriptionIndex(const Control& control, const Form& form) {
+std::size_t DescriptionIndex(const Control& control, const ControlHost& form) {
     const auto& controls = form.Controls();
     for (std::size_t at = 0; at < controls.size(); ++at) {
         if (controls[at].get() == &control) return at;
@@ -29,13 +29,13 @@ int Layer(Kind kind) {
     return 0;
 }
 
-bool DrawnOver(const Control& upper, const Control& lower, const Form& form) {
+bool DrawnOver(const Control& upper, const Control& lower, const ControlHost& form) {
     const int upperLayer = Layer(upper.GetKind()), lowerLayer = Layer(lower.GetKind());
     if (upperLayer != lowerLayer) return upperLayer > lowerLayer;
     return DescriptionIndex(upper, form) > DescriptionIndex(lower, form);
 }
 
-int UncoveredHeight(const Control& label, const Form& form) {
+int UncoveredHeight(const Control& label, const ControlHost& form) {
     int height = label.Height();
     for (const auto& control : form.Controls()) {
         const Control* other = control.get();
@@ -50,7 +50,7 @@ int UncoveredHeight(const Control& label, const Form& form) {
     return height;
 }
 
-int UncoveredWidth(const Control& label, int height, const Form& form) {
+int UncoveredWidth(const Control& label, int height, const ControlHost& form) {
     int width = -1;
     for (const auto& other : form.Controls()) {
         if (other.get() == &label || other->Container() != label.Container()) continue;

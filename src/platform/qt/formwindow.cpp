@@ -24,7 +24,6 @@
 #include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
-#include "viewfactory.h"
 #include "windowframe.h"
 #include "windowkeys.h"
 
@@ -39,7 +38,7 @@ WindowState ToWindowState(Qt::WindowStates states) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, Dispatch dispatch)
+FormWindow::FormWindow(Form& form, Dispatch dispatch, const ClientArea::ViewMaker& makeView)
     : form_(form), dispatch_(std::move(dispatch)) {
     setObjectName(ToQString(form.Name()));
     setWindowTitle(Translated(form.Name(), form.Caption()));
@@ -63,7 +62,7 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
                 [this, action = command.action] { dispatch_(action); });
     }
     client_ = std::make_unique<ClientArea>(form_, centralWidget(),
-                                           ViewContext{font(), dispatch_, form_.Name()}, &MakeView);
+                                           ViewContext{font(), dispatch_, form_.Name()}, makeView);
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),
                     [](const auto& control) { return control->meaning.changesAreNews; })) {

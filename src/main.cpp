@@ -9,8 +9,8 @@
 #include "frmcalc.h"
 #include "frmcalcabout.h"
 #include "frmcalchelp.h"
+#include "language.h"
 #include "renderer.h"
-#include "translation.h"
 #include "version.h"
 
 namespace {

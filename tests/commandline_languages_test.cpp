@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "commandline.h"
-#include "translation.h"
+#include "language.h"
 
 namespace {
 

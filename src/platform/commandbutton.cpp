@@ -9,4 +9,9 @@ CommandButton::CommandButton(Form& owner, std::string name, Place place, Text ca
                              Frame* container)
     : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 
+void CommandButton::UserClick() {
+    Host().EndRefusal();
+    Raise(Click);
+}
+
 }  // namespace platform

@@ -17,10 +17,7 @@ class CommandButton final : public Control {
                   Frame* container = nullptr);
 
     const Text& Caption() const { return caption_; }
-    void UserClick() override {
-        EndRefusal();
-        Raise(Click);
-    }
+    void UserClick() override;
 
     Event Click;
 

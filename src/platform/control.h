@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "font.h"
+#include "place.h"
 #include "translatable.h"
 
 namespace platform {
@@ -24,6 +26,10 @@ class TextBox;
 
 enum class Kind { TextBox, Label, CommandButton, OptionButton, Frame, Image };
 
+// How much of a control lies in the window's visible client area. Only a control wholly in it
+// is in reach; one wholly out of it is not shown at all, so nothing can find it.
+enum class Sight { Whole, Partly, None };
+
 // Whatever treats each kind of control its own way visits it: the control calls the Visit for
 // its own class, so a kind and its class cannot be mismatched.
 class ControlVisitor {
@@ -37,16 +43,6 @@ class ControlVisitor {
 
   protected:
     ~ControlVisitor() = default;
-};
-
-// Left, top, width, height in twips, relative to the client area or the containing frame.
-struct Place {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const Place&) const = default;
 };
 
 // How a control is drawn; fixed once the window is described, so it raises no events.
@@ -82,6 +78,20 @@ struct Meaning {
     const Label* copiedValue = nullptr;
 };
 
+// What a control tells the window it lies on as the user acts on it; the form is one.
+class ControlHost {
+  public:
+    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
+    // What the form said it refused is over: the user acts on a control, or a value changes.
+    virtual void EndRefusal() = 0;
+    // A text box took the user's focus: the box typed in last.
+    virtual void BoxFocused(Control& box) = 0;
+
+  protected:
+    ~ControlHost() = default;
+    std::vector<std::unique_ptr<Control>> controls_;  // in the order of description
+};
+
 // A key that a control takes while it has focus ("Ctrl+R"), and what it does then.
 struct KeyCommand {
     std::string keys;
@@ -112,14 +122,20 @@ class Control {
 
     // The user clicked it; only text boxes and buttons raise an event for that.
     virtual void UserClick() {}
+    // The user pressed the key that clicks it (Enter or Space on a button); `repeat`: the key
+    // held down repeating. A held key clicks once.
+    void UserPressKey(bool repeat) {
+        if (!repeat) UserClick();
+    }
 
     bool Visible() const { return visible_; }
     void SetVisible(bool visible) { visible_ = visible; }
     // Whether all of it lies where the user can see it; a control out of reach takes no key,
-    // focus or action. In reach until told otherwise.
-    bool InReach() const { return inReach_; }
-    // Told by the renderer, from where the control's widget lies in the window; raises no event.
-    void SetInReach(bool inReach) { inReach_ = inReach; }
+    // focus or action. In reach until its form learns otherwise (Form::ReportClientArea).
+    bool InReach() const { return sight_ == Sight::Whole; }
+    Sight GetSight() const { return sight_; }
+    // Whether Tab stops at it when it takes focus.
+    virtual bool IsTabStop() const { return true; }
 
     Look look;
     Meaning meaning;
@@ -127,16 +143,17 @@ class Control {
 
   protected:
     Control(Form& owner, std::string name, Place place, Frame* container);
-    // What the form said it refused is over: the user acts on this control, or its value changes.
-    void EndRefusal();
+    ControlHost& Host() const { return *host_; }
 
   private:
+    friend class Form;  // tells it its host, and works out its sight
     Form& owner_;
+    ControlHost* host_ = nullptr;  // the owner, as told once the control is added to it
     std::string name_;
     Place place_;
     Frame* container_;
     bool visible_ = true;
-    bool inReach_ = true;
+    Sight sight_ = Sight::Whole;
 };
 
 namespace detail {

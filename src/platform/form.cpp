@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "textbox.h"
+#include "pixels.h"
 
 namespace platform {
 
@@ -63,13 +63,71 @@ void Form::ChangeSize(int width, int height) {
     Raise(Resize);
 }
 
+void Form::ReportClientArea(int width, int height, bool laidOut) {
+    clientWidth_ = width;
+    clientHeight_ = height;
+    laidOut_ = laidOut;
+    // Each control's place in the client area: its own, in whole pixels, and its frames'.
+    // A frame is described before what it holds.
+    std::vector<std::pair<const Frame*, std::pair<int, int>>> frames;
+    for (const auto& control : controls_) {
+        int left = ToPixels(control->Left());
+        int top = ToPixels(control->Top());
+        for (const auto& [frame, at] : frames) {
+            if (frame != control->Container()) continue;
+            left += at.first;
+            top += at.second;
+        }
+        if (const Frame* frame = As<Frame>(*control)) frames.push_back({frame, {left, top}});
+        control->sight_ =
+            SightOf(left, top, ToPixels(control->Width()), ToPixels(control->Height()));
+    }
+}
+
+Sight Form::SightOf(int left, int top, int width, int height) const {
+    const int right = left + width;
+    const int bottom = top + height;
+    const bool empty = width <= 0 || height <= 0 || clientWidth_ <= 0 || clientHeight_ <= 0;
+    if (!empty && left >= 0 && top >= 0 && right <= clientWidth_ && bottom <= clientHeight_)
+        return Sight::Whole;
+    if (!empty && left < clientWidth_ && right > 0 && top < clientHeight_ && bottom > 0)
+        return Sight::Partly;
+    return laidOut_ ? Sight::None : Sight::Partly;
+}
+
+bool Form::Stays(const Control& control) { return control.Visible() && control.InReach(); }
+
+Control* Form::KeepFocus(Control* focused) {
+    if (focused == nullptr) {
+        if (displaced_ == nullptr) return nullptr;
+        Control* to = Stays(*displaced_) ? displaced_ : FocusFallback(*displaced_, Stays);
+        if (to != nullptr) displaced_ = nullptr;
+        return to;
+    }
+    if (Stays(*focused)) return focused;
+    Control* to =
+        focusFallbacks.empty() ? NextInTabOrder(*focused) : FocusFallback(*focused, Stays);
+    if (to == nullptr) displaced_ = focused;
+    return to;
+}
+
+Control* Form::NextInTabOrder(const Control& from) const {
+    const auto at = std::find(tabOrder.begin(), tabOrder.end(), &from);
+    if (at == tabOrder.end()) return nullptr;
+    for (auto next = std::next(at);; ++next) {
+        if (next == tabOrder.end()) next = tabOrder.begin();
+        if (next == at) return nullptr;
+        if (Stays(**next) && (*next)->IsTabStop()) return *next;
+    }
+}
+
 Control* Form::FocusFallback(const Control& leaving,
                              const std::function<bool(const Control&)>& stays) const {
     auto isFallback = [this](const Control* control) {
         return std::find(focusFallbacks.begin(), focusFallbacks.end(), control) !=
                focusFallbacks.end();
     };
-    if (lastFocusedBox_ != nullptr && As<TextBox>(leaving) == nullptr &&
+    if (lastFocusedBox_ != nullptr && leaving.GetKind() != Kind::TextBox &&
         isFallback(lastFocusedBox_) && stays(*lastFocusedBox_)) {
         return lastFocusedBox_;
     }
@@ -84,15 +142,15 @@ Control* Form::FocusFallback(const Control& leaving,
     return nullptr;
 }
 
-Control* Form::BoxForKeys(const std::function<bool(const Control&)>& stays) const {
+Control* Form::BoxForKeys() const {
     if (lastFocusedBox_ == nullptr) {
         for (Control* fallback : focusFallbacks) {
-            if (stays(*fallback)) return fallback;
+            if (Stays(*fallback)) return fallback;
         }
         return nullptr;
     }
-    if (stays(*lastFocusedBox_)) return lastFocusedBox_;
-    return FocusFallback(*lastFocusedBox_, stays);
+    if (Stays(*lastFocusedBox_)) return lastFocusedBox_;
+    return FocusFallback(*lastFocusedBox_, Stays);
 }
 
 void Form::Refuse(const Control& beside, std::string why) {

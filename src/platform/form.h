@@ -11,26 +11,20 @@
 #include "control.h"
 #include "event.h"
 #include "font.h"
+#include "iconimage.h"
 #include "menuitem.h"
 
 namespace platform {
 
-class TextBox;
-
 enum class WindowState { Normal, Minimized, Maximized };
 
-// One image of a window's icon: a resource path, and its width and height in pixels.
-struct IconImage {
-    std::string path;
-    int pixels = 0;
-};
 enum class BorderStyle { Sizable, FixedToolWindow };
 
 // A window: its controls and menus, its outer size in twips and its Load and Resize events.
 //
 // The size a handler sets is the size of the window in its normal state; while the window is
 // minimized or maximized it is kept for the restore and the current size is left alone.
-class Form {
+class Form : public ControlHost {
   public:
     Form(Application& app, std::string name, std::string caption, Place clientDesign,
          BorderStyle border);
@@ -42,6 +36,7 @@ class Form {
     T& Add(Args&&... args) {
         auto control = std::make_unique<T>(*this, std::forward<Args>(args)...);
         T& added = *control;
+        static_cast<Control&>(added).host_ = this;
         controls_.push_back(std::move(control));
         return added;
     }
@@ -51,7 +46,6 @@ class Form {
     const std::string& Caption() const { return caption_; }
     BorderStyle Border() const { return border_; }
     const Place& ClientDesign() const { return clientDesign_; }
-    const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
     const std::vector<std::unique_ptr<MenuItem>>& Menus() const { return menus_; }
     Application& App() const { return app_; }
 
@@ -78,6 +72,18 @@ class Form {
     void SetFocus(Control& control) { focusRequest_ = &control; }
     Control* TakeFocusRequest() { return std::exchange(focusRequest_, nullptr); }
     const Control* FocusRequest() const { return focusRequest_; }
+    // The client area as the window lays it out, in pixels, as the renderer (or a test driver,
+    // its own) reports it at each sync; from it and each control's place in twips follows the
+    // control's sight. Until the window has been laid out (`laidOut`) no control lies wholly
+    // out of sight.
+    void ReportClientArea(int width, int height, bool laidOut);
+    // Whether a control keeps or may take focus: shown and in reach.
+    static bool Stays(const Control& control);
+    // Where focus goes now from `focused` (null: nowhere), after a change of reach or of what
+    // shows: `focused` itself where it stays; else where it falls back (FocusFallback), or on a
+    // form without fallbacks the next control of the tab order that stays. Null: nowhere; the
+    // control that had focus then has it back, or its fallback, as soon as there is somewhere.
+    Control* KeepFocus(Control* focused);
     // Where focus goes from `leaving` as it leaves reach, by focusFallbacks: from a control
     // that takes no text, back to the fallback box that had focus last; else the nearest
     // fallback before it in the tab order, else the first. Null: nowhere that `stays` in
@@ -86,8 +92,8 @@ class Form {
                            const std::function<bool(const Control&)>& stays) const;
     // Where a key of keysForBoxes goes that is typed while focus is on no text box: the box
     // that had focus last, or where focus falls back from it (else the first fallback); null:
-    // nowhere that `stays` in reach.
-    Control* BoxForKeys(const std::function<bool(const Control&)>& stays) const;
+    // nowhere that stays in reach.
+    Control* BoxForKeys() const;
     // Tells a screen reader a control's news again ("Answer: 42"), or its name ("Times").
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
@@ -101,7 +107,7 @@ class Form {
     const std::string& Refusal() const { return refusal_; }
     // How many refusals have been said: each is news once, also the same words again.
     int Refusals() const { return refusals_; }
-    void EndRefusal();
+    void EndRefusal() override;
 
     Event Load;
     Event Resize;
@@ -126,16 +132,18 @@ class Form {
     int minimumHeight = 0;
 
   private:
-    friend class TextBox;  // tells which box had focus last
+    void BoxFocused(Control& box) override { lastFocusedBox_ = &box; }
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
+    // Of a control at this place in the client area, in pixels.
+    Sight SightOf(int left, int top, int width, int height) const;
+    Control* NextInTabOrder(const Control& from) const;
 
     Application& app_;
     std::string name_;
     std::string caption_;
     Place clientDesign_;
     BorderStyle border_;
-    std::vector<std::unique_ptr<Control>> controls_;
     std::vector<std::unique_ptr<MenuItem>> menus_;
     int width_;
     int height_;
@@ -145,7 +153,11 @@ class Form {
     bool shown_ = false;
     Form* owner_ = nullptr;
     Control* focusRequest_ = nullptr;
-    TextBox* lastFocusedBox_ = nullptr;
+    Control* lastFocusedBox_ = nullptr;
+    Control* displaced_ = nullptr;  // had focus when nothing in reach could take it
+    int clientWidth_ = 0;           // the client area in pixels, as last reported
+    int clientHeight_ = 0;
+    bool laidOut_ = false;
     std::vector<const Control*> announcements_;
     const Control* refusedBeside_ = nullptr;
     std::string refusal_;

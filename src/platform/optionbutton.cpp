@@ -3,8 +3,6 @@
 
 #include <utility>
 
-#include "form.h"
-
 namespace platform {
 
 OptionButton::OptionButton(Form& owner, std::string name, Place place, std::string caption,
@@ -13,11 +11,16 @@ OptionButton::OptionButton(Form& owner, std::string name, Place place, std::stri
 
 std::vector<OptionButton*> OptionButton::Group() const {
     std::vector<OptionButton*> group;
-    for (const auto& control : Owner().Controls()) {
+    for (const auto& control : Host().Controls()) {
         auto* button = As<OptionButton>(*control);
         if (button != nullptr && button->Container() == Container()) group.push_back(button);
     }
     return group;
+}
+
+void OptionButton::UserClick() {
+    Host().EndRefusal();
+    SetValue(true);
 }
 
 void OptionButton::SetValue(bool selected) {
@@ -34,7 +37,7 @@ void OptionButton::SetValue(bool selected) {
 bool OptionButton::IsTabStop() const {
     if (value_) return true;
     const OptionButton* first = nullptr;
-    for (const auto& control : Owner().Controls()) {
+    for (const auto& control : Host().Controls()) {
         const auto* button = As<OptionButton>(*control);
         if (button == nullptr || button->Container() != Container()) continue;
         if (button->value_) return false;

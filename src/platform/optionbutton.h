@@ -24,10 +24,7 @@ class OptionButton final : public Control {
     // Selecting deselects the rest of the group and raises Click (also when already selected);
     // deselecting raises nothing, so a group may have none selected.
     void SetValue(bool selected);
-    void UserClick() override {
-        EndRefusal();
-        SetValue(true);
-    }
+    void UserClick() override;
     // The user clicked it with the mouse, not by a key on it: Click, then MouseClick.
     void UserMouseClick() {
         UserClick();
@@ -35,7 +32,7 @@ class OptionButton final : public Control {
     }
     // A group is one Tab stop, as on the desktop: its selected button, or its first where
     // none is selected.
-    bool IsTabStop() const;
+    bool IsTabStop() const override;
 
     Event Click;
     Event MouseClick;

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "form.h"
-
 namespace platform {
 
 TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, Frame* container)
@@ -15,16 +13,21 @@ void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
     mark_.clear();
-    EndRefusal();                       // a change of a value ends a refusal, whoever makes it
+    Host().EndRefusal();                // a change of a value ends a refusal, whoever makes it
     UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);
+}
+
+void TextBox::UserClick() {
+    Host().EndRefusal();
+    Raise(Click);
 }
 
 void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
-    if (focused) Owner().lastFocusedBox_ = this;
-    EndRefusal();
+    if (focused) Host().BoxFocused(*this);
+    Host().EndRefusal();
     if (!focused) Raise(LostFocus);
 }
 
@@ -39,7 +42,7 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
-    EndRefusal();
+    Host().EndRefusal();
     if (!KeyPress) return false;
     KeyPress(key);
     return key.taken;

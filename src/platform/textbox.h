@@ -8,19 +8,9 @@
 
 #include "control.h"
 #include "event.h"
+#include "typedkey.h"
 
 namespace platform {
-
-// A key the user pressed in a text box, before it acts: what it types ("7", "+"; "\r" for
-// Enter, "\b" Backspace, "\x7f" Delete, "\x1b" Escape; empty for a key that only moves the
-// caret), whether it is on the keypad, and whether it is the key held down repeating. A
-// KeyPress handler that takes it keeps it from acting in the box.
-struct TypedKey {
-    std::string text;
-    bool keypad = false;
-    bool repeat = false;
-    bool taken = false;
-};
 
 // A single-line input box. Typing and assignment are the same thing to it: Change is raised
 // only when the stored text really changes, which is what ends a handler's rewrite loop.
@@ -35,10 +25,7 @@ class TextBox final : public Control {
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
 
-    void UserClick() override {
-        EndRefusal();
-        Raise(Click);
-    }
+    void UserClick() override;
 
     // Whether the user is typing in it. Leaving it raises LostFocus.
     bool HasFocus() const { return focused_; }

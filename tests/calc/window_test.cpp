@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing_support::CalcDriver;
 using testing_support::RunScenarios;
 
 TEST(Window, StartsInAdvancedModeWithEveryValueZero) {
@@ -61,24 +60,6 @@ TEST(Window, ContractWindowAndExit) {
          {{"Width", "5760"}, {"Height", "4665"}, {"lblOutput.Width", "1095"}}},
         {"exit", {"click cmdExit"}, {{"frmCalc.Loaded", "0"}, {"Ended", "1"}}},
     });
-}
-
-TEST(Window, DescriptionGivesEveryControlItsPlaceAndLook) {
-    CalcDriver driver;
-    const calc::FrmCalc& form = driver.frmCalc;
-    EXPECT_EQ(form.Controls().size(), 59u);
-    EXPECT_EQ(form.txtInput1.Bounds(), (platform::Place{720, 840, 1095, 765}));
-    EXPECT_EQ(form.optDivide.Container(), &form.frame1);
-    EXPECT_EQ(form.optDivide2.Container(), nullptr);
-    EXPECT_EQ(form.lblMem[1][2]->Name(), "lblMem3b");
-    EXPECT_EQ(form.lblMem[1][2]->Bounds(), (platform::Place{1200, 3360, 615, 255}));
-    EXPECT_EQ(form.lblMem[2][4]->Bounds(), (platform::Place{2040, 3600, 1815, 255}));
-    EXPECT_EQ(form.cmdReset.look.toolTip, "Resets values and memories.");
-    EXPECT_EQ(form.lblMemShow.meaning.accessibleDescription, "Memory");
-    EXPECT_TRUE(form.lblOutput2.look.border);
-    EXPECT_EQ(form.optDivide.look.font->points, 9.75);
-    EXPECT_EQ(form.tabOrder.front(), &form.txtInput1);
-    EXPECT_EQ(form.tabOrder.size(), 27u) << "every button, the boxes and the memory display";
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commandbutton.h"
+#include "frame.h"
 #include "textbox.h"
 
 namespace platform {
@@ -159,6 +160,80 @@ TEST(FocusFallback, NearestValueBeforeIt) {
         });
         EXPECT_EQ(to, c.expected) << "from " << c.leaving->Name();
     }
+}
+
+// A control is in reach while all of it lies in the client area, each edge rounded to whole
+// pixels as the window lays it out (15 twips a pixel); one partly in the area shows in part.
+TEST(Reach, OnlyWhatIsWhollyInTheVisibleClientIsInReach) {
+    Application app;
+    Form form{app, "frmTest", "Test", {0, 0, 6000, 4000}, BorderStyle::Sizable};
+    struct Case {
+        const char* what;
+        Place pixels;  // left, top, width, height
+        Sight sight;
+    };
+    const Case cases[] = {
+        {"First Value", {48, 16, 73, 51}, Sight::Whole},
+        {"at the very edge", {0, 0, 384, 115}, Sight::Whole},
+        {"cut by the bottom edge", {48, 100, 73, 51}, Sight::Partly},
+        {"cut by the right edge", {376, 8, 105, 25}, Sight::Partly},
+        {"below the window", {296, 160, 25, 25}, Sight::None},
+        {"just below", {0, 115, 10, 10}, Sight::None},
+        {"one pixel below the bottom edge", {0, 106, 10, 10}, Sight::Partly},
+        {"ending on the bottom edge", {0, 105, 10, 10}, Sight::Whole},
+        {"one pixel beyond the right edge", {375, 0, 10, 10}, Sight::Partly},
+        {"ending on the right edge", {374, 0, 10, 10}, Sight::Whole},
+        {"one pixel left of the client", {-1, 0, 10, 10}, Sight::Partly},
+        {"one pixel above the client", {0, -1, 10, 10}, Sight::Partly},
+        {"just beyond the right edge", {384, 0, 10, 10}, Sight::None},
+        {"beyond the right edge", {400, 8, 25, 25}, Sight::None},
+    };
+    std::vector<Control*> controls;
+    for (const Case& c : cases) {
+        const Place p = c.pixels;
+        controls.push_back(&form.Add<CommandButton>(
+            c.what, Place{p.left * 15, p.top * 15, p.width * 15, p.height * 15}, "Go"));
+    }
+    // Rounded to whole pixels: 7 twips are none, 8 are one.
+    Frame& frame = form.Add<Frame>("fraLow", Place{0, 1500, 1500, 1500});
+    Control& inFrame = form.Add<CommandButton>("cmdInFrame", Place{0, 0, 1500, 225}, "Go", &frame);
+    Control& under = form.Add<CommandButton>("cmdUnder", Place{0, 0, 1500, 1732}, "Go");
+    Control& over = form.Add<CommandButton>("cmdOver", Place{0, 0, 1500, 1733}, "Go");
+    form.ReportClientArea(384, 115, false);
+    EXPECT_EQ(controls[4]->GetSight(), Sight::Partly) << "nothing wholly out before the layout";
+    form.ReportClientArea(384, 115, true);
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        EXPECT_EQ(controls[i]->GetSight(), cases[i].sight) << cases[i].what;
+    }
+    EXPECT_EQ(inFrame.GetSight(), Sight::Whole) << "at its frame's place, 100 to 115";
+    EXPECT_EQ(under.GetSight(), Sight::Whole);
+    EXPECT_EQ(over.GetSight(), Sight::Partly);
+    frame.SetTop(1515);
+    form.ReportClientArea(384, 115, true);
+    EXPECT_EQ(inFrame.GetSight(), Sight::Partly) << "moved with its frame";
+}
+
+// Focus that leaves reach: on a form without fallbacks, to the next control of the tab order
+// in reach; with nowhere to go, nowhere, and back as soon as its control is in reach again.
+TEST(Reach, FocusLeavingReachMovesOnOrWaits) {
+    Application app;
+    Form form{app, "frmTest", "Test", {0, 0, 6000, 4000}, BorderStyle::Sizable};
+    Control& top = form.Add<TextBox>("txtTop", Place{0, 0, 1500, 300}, "0");
+    Control& low = form.Add<TextBox>("txtLow", Place{0, 3000, 1500, 300}, "0");
+    Control& go = form.Add<CommandButton>("cmdGo", Place{0, 600, 1500, 300}, "Go");
+    form.tabOrder = {&top, &low, &go};
+    form.ReportClientArea(400, 300, true);
+    EXPECT_EQ(form.KeepFocus(&low), &low) << "in reach: stays";
+    form.ReportClientArea(400, 100, true);
+    EXPECT_EQ(form.KeepFocus(&low), &go) << "the next in reach, round the tab order";
+    go.SetVisible(false);
+    EXPECT_EQ(form.KeepFocus(&low), &top);
+    form.ReportClientArea(400, 10, true);
+    EXPECT_EQ(form.KeepFocus(&top), nullptr) << "nowhere in reach";
+    EXPECT_EQ(form.KeepFocus(nullptr), nullptr);
+    form.ReportClientArea(400, 100, true);
+    EXPECT_EQ(form.KeepFocus(nullptr), &top) << "back once in reach";
+    EXPECT_EQ(form.KeepFocus(nullptr), nullptr) << "once";
 }
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include "calcdriver.h"
 
 #include <algorithm>
-#include <cmath>
 #include <stdexcept>
 
 #include "numerictext.h"
+#include "pixels.h"
 
 namespace testing_support {
 namespace {
@@ -41,9 +41,6 @@ std::vector<TextBox*> Boxes(const Form& form) {
     }
     return boxes;
 }
-
-// Twips to pixels, rounded as the renderer rounds them.
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
 
 // Only boxes take focus when clicked: a click on a button, a value or a caption leaves it in
 // the box being typed in.
@@ -101,41 +98,16 @@ void CalcDriver::SyncEdit(const TextBox& box) {
     }
 }
 
-void CalcDriver::UpdateReach() {
-    const int clientWidth = Pixels(frmCalc.Width()) - kOuterWidthLoss;
-    const int clientHeight = Pixels(frmCalc.Height()) - kOuterHeightLoss;
-    for (const auto& control : frmCalc.Controls()) {
-        int left = Pixels(control->Left());
-        int top = Pixels(control->Top());
-        if (const platform::Frame* frame = control->Container()) {
-            left += Pixels(frame->Left());
-            top += Pixels(frame->Top());
-        }
-        control->SetInReach(left >= 0 && top >= 0 &&
-                            left + Pixels(control->Width()) <= clientWidth &&
-                            top + Pixels(control->Height()) <= clientHeight);
-    }
+// The fake window's client area is its outer size less a common window manager's frame and
+// the menu bar.
+void CalcDriver::ReportClientArea() {
+    frmCalc.ReportClientArea(platform::ToPixels(frmCalc.Width()) - kOuterWidthLoss,
+                             platform::ToPixels(frmCalc.Height()) - kOuterHeightLoss, true);
 }
 
 void CalcDriver::KeepFocus() {
-    auto stays = [](const Control& control) { return control.Visible() && control.InReach(); };
-    auto fallback = [&](const Control& leaving) { return frmCalc.FocusFallback(leaving, stays); };
-    if (focused_ == nullptr) {
-        if (displaced_ == nullptr) return;
-        Control* to = stays(*displaced_) ? displaced_ : fallback(*displaced_);
-        if (to != nullptr) {
-            displaced_ = nullptr;
-            FocusTo(to, FocusReason::Fallback);
-        }
-        return;
-    }
-    if (stays(*focused_)) return;
-    if (Control* to = fallback(*focused_)) {
-        FocusTo(to, FocusReason::Fallback);
-    } else {
-        displaced_ = focused_;
-        FocusTo(nullptr, FocusReason::Program);
-    }
+    Control* to = frmCalc.KeepFocus(focused_);
+    if (to != focused_) FocusTo(to, to != nullptr ? FocusReason::Fallback : FocusReason::Program);
 }
 
 void CalcDriver::FocusTo(Control* control, FocusReason reason) {
@@ -172,7 +144,7 @@ void CalcDriver::Sync() {
     if (!Standalone() || !frmCalc.Loaded()) return;
     for (int pass = 0; pass < 8; ++pass) {
         for (TextBox* box : Boxes(frmCalc)) SyncEdit(*box);
-        UpdateReach();
+        ReportClientArea();
         KeepFocus();
         Control* asked = frmCalc.TakeFocusRequest();
         if (asked == nullptr) break;
@@ -218,12 +190,11 @@ void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key,
     auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr;
     if (box == nullptr && Standalone()) {
         if (focused_ != nullptr && IsButton(*focused_) && key == "\r") {
-            if (!repeat) focused_->UserClick();
+            focused_->UserPressKey(repeat);
             Sync();
             return;
         }
-        auto stays = [](const Control& control) { return control.Visible() && control.InReach(); };
-        Control* target = frmCalc.BoxForKeys(stays);
+        Control* target = frmCalc.BoxForKeys();
         if (key.size() == 1 && frmCalc.keysForBoxes.find(key[0]) != std::string::npos &&
             target != nullptr) {
             FocusTo(target, FocusReason::Resume);

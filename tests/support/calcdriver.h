@@ -50,7 +50,7 @@ namespace testing_support {
 // rewrites are shown as the renderer shows them, and focus moves as on the widgets. An
 // action on a control that a person cannot reach (hidden, in a hidden frame, out of the
 // window's client area, in a window that is not open or is minimized) throws
-// std::invalid_argument. With a renderer attached, reach is the renderer's.
+// std::invalid_argument. With a renderer attached, the renderer reports the client area.
 class CalcDriver {
   public:
     // show: start the calculator at once; a test with a renderer starts it after attaching.
@@ -97,7 +97,7 @@ class CalcDriver {
     // window's size, focus leaves what left reach and goes where the program asked.
     void Sync();
     void SyncEdit(const platform::TextBox& box);
-    void UpdateReach();
+    void ReportClientArea();
     void KeepFocus();
     platform::TextBox& FocusedBoxFor(const std::string& action);
     // Throws where a person cannot reach the control.
@@ -106,7 +106,6 @@ class CalcDriver {
 
     std::map<const platform::TextBox*, Edit> edits_;
     platform::Control* focused_ = nullptr;
-    platform::Control* displaced_ = nullptr;  // focus that had nowhere in reach to go
     std::string heard_;
 };
 

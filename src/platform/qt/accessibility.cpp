@@ -6,19 +6,13 @@
 #include <QLineEdit>
 #include <QWidget>
 
-#include "graphicaloption.h"
+#include "accessiblemarks.h"
 #include "pushbutton.h"
 #include "textboxaccessible.h"
 #include "valuelabel.h"
 
 namespace platform::qt {
 namespace {
-
-const char* const kGroupProperty = "quarnelGroup";
-const char* const kNoticeProperty = "quarnelNotice";
-const char* const kDialogProperty = "quarnelDialog";
-const char* const kReadingOrderProperty = "quarnelReadingOrder";
-const char* const kControlProperty = "quarnelControl";
 
 // A control's widget under the rule of reach: out of reach it reports itself not showing.
 class ReachAccessible : public QAccessibleWidget {
@@ -202,43 +196,6 @@ void InstallAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(Factory);
-}
-
-void MarkAsGroup(QWidget* container) { container->setProperty(kGroupProperty, true); }
-
-void MarkAsNotice(QWidget* notice) { notice->setProperty(kNoticeProperty, true); }
-
-void MarkAsDialog(QWidget* window) { window->setProperty(kDialogProperty, true); }
-
-void SetReadingOrder(QWidget* container, const QWidgetList& order) {
-    QVariantList entries;
-    for (QWidget* widget : order) entries.append(QVariant::fromValue<QObject*>(widget));
-    container->setProperty(kReadingOrderProperty, entries);
-}
-
-void BindControl(QWidget* widget, const Control& control) {
-    widget->setProperty(kControlProperty, QVariant::fromValue(static_cast<const void*>(&control)));
-}
-
-void TellReachChanged(QWidget* widget) {
-    if (!widget->isVisible()) return;
-    QAccessible::State changed;
-    changed.invisible = true;
-    changed.offscreen = true;
-    QAccessibleStateChangeEvent event(widget, changed);
-    QAccessible::updateAccessibility(&event);
-}
-
-bool IsInReach(const QWidget* widget) {
-    const auto* control =
-        static_cast<const Control*>(widget->property(kControlProperty).value<const void*>());
-    return control == nullptr || control->InReach();
-}
-
-void MarkOutOfReach(const QWidget* widget, QAccessible::State& state) {
-    if (IsInReach(widget)) return;
-    state.invisible = true;
-    state.offscreen = true;
 }
 
 }  // namespace platform::qt

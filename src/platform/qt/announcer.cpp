@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "label.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"
@@ -40,7 +40,7 @@ Announcer::Announcer(const Form& form, QWidget* host)
       notice_(new qt::Notice(host)),
       refusalsHeard_(form.Refusals()) {
     for (const auto& control : form.Controls()) {
-        names_[control.get()] = Translated(form, control->meaning.accessibleName);
+        names_[control.get()] = Translated(form.Name(), control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
         const auto* label = As<Label>(*control);
         if (!control->meaning.changesAreNews || label == nullptr) continue;
@@ -48,7 +48,7 @@ Announcer::Announcer(const Form& form, QWidget* host)
                       control->meaning.newsWatches,
                       control->meaning.newsReads,
                       {},
-                      Translated(form, control->meaning.accessibleDescription)};
+                      Translated(form.Name(), control->meaning.accessibleDescription)};
         source.watched.push_back(label);
         if (source.read.empty()) source.read.push_back(label);
         source.heard = Captions(source.watched);
@@ -69,7 +69,7 @@ QString Announcer::Spoken(const Source& source) const {
     QStringList notes;
     for (const Label* label : source.read) {
         if (label->StaleReason().empty() && !label->Note().empty()) {
-            const QString note = TranslatedOnce(form_, label->Note());
+            const QString note = TranslatedOnce(form_.Name(), label->Note());
             if (!notes.contains(note)) notes << note;
         }
         // A stale value is heard as why, instead of a number that is no longer current.
@@ -78,8 +78,8 @@ QString Announcer::Spoken(const Source& source) const {
             return named.first == label->Caption();
         });
         const QString spoken = !label->StaleReason().empty()
-                                   ? TranslatedOnce(form_, label->StaleReason())
-                               : name != names.end() ? TranslatedOnce(form_, name->second)
+                                   ? TranslatedOnce(form_.Name(), label->StaleReason())
+                               : name != names.end() ? TranslatedOnce(form_.Name(), name->second)
                                                      : SpokenValue(ToQString(label->Caption()));
         if (!spoken.isEmpty()) read << spoken;
     }
@@ -94,7 +94,7 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
     // A refusal is said first, in its words: what the user did was not done.
     if (form_.Refusals() != refusalsHeard_) {
         refusalsHeard_ = form_.Refusals();
-        if (!form_.Refusal().empty()) news << TranslatedOnce(form_, form_.Refusal());
+        if (!form_.Refusal().empty()) news << TranslatedOnce(form_.Name(), form_.Refusal());
     }
     for (const Control* control : asked) {
         if (!control->Visible() || !control->InReach()) continue;

@@ -5,7 +5,6 @@
 
 #include "pushbutton.h"
 #include "textfit.h"
-#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -14,7 +13,7 @@ namespace platform::qt {
 ButtonView::ButtonView(Control& control, QPushButton* button, const Text& caption,
                        const OptionButton* option, const ViewContext& context)
     : ControlView(control, button, context), button_(button), option_(option) {
-    button_->setText(Translated(control.Owner(), caption));
+    button_->setText(Translated(caption));
     QObject::connect(button_, &QPushButton::clicked, Lifetime(), [this] {
         auto* pushButton = qobject_cast<PushButton*>(button_);
         OptionButton* chosen = As<OptionButton>(Model());
@@ -24,6 +23,11 @@ ButtonView::ButtonView(Control& control, QPushButton* button, const Text& captio
             Context().dispatch([this] { Model().UserClick(); });
         }
     });
+    if (auto* pushButton = qobject_cast<PushButton*>(button_)) {
+        QObject::connect(pushButton, &PushButton::KeyPressed, Lifetime(), [this](bool repeat) {
+            Context().dispatch([this, repeat] { Model().UserPressKey(repeat); });
+        });
+    }
 }
 
 bool ButtonView::SyncContent() {
@@ -32,8 +36,6 @@ bool ButtonView::SyncContent() {
     }
     return false;
 }
-
-bool ButtonView::IsTabStop() const { return option_ == nullptr || option_->IsTabStop(); }
 
 void ButtonView::Fit() {
     const QSize box = ToPixels(Model().Bounds()).size();

@@ -19,7 +19,6 @@ class ButtonView : public ControlView {
     ButtonView(Control& control, QPushButton* button, const Text& caption,
                const OptionButton* option, const ViewContext& context);
 
-    bool IsTabStop() const override;
     bool ShownInPart() const override { return false; }
 
   protected:

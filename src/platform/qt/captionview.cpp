@@ -6,7 +6,6 @@
 
 #include "qtstrings.h"
 #include "textfit.h"
-#include "translation.h"
 #include "twips.h"
 
 namespace platform::qt {
@@ -30,7 +29,7 @@ CaptionView::CaptionView(Label& label, QWidget* parent, const ViewContext& conte
 bool CaptionView::SyncContent() {
     if (label_.Caption() == caption_) return false;
     caption_ = label_.Caption();
-    QString caption = Translated(label_.Owner(), caption_);
+    QString caption = Translated(caption_);
     if (!label_.look.captionArgument.empty()) {
         caption = caption.arg(ToQString(label_.look.captionArgument));
     }

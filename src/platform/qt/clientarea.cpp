@@ -7,28 +7,32 @@
 #include <map>
 #include <optional>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "coverage.h"
 #include "frame.h"
-#include "keyboard.h"
-#include "qtstrings.h"
-#include "reach.h"
-#include "textbox.h"
-#include "textboxview.h"
+#include "heldkeys.h"
+#include "keyinbox.h"
 #include "translation.h"
 #include "twips.h"
-#include "viewfactory.h"
 
 namespace platform::qt {
+namespace {
 
-ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
+// Whether controls of this kind that lie on the window itself, not in a frame, form one
+// group, as those in a frame do.
+bool GroupsOnWindow(Kind kind) { return kind == Kind::OptionButton; }
+
+}  // namespace
+
+ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context,
+                       const ViewMaker& makeView)
     : form_(form), client_(client) {
     SetReadingOrder(client_, {});  // filled in once its controls are built
     std::map<const Control*, QWidget*> containers;
     for (const auto& control : form_.Controls()) {
         QWidget* parent =
             control->Container() ? containers.at(control->Container()) : ParentOnClient(*control);
-        views_.push_back(MakeView(*control, parent, context));
+        views_.push_back(makeView(*control, parent, context));
         containers[control.get()] = views_.back()->Widget();
     }
     Lay();
@@ -36,7 +40,7 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context)
     Stack();
     SetReadingOrder(client_, ReadingOrder());
     SetTabOrder();
-    refusal_ = std::make_unique<RefusalNote>(form_, client_);
+    refusal_ = std::make_unique<RefusalNote>(client_, form_.Refusals());
 }
 
 void ClientArea::SetTabOrder() {
@@ -48,7 +52,7 @@ void ClientArea::SetTabOrder() {
         previous = widget;
     }
     for (const Control* control : form_.tabOrder) {
-        WidgetOf(*control)->setFocusPolicy(FocusPolicyOf(*ViewOf(*control), true));
+        WidgetOf(*control)->setFocusPolicy(ViewOf(*control)->FocusPolicy(true));
     }
     // What the form leaves out of its tab order is not reached by Tab (a selection made with
     // the mouse may still focus a value, to copy it).
@@ -69,7 +73,7 @@ QWidget* ClientArea::ParentOnClient(const Control& control) {
     if (windowGroup_ == nullptr) {
         windowGroup_ = new QWidget(client_);
         MarkAsGroup(windowGroup_);
-        windowGroup_->setAccessibleName(Translated(form_, form_.windowGroupName));
+        windowGroup_->setAccessibleName(Translated(form_.Name(), form_.windowGroupName));
     }
     return windowGroup_;
 }
@@ -162,25 +166,26 @@ void ClientArea::UpdateReach() {
 }
 
 void ClientArea::UpdateReachOnce() {
-    const bool shown = client_->window()->isVisible();
-    const Sights sights = SightsOf(client_, shown, Views());
-    // The controls learn their reach first: focus moves by it before Qt hides anything.
-    for (const auto& [view, sight] : sights) {
-        view->Model().SetInReach(sight == ControlView::Sight::Whole);
+    form_.ReportClientArea(client_->width(), client_->height(), client_->window()->isVisible());
+    KeepFocus();  // before Qt hides anything
+    // Focus policies first: hiding a focused widget hands focus on, and only to one in reach.
+    for (const Control* control : form_.tabOrder) {
+        QWidget* widget = WidgetOf(*control);
+        const Qt::FocusPolicy policy = ViewOf(*control)->FocusPolicy(control->InReach());
+        if (widget->focusPolicy() != policy) widget->setFocusPolicy(policy);
     }
-    KeepFocus();
-    ApplyReach(sights, form_.tabOrder);
+    for (const auto& view : views_) view->ShowSight();
     UpdateWindowGroup();
     KeepFocus();  // where Qt moved it meanwhile
     SyncRefusal();
 }
 
 void ClientArea::SyncRefusal() {
-    refusal_->Sync([this](const Control& control) { return WidgetOf(control); });
-}
-
-bool ClientArea::Stays(const ControlView* view) {
-    return view != nullptr && view->Model().Visible() && view->Model().InReach();
+    const Control* beside = form_.RefusedBeside();
+    const QWidget* widget = beside != nullptr ? WidgetOf(*beside) : nullptr;
+    if (widget == nullptr || !Form::Stays(*beside)) return refusal_->Hide();
+    refusal_->Show(*widget, form_.Refusals(),
+                   [this] { return TranslatedOnce(form_.Name(), form_.Refusal()); });
 }
 
 bool ClientArea::TypeInBox(QKeyEvent& event) {
@@ -190,16 +195,11 @@ bool ClientArea::TypeInBox(QKeyEvent& event) {
         return false;
     }
     const Control* focused = ControlOf(client_->window()->focusWidget());
-    if (focused != nullptr && As<TextBox>(*focused) != nullptr) return false;
-    const Control* box =
-        form_.BoxForKeys([this](const Control& control) { return Stays(ViewOf(control)); });
+    if (focused != nullptr && focused->GetKind() == Kind::TextBox) return false;
+    const Control* box = form_.BoxForKeys();
     if (box == nullptr) return false;
     ControlView* view = ViewOf(*box);
-    if (auto* boxView = dynamic_cast<TextBoxView*>(view)) {
-        boxView->Resume();
-    } else {
-        view->Widget()->setFocus(Qt::OtherFocusReason);
-    }
+    view->Resume();
     ForwardKeyPress(event, *view->Widget());
     return true;
 }
@@ -207,31 +207,16 @@ bool ClientArea::TypeInBox(QKeyEvent& event) {
 void ClientArea::KeepFocus() {
     QWidget* window = client_->window();
     if (!window->isVisible()) return;  // laid out only once shown
-    auto stays = [](const ControlView* view) { return Stays(view); };
-    auto fallback = [&](const Control& leaving) {
-        return form_.FocusFallback(leaving,
-                                   [&](const Control& control) { return stays(ViewOf(control)); });
-    };
-    const ControlView* focused = ViewOf(window->focusWidget());
-    if (focused == nullptr) {
-        // Focus that had nowhere to go comes back as soon as there is somewhere.
-        const ControlView* displaced = ViewOf(displaced_);
-        if (displaced == nullptr || window->focusWidget() != nullptr) return;
-        const Control* to = stays(displaced) ? &displaced->Model() : fallback(displaced->Model());
-        if (to != nullptr) {
-            displaced_ = nullptr;
-            FocusByProgram(WidgetOf(*to));
-        }
-        return;
-    }
-    if (stays(focused)) return;
-    if (const Control* to = fallback(focused->Model())) {
+    QWidget* focusWidget = window->focusWidget();
+    const ControlView* view = ViewOf(focusWidget);
+    if (focusWidget != nullptr && view == nullptr) return;  // on no control's widget
+    Control* focused = view == nullptr ? nullptr : &view->Model();
+    Control* to = form_.KeepFocus(focused);
+    if (to == focused) return;
+    if (to != nullptr) {
         FocusByProgram(WidgetOf(*to));
-    } else if (!form_.focusFallbacks.empty()) {
-        displaced_ = focused->Widget();  // nowhere in reach: on no button either
-        focused->Widget()->clearFocus();
     } else {
-        MoveFocusOn(window, window->focusWidget());
+        focusWidget->clearFocus();
     }
 }
 

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <QWidgetList>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "controlview.h"
 #include "form.h"
-#include "reach.h"
 #include "refusalnote.h"
 #include "unnested.h"
 
@@ -19,7 +19,10 @@ namespace platform::qt {
 // technology in the form's reading order, with the form's tab order, and the rule of reach.
 class ClientArea {
   public:
-    ClientArea(Form& form, QWidget* client, const ViewContext& context);
+    // Where each kind of control gets its view (MakeView).
+    using ViewMaker = std::function<std::unique_ptr<ControlView>(Control& control, QWidget* parent,
+                                                                 const ViewContext& context)>;
+    ClientArea(Form& form, QWidget* client, const ViewContext& context, const ViewMaker& makeView);
 
     QWidget* WidgetOf(const Control& control) const;
     const Control* ControlOf(const QWidget* widget) const;  // null: no control's widget
@@ -52,14 +55,11 @@ class ClientArea {
     // fallbacks, before Qt hands it on to whatever comes next (a button).
     void KeepFocus();
     static void FocusByProgram(QWidget* widget);
-    // Whether a view's control keeps or may take focus: shown and in reach.
-    static bool Stays(const ControlView* view);
 
     Form& form_;
     QWidget* client_;
     std::vector<std::unique_ptr<ControlView>> views_;
     QWidget* windowGroup_ = nullptr;  // holds the option buttons on the window itself
-    QWidget* displaced_ = nullptr;    // had focus when nothing in reach could take it
     std::vector<Place> laidOut_;      // where the controls lay when last laid out
     std::unique_ptr<RefusalNote> refusal_;
     // A focus that moves at every update would never settle; reach stops trying after four.

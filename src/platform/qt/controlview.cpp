@@ -3,7 +3,7 @@
 
 #include <QShortcut>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "fonts.h"
 #include "qtstrings.h"
 #include "translation.h"
@@ -17,7 +17,7 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
       context_(context),
       font_(control.look.font ? ToQFont(*control.look.font) : context.windowFont) {
     widget_->setObjectName(ToQString(control.Name()));
-    BindControl(widget_, control_);
+    BindReach(widget_, [&control = control_] { return control.InReach(); });
     Describe();
     for (const KeyCommand& command : control.keyCommands) {
         auto* shortcut = new QShortcut(QKeySequence(ToQString(command.keys)), widget_);
@@ -29,15 +29,22 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
 
 void ControlView::Describe() {
     widget_->setFont(font_);
-    const Form& form = control_.Owner();
-    widget_->setToolTip(Translated(form, control_.look.toolTip));
+    widget_->setToolTip(Translated(control_.look.toolTip));
     const Meaning& meaning = control_.meaning;
     const Text& description = meaning.accessibleDescription.empty() ? control_.look.toolTip
                                                                     : meaning.accessibleDescription;
-    widget_->setAccessibleDescription(Translated(form, description));
+    widget_->setAccessibleDescription(Translated(description));
     if (!meaning.accessibleName.empty()) {
-        widget_->setAccessibleName(Translated(form, meaning.accessibleName));
+        widget_->setAccessibleName(Translated(meaning.accessibleName));
     }
+}
+
+QString ControlView::Translated(const Text& text) const {
+    return platform::qt::Translated(context_.textContext, text);
+}
+
+QString ControlView::TranslatedOnce(const Text& text) const {
+    return platform::qt::TranslatedOnce(context_.textContext, text);
 }
 
 void ControlView::SetTextRoom(TextRoom room) {
@@ -71,10 +78,14 @@ void ControlView::Sync() {
     ShowOrHide();
 }
 
-void ControlView::SetSight(Sight sight) {
-    if (sight == sight_) return;
-    sight_ = sight;
-    control_.SetInReach(InReach());
+Qt::FocusPolicy ControlView::FocusPolicy(bool inReach) const {
+    if (!inReach || !control_.IsTabStop()) return Qt::NoFocus;
+    return TakesFocusByClick() ? Qt::StrongFocus : Qt::TabFocus;
+}
+
+void ControlView::ShowSight() {
+    if (control_.GetSight() == sight_) return;
+    sight_ = control_.GetSight();
     TellReachChanged(widget_);
     ShowOrHide();
 }

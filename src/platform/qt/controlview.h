@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "control.h"
 
@@ -26,6 +27,7 @@ struct TextRoom {
 struct ViewContext {
     QFont windowFont;  // also the smallest a value is drawn in
     Dispatch dispatch;
+    std::string textContext;  // what the form's texts are translated in: its name
 };
 
 // The widget that shows one control. This base keeps what every kind shares (place, font,
@@ -47,18 +49,20 @@ class ControlView {
     void SetOrigin(QPoint origin);
     // Where the control's place lies in its parent, in pixels: where its widget goes.
     QRect PlaceInParent() const;
-    // How much of the control lies in the visible client area. Only a control wholly in it is
-    // in reach; one wholly out of it is not shown at all, so nothing can find it.
-    enum class Sight { Whole, Partly, None };
-    void SetSight(Sight sight);
-    bool InReach() const { return sight_ == Sight::Whole; }
-    // Whether Tab stops at it when it takes focus (an option button: only one of its group).
-    virtual bool IsTabStop() const { return true; }
+    // Shows the control's sight (Control::GetSight) where it changed: out of reach it is not
+    // announced and takes no action from assistive technology, which is told it is not showing.
+    void ShowSight();
     // Whether a click gives it focus: only where text is typed.
     virtual bool TakesFocusByClick() const { return false; }
+    // How it takes focus in the tab order: only in reach, and only where it is a Tab stop; by
+    // Tab, and by a click only where text is typed (a click on a button or a value leaves focus
+    // in the box being typed in). The arrows still move between an option group's buttons.
+    Qt::FocusPolicy FocusPolicy(bool inReach) const;
     // Whether the part of it in sight is drawn when the rest is out of the client area. Text
     // cut at the edge still reads as text; a sliver of a button reads as a fault.
     virtual bool ShownInPart() const { return true; }
+    // Takes focus for a key typed elsewhere that is meant for it, as focus left it.
+    virtual void Resume() { widget_->setFocus(Qt::OtherFocusReason); }
     // Once every control of the window is in step: what depends on the others around it.
     virtual void Settle() {}
 
@@ -72,6 +76,10 @@ class ControlView {
     const QFont& Font() const { return font_; }
     const TextRoom& Room() const { return room_; }
     const ViewContext& Context() const { return context_; }
+    // A text of the form's description in the user's language; Once: looked up once per
+    // language, for the paths that run at each keystroke.
+    QString Translated(const Text& text) const;
+    QString TranslatedOnce(const Text& text) const;
     // The context of connections that call back into the view: gone with the view, so the
     // widget, which Qt deletes later, never calls a view that is no more.
     QObject* Lifetime() const { return lifetime_.get(); }
@@ -88,7 +96,7 @@ class ControlView {
     Place place_{-1, -1, -1, -1};  // as last synced
     QPoint origin_;
     TextRoom room_;
-    Sight sight_ = Sight::Whole;
+    Sight sight_ = Sight::Whole;  // as last shown
     bool needsFit_ = false;
 };
 

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "coverage.h"
 
-#include "viewfactory.h"
-
 namespace platform::qt {
 namespace {
 
-std::size_t DescriptionIndex(const Control& control, const Form& form) {
+std::size_t DescriptionIndex(const Control& control, const ControlHost& form) {
     const auto& controls = form.Controls();
     for (std::size_t at = 0; at < controls.size(); ++at) {
         if (controls[at].get() == &control) return at;
@@ -16,13 +14,28 @@ std::size_t DescriptionIndex(const Control& control, const Form& form) {
 
 }  // namespace
 
-bool DrawnOver(const Control& upper, const Control& lower, const Form& form) {
+int Layer(Kind kind) {
+    switch (kind) {
+        case Kind::Label:
+        case Kind::Image:
+            return 0;
+        case Kind::TextBox:
+        case Kind::Frame:
+            return 1;
+        case Kind::CommandButton:
+        case Kind::OptionButton:
+            return 2;
+    }
+    return 0;
+}
+
+bool DrawnOver(const Control& upper, const Control& lower, const ControlHost& form) {
     const int upperLayer = Layer(upper.GetKind()), lowerLayer = Layer(lower.GetKind());
     if (upperLayer != lowerLayer) return upperLayer > lowerLayer;
     return DescriptionIndex(upper, form) > DescriptionIndex(lower, form);
 }
 
-int UncoveredHeight(const Control& label, const Form& form) {
+int UncoveredHeight(const Control& label, const ControlHost& form) {
     int height = label.Height();
     for (const auto& control : form.Controls()) {
         const Control* other = control.get();
@@ -37,7 +50,7 @@ int UncoveredHeight(const Control& label, const Form& form) {
     return height;
 }
 
-int UncoveredWidth(const Control& label, int height, const Form& form) {
+int UncoveredWidth(const Control& label, int height, const ControlHost& form) {
     int width = -1;
     for (const auto& other : form.Controls()) {
         if (other.get() == &label || other->Container() != label.Container()) continue;

@@ -13,11 +13,9 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 #include "clientarea.h"
 #include "fonts.h"
-#include "frame.h"
-#include "keyboard.h"
 #include "label.h"
 #include "menubar.h"
 #include "pictures.h"
@@ -27,6 +25,7 @@
 #include "twips.h"
 #include "valuelabel.h"
 #include "windowframe.h"
+#include "windowkeys.h"
 
 namespace platform::qt {
 namespace {
@@ -39,10 +38,10 @@ WindowState ToWindowState(Qt::WindowStates states) {
 
 }  // namespace
 
-FormWindow::FormWindow(Form& form, Dispatch dispatch)
+FormWindow::FormWindow(Form& form, Dispatch dispatch, const ClientArea::ViewMaker& makeView)
     : form_(form), dispatch_(std::move(dispatch)) {
     setObjectName(ToQString(form.Name()));
-    setWindowTitle(Translated(form, form.Caption()));
+    setWindowTitle(Translated(form.Name(), form.Caption()));
     setFont(ToQFont(form.font));
     setAttribute(Qt::WA_DeleteOnClose, false);
     if (form.Border() == BorderStyle::FixedToolWindow) {
@@ -62,16 +61,18 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch)
         connect(shortcut, &QShortcut::activated, this,
                 [this, action = command.action] { dispatch_(action); });
     }
-    client_ = std::make_unique<ClientArea>(form_, centralWidget(), ViewContext{font(), dispatch_});
+    client_ = std::make_unique<ClientArea>(form_, centralWidget(),
+                                           ViewContext{font(), dispatch_, form_.Name()}, makeView);
     const auto& controls = form_.Controls();
     if (std::any_of(controls.begin(), controls.end(),
                     [](const auto& control) { return control->meaning.changesAreNews; })) {
         announcer_ = std::make_unique<Announcer>(form_, centralWidget());
     }
-    InstallWindowKeys(*this, [this]() -> const ValueLabel* {
+    InstallWindowKeys(*this, [this] {
         const Control* focused = client_->ControlOf(focusWidget());
-        if (focused == nullptr || focused->meaning.copiedValue == nullptr) return nullptr;
-        return qobject_cast<const ValueLabel*>(client_->WidgetOf(*focused->meaning.copiedValue));
+        if (focused == nullptr || focused->meaning.copiedValue == nullptr) return;
+        const QWidget* value = client_->WidgetOf(*focused->meaning.copiedValue);
+        if (const auto* label = qobject_cast<const ValueLabel*>(value)) label->CopyWhole();
     });
     Sync();
 }

@@ -22,7 +22,8 @@ class FormWindow : public QMainWindow {
     Q_OBJECT
 
   public:
-    FormWindow(Form& form, Dispatch dispatch);
+    // makeView: where each kind of control gets its view.
+    FormWindow(Form& form, Dispatch dispatch, const ClientArea::ViewMaker& makeView);
 
     Form& Model() const { return form_; }
     QWidget* WidgetOf(const Control& control) const { return client_->WidgetOf(control); }

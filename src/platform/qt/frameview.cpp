@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frameview.h"
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 
 namespace platform::qt {
 

@@ -3,7 +3,7 @@
 
 #include <QAccessible>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 
 namespace platform::qt {
 

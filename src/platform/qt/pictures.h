@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "form.h"
+#include "iconimage.h"
 
 namespace platform::qt {
 

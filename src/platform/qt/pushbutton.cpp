@@ -4,7 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "keyboard.h"
+#include "heldkeys.h"
 
 namespace platform::qt {
 
@@ -16,11 +16,10 @@ PushButton::PushButton(QWidget* parent) : QPushButton(parent) {
 void PushButton::keyPressEvent(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool space = event->key() == Qt::Key_Space;
-    // The keypad's Enter comes with the keypad modifier; either Enter presses the button, and
-    // Space presses it as it goes down: X repeats a held key as releases and presses alike,
-    // and a press that is a repeat presses nothing.
+    // The keypad's Enter comes with the keypad modifier. Space counts as it goes down, as
+    // Enter does: X repeats a held key as releases and presses alike.
     if ((enter || space) && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        if (!IsHeldKeyRepeat(*event)) click();
+        emit KeyPressed(IsHeldKeyRepeat(*event));
         event->accept();
         return;
     }

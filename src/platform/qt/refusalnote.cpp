@@ -4,8 +4,6 @@
 #include <QLabel>
 #include <algorithm>
 
-#include "translation.h"
-
 namespace platform::qt {
 namespace {
 
@@ -14,8 +12,8 @@ constexpr int kLines = 16;  // the widest the note grows, in line heights of its
 
 }  // namespace
 
-RefusalNote::RefusalNote(const Form& form, QWidget* client)
-    : form_(form), client_(client), note_(new QLabel(client)), said_(form.Refusals()) {
+RefusalNote::RefusalNote(QWidget* client, int said)
+    : client_(client), note_(new QLabel(client)), said_(said) {
     note_->setObjectName("refusal");
     note_->setWordWrap(true);
     note_->setTextFormat(Qt::PlainText);
@@ -28,18 +26,16 @@ RefusalNote::RefusalNote(const Form& form, QWidget* client)
     note_->hide();
 }
 
-void RefusalNote::Sync(const std::function<QWidget*(const Control&)>& widgetOf) {
-    const Control* beside = form_.RefusedBeside();
-    QWidget* widget = beside != nullptr ? widgetOf(*beside) : nullptr;
-    if (widget == nullptr || !beside->Visible() || !beside->InReach()) {
-        if (!note_->isHidden()) note_->hide();
-        return;
+void RefusalNote::Hide() {
+    if (!note_->isHidden()) note_->hide();
+}
+
+void RefusalNote::Show(const QWidget& beside, int refusals, const std::function<QString()>& words) {
+    if (refusals != said_ || note_->isHidden()) {
+        said_ = refusals;
+        note_->setText(words());
     }
-    if (form_.Refusals() != said_ || note_->isHidden()) {
-        said_ = form_.Refusals();
-        note_->setText(TranslatedOnce(form_, form_.Refusal()));
-    }
-    PlaceBeside(*widget);
+    PlaceBeside(beside);
     note_->raise();
     if (note_->isHidden()) note_->show();
 }

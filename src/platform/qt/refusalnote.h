@@ -1,34 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QString>
 #include <functional>
-
-#include "form.h"
 
 class QLabel;
 class QWidget;
 
 namespace platform::qt {
 
-// Why the form refused the user's last action (Form::Refuse), in words beside the control it
-// was refused at: a note in the tooltip's colours over the client area, under that control,
-// or over it where the client ends below. It shows while the form refuses and the control is
-// in sight, takes no click and covers what it must for a moment only: the next key, click or
-// change ends it.
+// Why the form refused the user's last action (Form::Refuse), in words beside the widget of the
+// control it was refused at: a note in the tooltip's colours over the client area, under that
+// widget, or over it where the client ends below. It shows while the form refuses and the
+// control is in sight, takes no click and covers what it must for a moment only: the next
+// key, click or change ends it.
 class RefusalNote {
   public:
-    RefusalNote(const Form& form, QWidget* client);
+    // `said`: how many refusals the form has said before (Form::Refusals).
+    RefusalNote(QWidget* client, int said);
 
-    // After each sync, and as the client changes size. widgetOf: the widget of a control.
-    void Sync(const std::function<QWidget*(const Control&)>& widgetOf);
+    // After each sync, and as the client changes size: the refusal as the form holds it now,
+    // its words asked for only where they are news.
+    void Show(const QWidget& beside, int refusals, const std::function<QString()>& words);
+    void Hide();
 
   private:
     void PlaceBeside(const QWidget& widget);
 
-    const Form& form_;
     QWidget* client_;
     QLabel* note_;
-    int said_ = 0;  // the form's count of refusals, as last shown
+    int said_;  // the form's count of refusals, as last shown
 };
 
 }  // namespace platform::qt

@@ -6,7 +6,8 @@
 
 #include "accessibility.h"
 #include "fonts.h"
-#include "keyboard.h"
+#include "heldkeys.h"
+#include "viewfactory.h"
 
 namespace platform::qt {
 
@@ -29,8 +30,8 @@ void Renderer::ShowWindow(Form& form) {
     QPointer<FormWindow>& window = windows_[&form];
     const bool opening = window == nullptr;
     if (opening) {
-        window =
-            new FormWindow(form, [this](const std::function<void()>& action) { Dispatch(action); });
+        window = new FormWindow(
+            form, [this](const std::function<void()>& action) { Dispatch(action); }, &MakeView);
     }
     window->Sync();
     FormWindow* owner = form.Owner() ? WindowOf(*form.Owner()) : nullptr;

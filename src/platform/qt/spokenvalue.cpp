@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "language.h"
 #include "textfit.h"
-#include "translation.h"
 
 namespace platform::qt {
 

@@ -4,7 +4,7 @@
 #include <QLineEdit>
 #include <algorithm>
 
-#include "accessibility.h"
+#include "accessiblemarks.h"
 
 namespace platform::qt {
 

@@ -12,96 +12,16 @@
 #include <optional>
 #include <utility>
 
-#include "keyboard.h"
+#include "boxevents.h"
+#include "heldkeys.h"
+#include "keyinbox.h"
+#include "language.h"
 #include "pastednumber.h"
 #include "qtstrings.h"
-#include "translation.h"
 #include "valueedit.h"
 
 namespace platform::qt {
 namespace {
-
-// Text that an input method commits whole is typed key by key, so it passes the same rules
-// as typed text ("6*7" chooses the operator and moves on); each key goes where the focus is
-// by then. Composing, and a commit that replaces text, stay the input method's.
-bool CommitAsKeys(const QInputMethodEvent& event) {
-    if (event.commitString().isEmpty() || !event.preeditString().isEmpty() ||
-        event.replacementLength() != 0) {
-        return false;
-    }
-    for (const QChar c : event.commitString()) {
-        QWidget* focused = QApplication::focusWidget();
-        if (focused == nullptr) break;
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(focused, &press);
-        QApplication::sendEvent(focused, &release);
-    }
-    return true;
-}
-
-// Raises a text box's Click when the user clicks into it, after the box has placed its caret,
-// and tells the box when the user enters and leaves it. (Focus that goes only for a while, to
-// another window, a popup menu or the menu bar, does not leave it: the box is as it was when
-// focus comes back.) A key goes to onKey first, which tells whether it dealt with it, the
-// edit's own handling included where onKey passed the key on to the edit. onLeaving hears
-// focus go before the edit does; onBack, focus come back from the menu bar after it.
-class BoxEvents : public QObject {
-  public:
-    BoxEvents(QObject* parent, std::function<void()> onClick, std::function<void(bool)> onFocus,
-              std::function<bool(QKeyEvent&)> onKey, std::function<void()> onLeaving,
-              std::function<void()> onBack)
-        : QObject(parent),
-          onClick_(std::move(onClick)),
-          onFocus_(std::move(onFocus)),
-          onKey_(std::move(onKey)),
-          onLeaving_(std::move(onLeaving)),
-          onBack_(std::move(onBack)) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        switch (event->type()) {
-            case QEvent::KeyPress:
-                if (onKey_(*static_cast<QKeyEvent*>(event))) return true;
-                break;
-            case QEvent::InputMethod:
-                if (CommitAsKeys(*static_cast<QInputMethodEvent*>(event))) return true;
-                break;
-            case QEvent::MouseButtonRelease:
-                if (static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
-                watched->event(event);
-                onClick_();
-                return true;
-            case QEvent::FocusIn:
-                onFocus_(true);
-                if (static_cast<QFocusEvent*>(event)->reason() == Qt::MenuBarFocusReason) {
-                    watched->event(event);
-                    onBack_();
-                    return true;
-                }
-                break;
-            case QEvent::FocusOut: {
-                onLeaving_();
-                const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-                if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                    reason != Qt::MenuBarFocusReason) {
-                    onFocus_(false);
-                }
-                break;
-            }
-            default:
-                break;
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-  private:
-    std::function<void()> onClick_;
-    std::function<void(bool)> onFocus_;
-    std::function<bool(QKeyEvent&)> onKey_;
-    std::function<void()> onLeaving_;
-    std::function<void()> onBack_;
-};
 
 // A position in a text in bytes of its UTF-8 form, and back.
 std::size_t Utf8Position(const QString& text, qsizetype at) {
@@ -260,7 +180,7 @@ void TextBoxView::ShowReading() {
         said = readAsSaid_.arg(value);
         line = QStringLiteral("= ") + value;
     } else if (!mark_.empty()) {
-        said = TranslatedOnce(box_.Owner(), mark_);
+        said = TranslatedOnce(mark_);
         line = reading_->fontMetrics().elidedText(said, Qt::ElideRight, ReadingWidth());
     }
     edit_->setToolTip(readAs_.empty() ? said : QString());

@@ -26,7 +26,7 @@ class TextBoxView : public ControlView {
     bool TakesFocusByClick() const override { return true; }
     // Focus back in the box with the caret and selection it was left with, where its text is
     // unchanged since.
-    void Resume();
+    void Resume() override;
 
   protected:
     bool SyncContent() override;

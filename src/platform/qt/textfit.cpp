@@ -160,6 +160,40 @@ QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps) {
     return font;
 }
 
+ScrolledCuts CutsOfScrolledText(const QString& text, const QFontMetrics& metrics, int origin,
+                                int left, int shownEnd, int ellipsis) {
+    auto x = [&](qsizetype at) { return origin + metrics.horizontalAdvance(text.left(at)); };
+    ScrolledCuts cuts;
+    if (origin < left) {
+        qsizetype first = text.size();
+        for (qsizetype low = 0, high = text.size(); low <= high;) {
+            const qsizetype middle = (low + high) / 2;
+            if (x(middle) >= left + ellipsis) {
+                first = middle;
+                high = middle - 1;
+            } else {
+                low = middle + 1;
+            }
+        }
+        while (first < text.size() && CutAtOrBefore(text, first) != first) ++first;
+        cuts.first = first;
+    }
+    if (x(text.size()) > shownEnd) {
+        qsizetype last = 0;
+        for (qsizetype low = 0, high = text.size(); low <= high;) {
+            const qsizetype middle = (low + high) / 2;
+            if (x(middle) + ellipsis <= shownEnd) {
+                last = middle;
+                low = middle + 1;
+            } else {
+                high = middle - 1;
+            }
+        }
+        cuts.last = CutAtOrBefore(text, last);
+    }
+    return cuts;
+}
+
 int ShownWidth(const QWidget& widget) {
     int shown = widget.width();
     int left = 0;  // the widget's left edge in the parent reached so far

@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QSize>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
@@ -43,6 +44,17 @@ QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps);
 
 // The nearest place at or before `at` where a cut splits no character (grapheme cluster).
 qsizetype CutAtOrBefore(const QString& text, qsizetype at);
+
+// Where a line scrolled to show its caret cuts a text drawn from `origin` (pixels; the text
+// begins there) at the band's `left` and `shownEnd`, each cut to be marked with a "…" of
+// `ellipsis` pixels that splits no character: the first character that shows whole after the
+// left mark, and the end of the last before the right mark. Empty: not cut at that side.
+struct ScrolledCuts {
+    std::optional<qsizetype> first;
+    std::optional<qsizetype> last;
+};
+ScrolledCuts CutsOfScrolledText(const QString& text, const QFontMetrics& metrics, int origin,
+                                int left, int shownEnd, int ellipsis);
 
 // How many pixels of a widget, from its left edge, its window shows: its width, or less where
 // the window, narrowed, cuts it. The room a value drawn in it has at most.

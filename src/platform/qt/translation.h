@@ -1,57 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QCoreApplication>
-#include <QLocale>
 #include <QString>
-#include <QTranslator>
-#include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
-#include "form.h"
+#include "translatable.h"
 
 namespace platform::qt {
 
 // A text of a form's description as the user's language has it: translated in the form's
-// context (its name), as it was marked. Untranslated, or English, it is the text itself. Only
-// for the texts a form describes: never for values. (A number in a caption is its
-// captionArgument, put in after.)
-QString Translated(const Form& form, const Text& text);
+// context (`context`, its name), as it was marked. Untranslated, or English, it is the text
+// itself. Only for the texts a form describes: never for values. (A number in a caption is
+// its captionArgument, put in after.)
+QString Translated(const std::string& context, const Text& text);
 
 // The same, looked up once per language and text: for the paths that run at each keystroke or
 // announcement (why a value is kept, what it was read from). A language change forgets them.
-QString TranslatedOnce(const Form& form, const Text& text);
-
-// A text of the program's own code (its translate call, which lupdate finds) made once per
-// language and key, likewise: TranslatedOnce("digits", n, [&] { return translate(...); }).
-QString TranslatedOnce(const char* key, int n, const std::function<QString()>& translate);
-
-// The program's translation for the user's language (LANGUAGE, LANG), as LoadTranslations
-// installs it; none for English or a language without one. Needs no application.
-std::unique_ptr<QTranslator> ProgramTranslation(const QLocale& locale = QLocale::system());
-
-// Looks a marked text up in the program's translation for the language, as UTF-8, the
-// English where it has none: for what is said before an application exists (the command
-// line, read before Qt looks for a display).
-std::function<std::string(const char* context, const char* english)> TranslationWithoutApplication(
-    const QLocale& locale = QLocale::system());
-
-// Installs the program's translation for the user's language (LANGUAGE, LANG), if it is not
-// English, and Qt's own in the same language as the first context menu opens; a language
-// without a translation of the program stays English throughout. Before any window. Returns
-// the program's translation it installed, owned by the application; a later call replaces
-// Qt's.
-std::vector<QTranslator*> LoadTranslations(QCoreApplication& app,
-                                           const QLocale& locale = QLocale::system());
-
-// How a description is followed by what is added to it ("Answer: Cannot divide by zero"), as
-// the language punctuates it; translated once, for the views to keep.
-QString DescriptionAddition();
-
-// The language the windows are in: the one LoadTranslations installed, in the session's
-// territory where the session is in that language; else English.
-QLocale WindowLanguage();
+QString TranslatedOnce(const std::string& context, const Text& text);
 
 }  // namespace platform::qt

@@ -30,12 +30,6 @@ constexpr qsizetype kLongestMarked = 4096;
 
 const QString kCutMark = QStringLiteral("\u2026");
 
-// The place after the character that `at` lies within.
-qsizetype NextCutAfter(const QString& text, qsizetype at) {
-    while (at < text.size() && CutAtOrBefore(text, at) != at) ++at;
-    return at;
-}
-
 }  // namespace
 
 ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
@@ -235,36 +229,11 @@ void ValueEdit::MarkCuts(QPainter& painter, const Line& line) const {
         painter.setPen((selected ? colours.highlightedText() : colours.text()).color());
         painter.drawText(QPointF(at, baseline.y()), kCutMark);
     };
-    // Cut at the left: "…" before the first character that shows whole after it.
-    if (origin < line.contents.left()) {
-        qsizetype first = value.size();
-        for (qsizetype low = 0, high = value.size(); low <= high;) {
-            const qsizetype middle = (low + high) / 2;
-            if (x(middle) >= line.contents.left() + ellipsis) {
-                first = middle;
-                high = middle - 1;
-            } else {
-                low = middle + 1;
-            }
-        }
-        first = NextCutAfter(value, first);
-        mark(line.contents.left(), x(first), x(first) - ellipsis, first - 1);
-    }
-    // Cut at the right: "…" after the last character that shows whole before it.
-    if (x(value.size()) > line.shownEnd) {
-        qsizetype last = 0;
-        for (qsizetype low = 0, high = value.size(); low <= high;) {
-            const qsizetype middle = (low + high) / 2;
-            if (x(middle) + ellipsis <= line.shownEnd) {
-                last = middle;
-                low = middle + 1;
-            } else {
-                high = middle - 1;
-            }
-        }
-        last = CutAtOrBefore(value, last);
-        mark(x(last), line.contents.right() + 1, x(last), last);
-    }
+    const ScrolledCuts cuts =
+        CutsOfScrolledText(value, metrics, origin, line.contents.left(), line.shownEnd, ellipsis);
+    if (cuts.first)
+        mark(line.contents.left(), x(*cuts.first), x(*cuts.first) - ellipsis, *cuts.first - 1);
+    if (cuts.last) mark(x(*cuts.last), line.contents.right() + 1, x(*cuts.last), *cuts.last);
 }
 
 }  // namespace platform::qt

@@ -3,9 +3,9 @@
 
 #include <QStringList>
 
+#include "language.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"
-#include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
 
@@ -16,8 +16,8 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
       label_(label),
       drawn_(static_cast<ValueLabel*>(Widget())),
       // The fixed texts translated once: a value's change, a keystroke's, translates nothing.
-      description_(Translated(label.Owner(), label.meaning.accessibleDescription)),
-      toolTip_(Translated(label.Owner(), label.look.toolTip)),
+      description_(Translated(label.meaning.accessibleDescription)),
+      toolTip_(Translated(label.look.toolTip)),
       addition_(DescriptionAddition()) {
     if (label.look.border) drawn_->SetBorder();
 }
@@ -30,11 +30,11 @@ bool ValueView::SyncContent() {
     caption_ = label_.Caption();
     if (label_.StaleReason() != staleReason_) {
         staleReason_ = label_.StaleReason();
-        stale_ = TranslatedOnce(label_.Owner(), staleReason_);
+        stale_ = TranslatedOnce(staleReason_);
     }
     if (label_.Note() != noteSource_) {
         noteSource_ = label_.Note();
-        note_ = TranslatedOnce(label_.Owner(), noteSource_);
+        note_ = TranslatedOnce(noteSource_);
     }
     // An empty value has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) {

@@ -62,21 +62,4 @@ std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
     return std::move(maker.made);
 }
 
-int Layer(Kind kind) {
-    switch (kind) {
-        case Kind::Label:
-        case Kind::Image:
-            return 0;
-        case Kind::TextBox:
-        case Kind::Frame:
-            return 1;
-        case Kind::CommandButton:
-        case Kind::OptionButton:
-            return 2;
-    }
-    return 0;
-}
-
-bool GroupsOnWindow(Kind kind) { return kind == Kind::OptionButton; }
-
 }  // namespace platform::qt

@@ -14,12 +14,4 @@ namespace platform::qt {
 std::unique_ptr<ControlView> MakeView(Control& control, QWidget* parent,
                                       const ViewContext& context);
 
-// The layer a kind is drawn in, bottom first: buttons over text boxes and frames, those over
-// labels and pictures.
-int Layer(Kind kind);
-
-// Whether controls of this kind that lie on the window itself, not in a frame, form one
-// group, as those in a frame do.
-bool GroupsOnWindow(Kind kind);
-
 }  // namespace platform::qt

@@ -13,11 +13,10 @@
 #include <vector>
 
 #include "agreement.h"
+#include "coverage.h"
 #include "invariants.h"
 #include "qtcalc.h"
-#include "reach.h"
 #include "twips.h"
-#include "viewfactory.h"
 
 namespace {
 
@@ -516,7 +515,7 @@ namespace {
 // assistive technology and takes focus, edits and presses; partly or wholly out of it, none
 // of these. The window is shrunk until each kind has been seen in every sight.
 TEST(Accessibility, ReachHoldsForEveryKind) {
-    using Sight = platform::qt::ControlView::Sight;
+    using Sight = platform::Sight;
     QtCalc calc;
     calc.Window().activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&calc.Window()));

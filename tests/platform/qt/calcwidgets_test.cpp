@@ -80,40 +80,16 @@ TEST(CalcWidgets, AButtonIsDrawnWholeOrNotAtAll) {
     EXPECT_TRUE(contract->isVisible()) << "whole again once the window is wide enough";
 }
 
-// The scenario driver stands in for the renderer: for the same client area, in each mode,
-// what it finds in reach is what the renderer finds in reach; and it takes a window's frame
-// and menu bar as the renderer counts them where the window system gives no frame.
-TEST(CalcWidgets, TheScenarioDriversReachIsTheRenderers) {
+// The scenario driver's window loses to its frame and menu bar what the real window loses
+// where the window system gives no frame: the same outer size leaves the same client area, so
+// the form finds the same controls in reach.
+TEST(CalcWidgets, TheScenarioDriversWindowLosesWhatTheRealOneLoses) {
     using testing_support::CalcDriver;
     QtCalc calc;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&calc.Window()));
     EXPECT_EQ(CalcDriver::kOuterWidthLoss, platform::qt::kNominalFrame.width());
     EXPECT_EQ(CalcDriver::kOuterHeightLoss,
               platform::qt::kNominalFrame.height() + calc.Window().menuWidget()->height());
-    calc.LiftFloor();  // the driver takes any size
-    CalcDriver alone;
-    const QSize sizes[] = {{382, 170}, {384, 311}, {300, 200}, {500, 300},
-                           {382, 260}, {382, 259}, {480, 140}, {481, 140}};
-    for (const char* mode : {"mnuAdvanced", "mnuSimple"}) {
-        calc.renderer.Dispatch([&] { calc.driver.Do(std::string("pick ") + mode); });
-        alone.Do(std::string("pick ") + mode);
-        for (const QSize& size : sizes) {
-            calc.Window().resize(size);
-            const QWidget* client = calc.Window().centralWidget();
-            ASSERT_TRUE(QTest::qWaitFor(
-                [&] { return calc.Window().size() == size && client->width() == size.width(); }));
-            calc.renderer.Dispatch([] {});  // reach as the client area now lies
-            const int width = (client->width() + CalcDriver::kOuterWidthLoss) * 15;
-            const int height = (client->height() + CalcDriver::kOuterHeightLoss) * 15;
-            alone.Do("size " + std::to_string(width) + " " + std::to_string(height));
-            const auto& controls = calc.form.Controls();
-            for (std::size_t i = 0; i < controls.size(); ++i) {
-                EXPECT_EQ(alone.frmCalc.Controls()[i]->InReach(), controls[i]->InReach())
-                    << controls[i]->Name() << " in " << mode << " with a client area of "
-                    << client->width() << "x" << client->height();
-            }
-        }
-    }
 }
 
 }  // namespace

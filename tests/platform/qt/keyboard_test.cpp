@@ -5,6 +5,8 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QEnterEvent>
+#include <QFontMetrics>
 #include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -814,6 +816,60 @@ void TriggerAndClose(QAction* action) {
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     action->trigger();
     if (menu != nullptr) menu->close();
+}
+
+// Part of an answer is selected with the mouse, as in any text: dragged over from before its
+// first digit, the first digits are selected, and the answer has focus to copy them.
+TEST(Keyboard, PartOfAnAnswerIsSelectedWithTheMouse) {
+    ActiveCalc calc;
+    calc.Type("123456+1");
+    platform::qt::ValueLabel* answer = calc.ValueBox(calc.form.lblOutput);
+    ASSERT_EQ(answer->text(), "123457");
+    const QFontMetrics metrics(answer->font());
+    const int band = answer->contentsRect().top() + metrics.height() / 2;
+    const QPoint from(1, band);
+    const QPoint to(
+        answer->contentsRect().left() + answer->indent() + metrics.horizontalAdvance("123457") / 2,
+        band);
+    // The pointer comes over it, as a hand moves it there (told straight: a test's pointer may
+    // already stand where the answer is).
+    QEnterEvent enter(from, answer->mapTo(answer->window(), from), answer->mapToGlobal(from));
+    QApplication::sendEvent(answer, &enter);
+    QTest::mousePress(answer, Qt::LeftButton, {}, from);
+    QTest::mouseMove(answer, to);
+    QTest::mouseRelease(answer, Qt::LeftButton, {}, to);
+    const QString selected = answer->selectedText();
+    EXPECT_FALSE(selected.isEmpty());
+    EXPECT_LT(selected.size(), 6) << selected.toStdString();
+    EXPECT_TRUE(QString("123457").startsWith(selected)) << selected.toStdString();
+    EXPECT_TRUE(answer->hasFocus());
+}
+
+// Ctrl+Shift+C copies the value that the focused control copies; with focus on a control that
+// copies none (Reset) or on nothing, it copies nothing and leaves the clipboard as it was.
+TEST(Keyboard, CopyingTheFocusedValueWhereThereIsNone) {
+    ActiveCalc calc;
+    calc.Type("6*7");
+    const struct {
+        const char* focus;
+        std::function<void()> put;
+        const char* clipboard;
+    } cases[] = {
+        {"Second Value", [&] { calc.Edit(calc.form.txtInput2)->setFocus(); }, "42"},
+        {"Reset", [&] { calc.Window().WidgetOf(calc.form.cmdReset)->setFocus(); }, "before"},
+        {"nothing",
+         [&] {
+             if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+         },
+         "before"},
+    };
+    for (const auto& c : cases) {
+        QApplication::clipboard()->setText("before");
+        c.put();
+        QTest::keyClick(calc.Window().windowHandle(), Qt::Key_C,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::clipboard()->text().toStdString(), c.clipboard) << c.focus;
+    }
 }
 
 // The calculator's own copies paste back as themselves in a language whose notation reads

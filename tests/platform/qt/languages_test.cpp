@@ -27,11 +27,11 @@
 
 #include "announcer.h"
 #include "coverage.h"
-#include "keyboard.h"
+#include "language.h"
+#include "menubar.h"
 #include "pastednumber.h"
 #include "qtcalc.h"
 #include "spokenvalue.h"
-#include "translation.h"
 #include "twips.h"
 #include "valuelabel.h"
 #include "windowlanguage.h"

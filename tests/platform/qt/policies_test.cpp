@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The renderer's rules that are plain arithmetic: what covers a label, what a window's frame
-// counts as, where a window opens over its owner, what is in reach, and how a value is fitted into
+// counts as, where a window opens over its owner, and how a value is fitted into
 // a width.
 #include <gtest/gtest.h>
 
@@ -18,7 +18,6 @@
 #include "label.h"
 #include "pastednumber.h"
 #include "placement.h"
-#include "reach.h"
 #include "spokenvalue.h"
 #include "textbox.h"
 #include "textfit.h"
@@ -134,32 +133,6 @@ TEST(Placement, AWindowOpensOverItsOwnerWithinTheAvailableArea) {
     for (const Case& c : cases) {
         EXPECT_EQ(PlacedFrame(c.frame, c.owner, available), c.at) << c.what;
     }
-}
-
-TEST(Reach, OnlyWhatIsWhollyInTheVisibleClientIsInReach) {
-    const QRect client(0, 0, 384, 115);  // the client of Simple mode
-    struct Case {
-        const char* what;
-        QRect area;
-        ControlView::Sight sight;
-    };
-    const Case cases[] = {
-        {"First Value", QRect(48, 16, 73, 51), ControlView::Sight::Whole},
-        {"at the very edge", QRect(0, 0, 384, 115), ControlView::Sight::Whole},
-        {"cut by the bottom edge", QRect(48, 100, 73, 51), ControlView::Sight::Partly},
-        {"cut by the right edge", QRect(376, 8, 105, 25), ControlView::Sight::Partly},
-        {"below the window", QRect(296, 160, 25, 25), ControlView::Sight::None},
-        {"just below", QRect(0, 115, 10, 10), ControlView::Sight::None},
-        {"one pixel below the bottom edge", QRect(0, 106, 10, 10), ControlView::Sight::Partly},
-        {"ending on the bottom edge", QRect(0, 105, 10, 10), ControlView::Sight::Whole},
-        {"one pixel beyond the right edge", QRect(375, 0, 10, 10), ControlView::Sight::Partly},
-        {"ending on the right edge", QRect(374, 0, 10, 10), ControlView::Sight::Whole},
-        {"one pixel left of the client", QRect(-1, 0, 10, 10), ControlView::Sight::Partly},
-        {"one pixel above the client", QRect(0, -1, 10, 10), ControlView::Sight::Partly},
-        {"just beyond the right edge", QRect(384, 0, 10, 10), ControlView::Sight::None},
-        {"beyond the right edge", QRect(400, 8, 25, 25), ControlView::Sight::None},
-    };
-    for (const Case& c : cases) EXPECT_EQ(SightOf(c.area, client), c.sight) << c.what;
 }
 
 // Fitting any text into a width: it fits, or is visibly shortened and still fits; the cut

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -478,6 +479,27 @@ TEST(Values, TheSelectedOperatorIsUnmistakable) {
                 << name << " at " << at.x() << "," << at.y() << ": "
                 << downFace.name().toStdString() << " against " << upFace.name().toStdString();
         }
+    }
+}
+
+// An operator that is not selected is drawn as the desktop's buttons are, its caption on its
+// face, in every palette.
+TEST(Values, UnselectedOperatorsAreDrawn) {
+    QtCalc calc;
+    Act(calc, "click optMultiply");
+    for (const auto& [name, palette] : Palettes()) {
+        QPushButton* button = calc.Button(calc.form.optAdd);
+        button->setPalette(palette);
+        const QImage up = button->grab().toImage();
+        const int inset = int(5 * up.devicePixelRatio());
+        const QColor face = up.pixelColor(inset, inset);
+        double caption = 1.0;  // the most that a pixel of the middle stands out from the face
+        for (int y = up.height() / 4; y < up.height() * 3 / 4; ++y) {
+            for (int x = up.width() / 4; x < up.width() * 3 / 4; ++x) {
+                caption = std::max(caption, platform::qt::ContrastRatio(up.pixelColor(x, y), face));
+            }
+        }
+        EXPECT_GE(caption, 3.0) << name << ": the caption on the face";
     }
 }
 

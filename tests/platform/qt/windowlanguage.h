@@ -6,7 +6,7 @@
 #include <QTranslator>
 #include <vector>
 
-#include "translation.h"
+#include "language.h"
 
 // The windows in a language for the life of the fixture, loaded as the program loads it;
 // English again afterwards.

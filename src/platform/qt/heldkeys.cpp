@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "heldkeys.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QList>
+#include <QWidget>
+
+namespace platform::qt {
+
+namespace {
+
+// The keys pressed and not yet released, as the application hears them.
+class HeldKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool IsRepeat(const QKeyEvent& event) const {
+        return &event == lastPress_ ? lastRepeat_ : event.isAutoRepeat();
+    }
+    // The press goes on to `to` as the press it is: weighed already, not once more there.
+    void Forward(QKeyEvent& event, QWidget& to) {
+        forwarding_ = &event;
+        QApplication::sendEvent(&to, &event);
+        forwarding_ = nullptr;
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A press passes the window and the widgets it propagates to as one event: it is
+        // weighed once, where it arrives first (the focus, else the window itself).
+        if (event->type() == QEvent::KeyPress && event != forwarding_ && watched == Receiver()) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            const quint32 id = Id(*key);
+            // X repeats a held key as a release and a press at one instant, flagged as a
+            // repeat only at times: no hand lets go and presses again within a millisecond.
+            const bool pressedAgainAtOnce =
+                key->nativeScanCode() != 0 && id == released_ && key->timestamp() == releasedAt_;
+            lastPress_ = key;
+            lastRepeat_ = key->isAutoRepeat() || down_.contains(id) || pressedAgainAtOnce;
+            if (!down_.contains(id)) down_.append(id);
+        } else if (event->type() == QEvent::KeyPress && event == forwarding_) {
+            lastPress_ = static_cast<QKeyEvent*>(event);
+        } else if (event->type() == QEvent::KeyRelease) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!key->isAutoRepeat()) {
+                down_.removeAll(Id(*key));
+                released_ = Id(*key);
+                releasedAt_ = key->timestamp();
+            }
+        } else if (event->type() == QEvent::ApplicationDeactivate) {
+            down_.clear();  // released elsewhere, unheard
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    static quint32 Id(const QKeyEvent& key) {
+        return key.nativeScanCode() != 0 ? key.nativeScanCode() : quint32(key.key());
+    }
+    static QObject* Receiver() {
+        if (QWidget* focused = QApplication::focusWidget()) return focused;
+        return QApplication::activeWindow();
+    }
+    QList<quint32> down_;
+    const QKeyEvent* lastPress_ = nullptr;
+    bool lastRepeat_ = false;
+    const QEvent* forwarding_ = nullptr;
+    quint32 released_ = 0;  // the key last released, and when
+    quint64 releasedAt_ = 0;
+};
+
+}  // namespace
+
+namespace {
+
+HeldKeys* Held() {
+    static HeldKeys* held = [] {
+        auto* keys = new HeldKeys(QApplication::instance());
+        QApplication::instance()->installEventFilter(keys);
+        return keys;
+    }();
+    return held;
+}
+
+}  // namespace
+
+void WatchHeldKeys() { Held(); }
+
+bool IsHeldKeyRepeat(const QKeyEvent& event) { return Held()->IsRepeat(event); }
+
+void ForwardKeyPress(QKeyEvent& event, QWidget& to) { Held()->Forward(event, to); }
+
+}  // namespace platform::qt

@@ -1,0 +1,61 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "windowkeys.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QShortcut>
+#include <utility>
+
+namespace platform::qt {
+
+namespace {
+
+// Escape closes a menu of the menu bar and leaves the menu bar too: Qt would keep the menu
+// bar highlighted, with focus, and the next keys would go there.
+class EscapeLeavesMenus : public QObject {
+  public:
+    explicit EscapeLeavesMenus(QMenuBar& bar) : QObject(&bar), bar_(bar) {}
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress ||
+            static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape) {
+            return false;
+        }
+        watched->event(event);
+        if (bar_.hasFocus()) {
+            // The menu bar's own Escape gives focus back to where it was; straight to it, as
+            // no key the user holds.
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            static_cast<QObject&>(bar_).event(&escape);
+        }
+        return true;
+    }
+
+  private:
+    QMenuBar& bar_;
+};
+
+}  // namespace
+
+void InstallWindowKeys(QMainWindow& window, std::function<void()> copyFocusedValue) {
+    if (window.menuWidget() != nullptr) {
+        auto* escape = new EscapeLeavesMenus(*window.menuBar());
+        for (QAction* action : window.menuBar()->actions()) {
+            if (action->menu() != nullptr) action->menu()->installEventFilter(escape);
+        }
+    }
+    auto* menus = new QShortcut(QKeySequence(Qt::Key_F10), &window);
+    QObject::connect(menus, &QShortcut::activated, &window, [&window] {
+        if (window.menuWidget() != nullptr && !window.menuBar()->actions().isEmpty()) {
+            window.menuBar()->setActiveAction(window.menuBar()->actions().first());
+        }
+    });
+    auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
+    QObject::connect(copy, &QShortcut::activated, &window, std::move(copyFocusedValue));
+}
+
+}  // namespace platform::qt

@@ -134,6 +134,12 @@
         <translation>Trop grand pour être calculé</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>Not a number</source>
+        <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
+        <translation>Ce n’est pas un nombre</translation>
+    </message>
+    <message>
         <location filename="../src/calc/frmcalc.cpp" line="+20"/>
         <source>Recalls memory and pastes it into active text box</source>
         <extracomment>Tooltip of the MR buttons beside the value boxes</extracomment>
@@ -470,7 +476,7 @@
         <translation>Enregistré</translation>
     </message>
     <message>
-        <location filename="../src/calc/store.cpp" line="+73"/>
+        <location filename="../src/calc/store.cpp" line="+77"/>
         <source>Saved equations:</source>
         <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
         <translation>Historique&#xa0;:</translation>
@@ -509,7 +515,7 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+69"/>
+        <location filename="../src/calc/keyentry.cpp" line="+75"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;1</translation>
@@ -517,23 +523,29 @@
     <message>
         <location line="+4"/>
         <source>Enlarge the window to reach equation two</source>
-        <extracomment>Said beside a value box where an operator key was typed while equation two lies outside the window (made too small to show it): a short instruction</extracomment>
+        <extracomment>Said beside a value box where an operator key was typed while equation two&apos;s operators lie outside the window (made too small to show them): a short instruction</extracomment>
         <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>A number has only one decimal point</source>
+        <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
+        <translation>Un nombre n’a qu’un seul séparateur décimal</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/frmcalc.h" line="+65"/>
         <source>Choose an operator for equation one first</source>
-        <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation one&apos;s answer shows no number while a value is typed and no operator chosen (its tooltip, and said after the answer&apos;s name): a short instruction</extracomment>
         <translation>Choisissez d’abord une fonction pour le calcul&#xa0;1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose an operator for equation two first</source>
-        <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation two&apos;s answer shows no number while Third Value holds one and no operator is chosen, and why &quot;upload to eq1&quot; does nothing then: a short instruction</extracomment>
         <translation>Choisissez d’abord une fonction pour le calcul&#xa0;2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/calc/keyentry.cpp" line="+4"/>
         <source>Only part of this value is read: mend it first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds a number followed by other characters (&quot;5x&quot;), of which only the number is read (see &quot;Read as %1&quot;)</extracomment>
         <translation>Cette valeur n’est interprétée qu’en partie&#xa0;: corrigez-la d’abord</translation>

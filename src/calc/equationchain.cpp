@@ -56,13 +56,22 @@ std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op
     return result;
 }
 
+//: Said beside a value box where a text that is no number went in (pasted "(5)", "nan",
+//: "0x10", or a letter typed alone): the box holds 0 instead
+const char* const kNotANumber = QT_TRANSLATE_NOOP("frmCalc", "Not a number");
+
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
-// divided by. An answer that the equation does not have keeps its text, marked as stale.
-void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
+// divided by. An answer that the equation does not have keeps its text, marked as stale; with
+// no operator, it has none yet (`noOperatorYet` says why, empty where nothing is typed).
+void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer,
+               const char* noOperatorYet) {
     const OptionButton* op = group.Selected();
-    if (op == nullptr) return;
-    const double b = LenientValue(operandBox.Text());
+    if (op == nullptr) {
+        answer.SetStale(noOperatorYet);
+        return;
+    }
+    const double b = FactsOf(operandBox).number;
     if (op == &group.divide && b == 0) {
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
@@ -80,10 +89,14 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
 }  // namespace
 
 void FrmCalc::ApplyZeroRule(TextBox& box) {
-    if (LenientValue(box.Text()) != 0) return;
+    const std::string text = box.Text();
+    if (LenientValue(text) != 0) return;
     // "-", "." or "0." on its way to "-5" or "0.5" stays while the user types, or is about to.
-    if ((box.HasFocus() || FocusRequest() == &box) && IsNumberBeingTyped(box.Text())) return;
+    if ((box.HasFocus() || FocusRequest() == &box) && IsNumberBeingTyped(text)) return;
     box.SetText("0");
+    // A text that is no number goes in as nothing, and says so.
+    const bool blank = text.find_first_not_of(" \t\n") == std::string::npos;
+    if (!blank && !StrictValue(text) && !IsNumberBeingTyped(text)) Refuse(box, kNotANumber);
 }
 
 // Each value box says what it reads as where that is only its start, but for a number still
@@ -111,19 +124,32 @@ void FrmCalc::CarryInto(TextBox& box, std::string text, const ValueFacts& facts)
 }
 
 void FrmCalc::RecomputeEquationOne() {
-    Recompute(firstGroup, LenientValue(txtInput1.Text()), txtInput2, lblOutput);
-    lblOutputb.SetStale(lblOutput.StaleReason());  // "First Answer" shows the same text
+    const ValueFacts first = FactsOf(txtInput1);
+    const bool typed = first.number != 0 || FactsOf(txtInput2).number != 0;
+    Recompute(firstGroup, first.number, txtInput2, lblOutput, typed ? kChooseFirstOperator : "");
+    const ValueFacts answer = FactsOf(lblOutput);
+    lblOutputb.SetStale(answer.kept);  // "First Answer" shows the same text
     // A kept answer changes no caption, so equation two hears of it here.
-    if (!lblOutput.StaleReason().empty()) RecomputeEquationTwo();
+    if (!answer.Usable()) RecomputeEquationTwo();
 }
 
 void FrmCalc::RecomputeEquationTwo() {
     // An answer kept from before is no operand: the second answer is kept too, for its reason.
-    if (!lblOutput.StaleReason().empty() && secondGroup.Selected() != nullptr) {
-        lblOutput2.SetStale(lblOutput.StaleReason());
+    const ValueFacts first = FactsOf(lblOutput);
+    if (!first.Usable() && secondGroup.Selected() != nullptr) {
+        lblOutput2.SetStale(first.kept);
         return;
     }
-    Recompute(secondGroup, LenientValue(lblOutput.Caption()), txtInput3, lblOutput2);
+    const bool typed = FactsOf(txtInput3).number != 0;
+    Recompute(secondGroup, first.number, txtInput3, lblOutput2, typed ? kChooseSecondOperator : "");
+}
+
+bool FrmCalc::EquationTwoInSight() const {
+    if (mnuSimple.Checked() || !txtInput3.InReach()) return false;
+    for (const OptionButton* op : {&optAdd2, &optSubtract2, &optMultiply2, &optDivide2}) {
+        if (!op->InReach()) return false;
+    }
+    return true;
 }
 
 void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus) {
@@ -207,6 +233,21 @@ bool FrmCalc::Upload(const Control& refusedBeside) {
             return false;
         }
     }
+    RaiseEquationTwo();
+    return true;
+}
+
+// What equation two holds out of sight is part of the sum, not to be built on unseen: it goes
+// up into equation one, where the sum goes on ("1+2+3", Simple or a window too short for
+// equation two, "+4" is 10). An answer kept from before goes nowhere: equation one shows it.
+void FrmCalc::RaiseHiddenEquationTwo() {
+    if (EquationTwoInSight() || secondGroup.Selected() == nullptr) return;
+    if (FactsOf(lblOutput).Usable()) RaiseEquationTwo();
+}
+
+// Equation two becomes equation one: its first answer, operator and third value go up, with
+// their marks, and equation two starts anew.
+void FrmCalc::RaiseEquationTwo() {
     const ValueFacts answer = FactsOf(lblOutput);
     const ValueFacts third = FactsOf(txtInput3);
     const std::string typed = txtInput3.Text();
@@ -230,7 +271,6 @@ bool FrmCalc::Upload(const Control& refusedBeside) {
     // A third value beyond a double has no display form: carry it over as typed.
     const double b = modVariablesCalc.dblUploadThird;
     CarryInto(txtInput2, std::isfinite(b) ? NumberText(b) : typed, third);
-    return true;
 }
 
 // A number left half typed ("-", "0.") becomes "0" when the user moves on, and a text read

@@ -57,6 +57,19 @@ struct OperatorGroup {
 
 class FrmCalc : public platform::Form {
   public:
+    //: Said beside Second Value when an operator key was typed after a number there before
+    //: any of equation one's four operator buttons (+ - * /, under "Function") was chosen; also
+    //: why equation one's answer shows no number while a value is typed and no operator
+    //: chosen (its tooltip, and said after the answer's name): a short instruction
+    static constexpr const char* kChooseFirstOperator =
+        QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation one first");
+    //: Said beside Third Value when an operator key was typed after a number there before any
+    //: of equation two's four operator buttons (+ - * /, under "Function") was chosen; also why
+    //: equation two's answer shows no number while Third Value holds one and no operator is
+    //: chosen, and why "upload to eq1" does nothing then: a short instruction
+    static constexpr const char* kChooseSecondOperator =
+        QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
+
     static constexpr int kStartWidth = 5760;
     static constexpr int kAdvancedHeight = 4665;
     static constexpr int kSimpleHeight = 2395;
@@ -161,6 +174,8 @@ class FrmCalc : public platform::Form {
     enum class Widener { AnswerChanged, MemoryDisplayChanged, ModeChosen };
     void WidenForLargeValues(Widener by);
     void UpdateReadings();
+    // Whether equation two shows whole: not in Simple mode, nor in a window too short for it.
+    bool EquationTwoInSight() const;
     void RecomputeEquationOne();
     void RecomputeEquationTwo();
     void UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus);
@@ -195,12 +210,15 @@ class FrmCalc : public platform::Form {
     void LeaveValueBox(const TextBox& box);     // key entry
     void BeginInFirstValue();                   // key entry
     bool Upload(const Control& refusedBeside);  // equation chain
+    void RaiseEquationTwo();                    // equation chain
+    void RaiseHiddenEquationTwo();              // equation chain
     void CarryInto(TextBox& box, std::string text, const ValueFacts& facts);
     void SettleLeftValue(TextBox& left);  // equation chain
     void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                     TextBox* next);
-    void ClearValues();
+    void ClearSumState();  // key entry
     void ClearSum();
+    void ClearMemory();  // memory
 };
 
 }  // namespace calc

@@ -39,8 +39,11 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
-    EndRefusal();
-    if (!KeyPress) return false;
+    // A box with a KeyPress handler leaves an open refusal to it: the handler holds it or ends it.
+    if (!KeyPress) {
+        EndRefusal();
+        return false;
+    }
     KeyPress(key);
     return key.taken;
 }

@@ -55,6 +55,7 @@ void LeftToRight::Press(char key, bool repeat) {
     if (repeat) keys_ += "<held>";
     keys_ += key == '\r' ? std::string("<Enter>") : key == '\x1b' ? "<Esc>" : std::string(1, key);
     if (key == ',') key = '.';
+    if (held_ && key != '\x1b') return;
     const bool typesIn = (key >= '0' && key <= '9') || key == '.';
     if (repeat && !typesIn) return;
     if (key == '\x1b') return NewSum();
@@ -64,7 +65,10 @@ void LeftToRight::Press(char key, bool repeat) {
     }
     if (typesIn || (key == '-' && number_.empty())) {
         if (ended_) NewSum();
-        if (key == '.' && number_.find('.') != std::string::npos) return;
+        if (key == '.' && number_.find('.') != std::string::npos) {
+            held_ = true;
+            return;
+        }
         number_ += key;
         return;
     }
@@ -79,6 +83,7 @@ void LeftToRight::NewSum() {
     number_.clear();
     count_ = 1;
     ended_ = false;
+    held_ = false;
     open_.clear();
 }
 
@@ -102,9 +107,7 @@ void LeftToRight::Operator(char op) {
         return;
     }
     if (!step.value && MovesUpHere()) {
-        // The calculator refuses to move up an answer it has not got; the next number then
-        // takes the place of this one.
-        open_ = "an operator refused on a sum with no answer";
+        held_ = true;  // the calculator refuses to move up an answer it has not got
         return;
     }
     if (step.value && MovesUpHere() && mode_ == Mode::Advanced) {

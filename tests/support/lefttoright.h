@@ -11,9 +11,10 @@ namespace testing_support {
 // A plain calculator that works a typed sum from left to right, each step rounded to 15
 // significant digits as the display form rounds it: what the answer of the equation being
 // typed must show after every key. "-" is a sign where a number begins (at the start of a
-// sum, after an operator), the operator elsewhere; a second decimal point in a number does
-// nothing, as on a pocket calculator; Enter ends the sum, and a number typed next begins a
-// new one, while an operator goes on from the answer; Escape clears.
+// sum, after an operator), the operator elsewhere; Enter ends the sum, and a number typed next
+// begins a new one, while an operator goes on from the answer; Escape clears. A refused key (a
+// second decimal point in a number, an operator on a sum with no answer) holds: every key
+// after it does nothing until Escape.
 //
 // It follows the keys through the window's boxes as the calculator moves them on: the first
 // number in First Value, the second in Second Value, every later one in Third Value (each
@@ -73,6 +74,7 @@ class LeftToRight {
     std::string number_;          // the number being typed
     int count_ = 1;               // which number of the sum it is
     bool ended_ = false;          // Enter ended the sum
+    bool held_ = false;           // a key was refused: the keys after it do nothing
     std::string open_;            // why the rest of the sum leaves the answer open
     std::string keys_;
 };

@@ -122,7 +122,7 @@
 <context>
     <name>frmCalc</name>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+41"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+36"/>
         <source>Cannot divide by zero</source>
         <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>No se puede dividir entre cero</translation>
@@ -134,13 +134,13 @@
         <translation>Número demasiado grande</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location filename="../src/calc/equationchain.cpp" line="+54"/>
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
         <translation>No es un número</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+16"/>
+        <location filename="../src/calc/valuefacts.cpp" line="-23"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Calculado a partir de un valor interpretado solo en parte</translation>
@@ -533,7 +533,7 @@
         <translation>Un número solo admite un separador decimal</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.h" line="+65"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+25"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation one&apos;s answer shows no number while a value is typed and no operator chosen (its tooltip, and said after the answer&apos;s name): a short instruction</extracomment>
         <translation>Elija primero una función para el cálculo&#xa0;1</translation>
@@ -660,7 +660,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+200"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+201"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>&amp;Copiar</translation>

@@ -36,13 +36,6 @@ bool SparesAWiderWindow(FrmCalc::Widener by) {
     return false;
 }
 
-//: Why an answer keeps its previous value: its tooltip, and said after the answer's name
-//: ("Answer: Cannot divide by zero") instead of that value
-const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
-//: Why an answer keeps its previous value: the result is beyond what the calculator holds;
-//: its tooltip, and said after the answer's name instead of that value
-const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
-
 // a op b, or nothing when an operand or the result is beyond a double: such an answer
 // would have no display form, so the answer keeps its text as for a zero divisor.
 std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op, double a,
@@ -64,14 +57,22 @@ const char* const kNotANumber = QT_TRANSLATE_NOOP("frmCalc", "Not a number");
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
 // divided by. An answer that the equation does not have keeps its text, marked as stale; with
 // no operator, it has none yet (`noOperatorYet` says why, empty where nothing is typed).
-void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer,
+void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operandBox, Label& answer,
                const char* noOperatorYet) {
     const OptionButton* op = group.Selected();
     if (op == nullptr) {
         answer.SetStale(noOperatorYet);
         return;
     }
-    const double b = FactsOf(operandBox).number;
+    const ValueFacts operand = FactsOf(operandBox);
+    // A number pasted from an answer kept from before is no operand either.
+    for (const ValueFacts* kept : {&a, &operand}) {
+        if (!kept->Usable()) {
+            answer.SetStale(kept->kept);
+            return;
+        }
+    }
+    const double b = operand.number;
     if (op == &group.divide && b == 0) {
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
@@ -79,7 +80,7 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
         answer.SetStale(kZeroDivisor);
         return;
     }
-    if (const auto result = Combine(group, *op, a, b)) {
+    if (const auto result = Combine(group, *op, a.number, b)) {
         answer.SetCaption(NumberText(*result));
     } else {
         answer.SetStale(kOutOfRange);
@@ -126,7 +127,7 @@ void FrmCalc::CarryInto(TextBox& box, std::string text, const ValueFacts& facts)
 void FrmCalc::RecomputeEquationOne() {
     const ValueFacts first = FactsOf(txtInput1);
     const bool typed = first.number != 0 || FactsOf(txtInput2).number != 0;
-    Recompute(firstGroup, first.number, txtInput2, lblOutput, typed ? kChooseFirstOperator : "");
+    Recompute(firstGroup, first, txtInput2, lblOutput, typed ? kChooseFirstOperator : "");
     const ValueFacts answer = FactsOf(lblOutput);
     lblOutputb.SetStale(answer.kept);  // "First Answer" shows the same text
     // A kept answer changes no caption, so equation two hears of it here.
@@ -136,12 +137,8 @@ void FrmCalc::RecomputeEquationOne() {
 void FrmCalc::RecomputeEquationTwo() {
     // An answer kept from before is no operand: the second answer is kept too, for its reason.
     const ValueFacts first = FactsOf(lblOutput);
-    if (!first.Usable() && secondGroup.Selected() != nullptr) {
-        lblOutput2.SetStale(first.kept);
-        return;
-    }
     const bool typed = FactsOf(txtInput3).number != 0;
-    Recompute(secondGroup, first.number, txtInput3, lblOutput2, typed ? kChooseSecondOperator : "");
+    Recompute(secondGroup, first, txtInput3, lblOutput2, typed ? kChooseSecondOperator : "");
 }
 
 bool FrmCalc::EquationTwoInSight() const {

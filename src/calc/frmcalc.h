@@ -57,19 +57,6 @@ struct OperatorGroup {
 
 class FrmCalc : public platform::Form {
   public:
-    //: Said beside Second Value when an operator key was typed after a number there before
-    //: any of equation one's four operator buttons (+ - * /, under "Function") was chosen; also
-    //: why equation one's answer shows no number while a value is typed and no operator
-    //: chosen (its tooltip, and said after the answer's name): a short instruction
-    static constexpr const char* kChooseFirstOperator =
-        QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation one first");
-    //: Said beside Third Value when an operator key was typed after a number there before any
-    //: of equation two's four operator buttons (+ - * /, under "Function") was chosen; also why
-    //: equation two's answer shows no number while Third Value holds one and no operator is
-    //: chosen, and why "upload to eq1" does nothing then: a short instruction
-    static constexpr const char* kChooseSecondOperator =
-        QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
-
     static constexpr int kStartWidth = 5760;
     static constexpr int kAdvancedHeight = 4665;
     static constexpr int kSimpleHeight = 2395;

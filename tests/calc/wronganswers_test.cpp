@@ -4,8 +4,11 @@
 // Focus.MenusGiveEverythingBack (21+34, Shift+Tab, Alt, Alt, 12; F10 or Alt+M and Escape),
 // HeldKeys.ActOnceWhereverFocusGoes and .PressAButtonOnce ("-" held after 6; Backspace held
 // in Third Value; Enter held on Sto), Keyboard.APasteInEachLanguage (German "1.500" is 1500,
-// and says so) and Values.ValuesFitTheWindowAtEveryWidth and
-// .AValueBoxNotBeingEditedShowsItsStart (123456 and 1234568.5 never cut unmarked).
+// and says so), Values.MarksTravelThroughTheCalculatorsOwnCopies (a kept 42 copied, pasted
+// back, +1; a partly read answer copied, pasted back, *2: both marked), the sums a short window
+// chains in Keyboard.AnOperatorOutOfViewChainsAsSimpleModeDoes, and
+// Values.ValuesFitTheWindowAtEveryWidth and .AValueBoxNotBeingEditedShowsItsStart (123456 and
+// 1234568.5 never cut unmarked).
 #include <gtest/gtest.h>
 
 #include "scenarios.h"

@@ -183,28 +183,28 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Valeur 1</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <location line="+36"/>
-        <location line="+127"/>
+        <location line="+128"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Fonction</translation>
     </message>
     <message>
-        <location line="-159"/>
-        <location line="+187"/>
+        <location line="-160"/>
+        <location line="+188"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valeur 2</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-185"/>
         <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
@@ -225,20 +225,20 @@
     </message>
     <message>
         <location line="-20"/>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Résultat 1</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+153"/>
+        <location line="-188"/>
+        <location line="+154"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valeur 3</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-148"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Calcul 2</translation>
@@ -292,7 +292,7 @@
         <translation>À &amp;propos de Quarnel</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Second function</source>
         <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
         <translation>Fonction (calcul 2)</translation>
@@ -494,7 +494,7 @@
         <translation>lu en partie</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="-226"/>
+        <location filename="../src/calc/frmcalc.cpp" line="-227"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
@@ -508,7 +508,7 @@
         <translation>Eff</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+148"/>
         <source>Answer</source>
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>

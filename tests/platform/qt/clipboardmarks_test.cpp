@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A number copied from the calculator and pasted back carries what it rests on, as upload and
 // Sto carry it: an answer kept from before, or computed from a value read only in part, marks
-// whatever is computed from it. Another program gets the plain number.
+// whatever is computed from it. Another program gets the plain number, and a text from
+// another program that is no number says so.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -64,6 +65,26 @@ TEST(Values, MarksTravelThroughTheCalculatorsOwnCopies) {
         EXPECT_EQ(calc.form.txtInput1.Mark(), "");
         EXPECT_EQ(calc.form.lblOutput.StaleReason(), "");
         EXPECT_EQ(calc.form.lblOutput.Note(), "");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A text from another program that is no number goes in as "0" and says so in words.
+TEST(Values, APastedTextThatIsNoNumberSaysSo) {
+    for (const char* pasted : {"(5)", "inf", "nan", "0x10", "\u0663"}) {
+        SCOPED_TRACE(pasted);
+        QtCalc calc;
+        ASSERT_TRUE(calc.Activate());
+        QLineEdit* first = calc.Edit(calc.form.txtInput1);
+        first->setFocus();
+        first->selectAll();
+        QApplication::clipboard()->setText(QString::fromUtf8(pasted));
+        QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(calc.form.txtInput1.Text(), "0");
+        EXPECT_EQ(calc.driver.Read("Refusal"), "txtInput1: Not a number");
     }
 }
 

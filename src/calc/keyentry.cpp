@@ -68,6 +68,13 @@ bool AnswersRefusal(std::string_view key) {
     return key.empty() || key == "\b" || key == "\x7f" || key == "\x1b";
 }
 
+// Runs its action as it goes out of scope, on every way out.
+template <class Action>
+struct OnLeaving {
+    Action action;
+    ~OnLeaving() { action(); }
+};
+
 // Why a key does nothing, said beside the box it was typed in.
 //: Said beside a value box where an operator key was typed while the operators of equation
 //: one lie outside the window (made too small): a short instruction
@@ -133,10 +140,17 @@ void FrmCalc::LeaveValueBox(const TextBox& box) {
 void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                          TextBox* next) {
     // A refused key holds its refusal: the keys that follow are refused too, in its words,
-    // until the person answers it (see AnswersRefusal; a click or selection in the box, focus
-    // leaving it and a menu pick end it too). A digit never replaces what was refused. Any
-    // other refusal ends with the key.
-    if (RefusedBeside() == &box && !AnswersRefusal(key.text)) {
+    // until the person answers it (see AnswersRefusal; a click in the box, a selection made in
+    // it since, focus leaving it and a menu pick end it too). A digit never replaces what was
+    // refused. Any other refusal ends with the key.
+    auto& refusedAt = modVariablesCalc.refusedAt;
+    const OnLeaving remember{[&] {
+        if (RefusedBeside() == &box) refusedAt = {Refusals(), box.SelStart(), box.SelLength()};
+    }};
+    const bool selectedSince =
+        refusedAt.refusal == Refusals() &&
+        (refusedAt.start != box.SelStart() || refusedAt.length != box.SelLength());
+    if (RefusedBeside() == &box && !AnswersRefusal(key.text) && !selectedSince) {
         key.taken = true;
         if (!key.repeat) Refuse(box, std::string(Refusal()));
         return;

@@ -1008,3 +1008,22 @@ TEST(Keyboard, TextAnInputMethodCommitsIsTypedKeyByKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// A refused key holds with the keys that follow, until the person answers it: a selection
+// made in the box with the keyboard is an answer, and the next digit replaces what it selects.
+TEST(Keyboard, ASelectionInTheBoxAnswersARefusal) {
+    ActiveCalc calc;
+    calc.Type("2*1.2.");
+    ASSERT_EQ(calc.driver.Read("Refusal"), "txtInput2: A number has only one decimal point");
+    calc.Type("5");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "1.2") << "held";
+    calc.Key(Qt::Key_A, Qt::ControlModifier);
+    calc.Type("5");
+    EXPECT_EQ(calc.driver.Read("Refusal"), "");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "5");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "10");
+}
+
+}  // namespace

@@ -72,7 +72,7 @@
 <context>
     <name>Description</name>
     <message>
-        <location filename="../src/platform/qt/translation.cpp" line="+122"/>
+        <location filename="../src/platform/qt/language.cpp" line="+121"/>
         <source>%1: %2</source>
         <comment>a control&apos;s description (%1) and what is added to it, as why a value is kept (%2)</comment>
         <translation>%1&#xa0;: %2</translation>
@@ -112,7 +112,7 @@
 <context>
     <name>TextBoxView</name>
     <message>
-        <location filename="../src/platform/qt/textboxview.cpp" line="+125"/>
+        <location filename="../src/platform/qt/textboxview.cpp" line="+45"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
@@ -122,7 +122,7 @@
 <context>
     <name>frmCalc</name>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+41"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+36"/>
         <source>Cannot divide by zero</source>
         <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>Division par zéro impossible</translation>
@@ -177,28 +177,28 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Valeur 1</translation>
     </message>
     <message>
-        <location line="-189"/>
+        <location line="-190"/>
         <location line="+36"/>
-        <location line="+127"/>
+        <location line="+128"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Opération</translation>
     </message>
     <message>
-        <location line="-159"/>
-        <location line="+187"/>
+        <location line="-160"/>
+        <location line="+188"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valeur 2</translation>
     </message>
     <message>
-        <location line="-184"/>
+        <location line="-185"/>
         <location line="+35"/>
         <source>Answer</source>
         <extracomment>Column heading over the answer of each equation</extracomment>
@@ -219,20 +219,20 @@
     </message>
     <message>
         <location line="-20"/>
-        <location line="+193"/>
+        <location line="+194"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Résultat 1</translation>
     </message>
     <message>
-        <location line="-187"/>
-        <location line="+153"/>
+        <location line="-188"/>
+        <location line="+154"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valeur 3</translation>
     </message>
     <message>
-        <location line="-147"/>
+        <location line="-148"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Calcul 2</translation>
@@ -286,7 +286,7 @@
         <translation>À &amp;propos de Quarnel</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+69"/>
         <source>Second function</source>
         <extracomment>Name, to a screen reader, of the group of the four operator buttons (+ - * /) of equation two: &quot;second&quot; is of the second equation, not a calculator&apos;s shift key</extracomment>
         <translation>Opération (calcul 2)</translation>
@@ -470,13 +470,13 @@
         <translation>Enregistré</translation>
     </message>
     <message>
-        <location filename="../src/calc/store.cpp" line="+73"/>
+        <location filename="../src/calc/store.cpp" line="+77"/>
         <source>Saved equations:</source>
         <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
         <translation>Historique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+16"/>
+        <location filename="../src/calc/valuefacts.cpp" line="-23"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Provient d’une valeur interprétée en partie seulement</translation>
@@ -488,7 +488,7 @@
         <translation>lue en partie</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="-226"/>
+        <location filename="../src/calc/frmcalc.cpp" line="-227"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
@@ -502,14 +502,14 @@
         <translation>Eff</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+148"/>
         <source>Answer</source>
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+69"/>
+        <location filename="../src/calc/keyentry.cpp" line="+82"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;1</translation>
@@ -517,23 +517,29 @@
     <message>
         <location line="+4"/>
         <source>Enlarge the window to reach equation two</source>
-        <extracomment>Said beside a value box where an operator key was typed while equation two lies outside the window (made too small to show it): a short instruction</extracomment>
+        <extracomment>Said beside a value box where an operator key was typed while equation two&apos;s operators lie outside the window (made too small to show them): a short instruction</extracomment>
         <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;2</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <source>A number has only one decimal point</source>
+        <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
+        <translation>Un nombre n’a qu’un seul séparateur décimal</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/valuefacts.cpp" line="+25"/>
         <source>Choose an operator for equation one first</source>
-        <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation one&apos;s answer shows no number while a value is typed and no operator chosen (its tooltip, and said after the answer&apos;s name): a short instruction</extracomment>
         <translation>Choisissez d’abord une opération pour le calcul&#xa0;1</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Choose an operator for equation two first</source>
-        <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen: a short instruction</extracomment>
+        <extracomment>Said beside Third Value when an operator key was typed after a number there before any of equation two&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation two&apos;s answer shows no number while Third Value holds one and no operator is chosen, and why &quot;upload to eq1&quot; does nothing then: a short instruction</extracomment>
         <translation>Choisissez d’abord une opération pour le calcul&#xa0;2</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location filename="../src/calc/keyentry.cpp" line="+4"/>
         <source>Only part of this value is read: mend it first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds a number followed by other characters (&quot;5x&quot;), of which only the number is read (see &quot;Read as %1&quot;)</extracomment>
         <translation>Valeur interprétée en partie&#xa0;: corrigez-la d’abord</translation>
@@ -543,6 +549,12 @@
         <source>Finish this number first</source>
         <extracomment>Said beside Third Value when an operator key was typed while it holds the start of a number that is no number yet (&quot;1e&quot;, &quot;1e-&quot;): a short instruction</extracomment>
         <translation>Complétez d’abord ce nombre</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/equationchain.cpp" line="+54"/>
+        <source>Not a number</source>
+        <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
+        <translation>Ce n’est pas un nombre</translation>
     </message>
 </context>
 <context>
@@ -601,7 +613,7 @@
         <location line="+7"/>
         <source>Press the M+ or M- buttons to store or subtract from memory, or click &apos;Sto&apos; to store the equation in the three equation memory at the bottom left of the window</source>
         <extracomment>Step 5. M+ adds the answer to the memory, M- subtracts it; &apos;Sto&apos; (the key legend, as in the window) writes the equation into the store of the last three equations (the history), which is not the memory</extracomment>
-        <translation>M+ ajoute le résultat à la mémoire, M&#x2011;&#xa0;l’en soustrait&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
+        <translation>M+ ajoute le résultat à la mémoire, M‑&#xa0;l’en soustrait&#x202f;; «&#xa0;Sto&#xa0;» enregistre le calcul dans l’historique des trois derniers calculs, en bas à gauche de la fenêtre.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -648,7 +660,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+200"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+201"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>Cop&amp;ier</translation>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The two live equations, the answers' M+/M- buttons, the widen rule and "upload to eq1".
+// The two live equations, the answers' M+/M- buttons and the widen rule.
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -36,13 +36,6 @@ bool SparesAWiderWindow(FrmCalc::Widener by) {
     return false;
 }
 
-//: Why an answer keeps its previous value: its tooltip, and said after the answer's name
-//: ("Answer: Cannot divide by zero") instead of that value
-const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
-//: Why an answer keeps its previous value: the result is beyond what the calculator holds;
-//: its tooltip, and said after the answer's name instead of that value
-const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
-
 // a op b, or nothing when an operand or the result is beyond a double: such an answer
 // would have no display form, so the answer keeps its text as for a zero divisor.
 std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op, double a,
@@ -56,13 +49,30 @@ std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op
     return result;
 }
 
+//: Said beside a value box where a text that is no number went in (pasted "(5)", "nan",
+//: "0x10", or a letter typed alone): the box holds 0 instead
+const char* const kNotANumber = QT_TRANSLATE_NOOP("frmCalc", "Not a number");
+
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
-// divided by. An answer that the equation does not have keeps its text, marked as stale.
-void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
+// divided by. An answer that the equation does not have keeps its text, marked as stale; with
+// no operator, it has none yet (`noOperatorYet` says why, empty where nothing is typed).
+void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operandBox, Label& answer,
+               const char* noOperatorYet) {
     const OptionButton* op = group.Selected();
-    if (op == nullptr) return;
-    const double b = LenientValue(operandBox.Text());
+    if (op == nullptr) {
+        answer.SetStale(noOperatorYet);
+        return;
+    }
+    const ValueFacts operand = FactsOf(operandBox);
+    // A number pasted from an answer kept from before is no operand either.
+    for (const ValueFacts* kept : {&a, &operand}) {
+        if (!kept->Usable()) {
+            answer.SetStale(kept->kept);
+            return;
+        }
+    }
+    const double b = operand.number;
     if (op == &group.divide && b == 0) {
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
@@ -70,7 +80,7 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
         answer.SetStale(kZeroDivisor);
         return;
     }
-    if (const auto result = Combine(group, *op, a, b)) {
+    if (const auto result = Combine(group, *op, a.number, b)) {
         answer.SetCaption(NumberText(*result));
     } else {
         answer.SetStale(kOutOfRange);
@@ -80,10 +90,14 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
 }  // namespace
 
 void FrmCalc::ApplyZeroRule(TextBox& box) {
-    if (LenientValue(box.Text()) != 0) return;
+    const std::string text = box.Text();
+    if (LenientValue(text) != 0) return;
     // "-", "." or "0." on its way to "-5" or "0.5" stays while the user types, or is about to.
-    if ((box.HasFocus() || FocusRequest() == &box) && IsNumberBeingTyped(box.Text())) return;
+    if ((box.HasFocus() || FocusRequest() == &box) && IsNumberBeingTyped(text)) return;
     box.SetText("0");
+    // A text that is no number goes in as nothing, and says so.
+    const bool blank = text.find_first_not_of(" \t\n") == std::string::npos;
+    if (!blank && !StrictValue(text) && !IsNumberBeingTyped(text)) Refuse(box, kNotANumber);
 }
 
 // Each value box says what it reads as where that is only its start, but for a number still
@@ -111,19 +125,20 @@ void FrmCalc::CarryInto(TextBox& box, std::string text, const ValueFacts& facts)
 }
 
 void FrmCalc::RecomputeEquationOne() {
-    Recompute(firstGroup, LenientValue(txtInput1.Text()), txtInput2, lblOutput);
-    lblOutputb.SetStale(lblOutput.StaleReason());  // "First Answer" shows the same text
+    const ValueFacts first = FactsOf(txtInput1);
+    const bool typed = first.number != 0 || FactsOf(txtInput2).number != 0;
+    Recompute(firstGroup, first, txtInput2, lblOutput, typed ? kChooseFirstOperator : "");
+    const ValueFacts answer = FactsOf(lblOutput);
+    lblOutputb.SetStale(answer.kept);  // "First Answer" shows the same text
     // A kept answer changes no caption, so equation two hears of it here.
-    if (!lblOutput.StaleReason().empty()) RecomputeEquationTwo();
+    if (!answer.Usable()) RecomputeEquationTwo();
 }
 
 void FrmCalc::RecomputeEquationTwo() {
     // An answer kept from before is no operand: the second answer is kept too, for its reason.
-    if (!lblOutput.StaleReason().empty() && secondGroup.Selected() != nullptr) {
-        lblOutput2.SetStale(lblOutput.StaleReason());
-        return;
-    }
-    Recompute(secondGroup, LenientValue(lblOutput.Caption()), txtInput3, lblOutput2);
+    const ValueFacts first = FactsOf(lblOutput);
+    const bool typed = FactsOf(txtInput3).number != 0;
+    Recompute(secondGroup, first, txtInput3, lblOutput2, typed ? kChooseSecondOperator : "");
 }
 
 void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus) {
@@ -192,45 +207,6 @@ void FrmCalc::AttachEquationChain() {
             UpdateReadings();
         };
     }
-
-    cmdUpload.Click = [this] { Upload(cmdUpload); };
-}
-
-// "upload to eq1": false where it refused, having said why beside `refusedBeside`.
-bool FrmCalc::Upload(const Control& refusedBeside) {
-    HideRecallButtons();
-    // An answer kept from before is no operand: the first answer that would be carried over,
-    // or equation two's that would be taken for it. Nothing changes.
-    for (const Label* answer : {&lblOutput, &lblOutput2}) {
-        if (const ValueFacts facts = FactsOf(*answer); !facts.Usable()) {
-            Refuse(refusedBeside, facts.kept);
-            return false;
-        }
-    }
-    const ValueFacts answer = FactsOf(lblOutput);
-    const ValueFacts third = FactsOf(txtInput3);
-    const std::string typed = txtInput3.Text();
-    modVariablesCalc.dblUploadAnswer = answer.number;
-    modVariablesCalc.dblUploadThird = third.number;
-    txtInput3.SetText("0");
-    txtInput3.SetMark("");
-    lblOutput2.SetCaption("0");
-    const std::pair<OptionButton*, OptionButton*> carried[] = {{&optAdd2, &optAdd},
-                                                               {&optSubtract2, &optSubtract},
-                                                               {&optMultiply2, &optMultiply},
-                                                               {&optDivide2, &optDivide}};
-    for (const auto& [second, first] : carried) {
-        if (second->Value()) {
-            second->SetValue(false);
-            first->SetValue(true);
-            break;
-        }
-    }
-    CarryInto(txtInput1, NumberText(modVariablesCalc.dblUploadAnswer), answer);
-    // A third value beyond a double has no display form: carry it over as typed.
-    const double b = modVariablesCalc.dblUploadThird;
-    CarryInto(txtInput2, std::isfinite(b) ? NumberText(b) : typed, third);
-    return true;
 }
 
 // A number left half typed ("-", "0.") becomes "0" when the user moves on, and a text read

@@ -182,6 +182,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
 
     AttachWindow(help, about);
     AttachEquationChain();
+    AttachUpload();
     AttachMemory();
     AttachStore();
     AttachModes();

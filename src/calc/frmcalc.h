@@ -161,6 +161,8 @@ class FrmCalc : public platform::Form {
     enum class Widener { AnswerChanged, MemoryDisplayChanged, ModeChosen };
     void WidenForLargeValues(Widener by);
     void UpdateReadings();
+    // Whether equation two shows whole: not in Simple mode, nor in a window too short for it.
+    bool EquationTwoInSight() const;
     void RecomputeEquationOne();
     void RecomputeEquationTwo();
     void UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus);
@@ -183,6 +185,7 @@ class FrmCalc : public platform::Form {
     // source, calling each feature's part in a stated order.
     void AttachWindow(platform::Form& help, platform::Form& about);
     void AttachEquationChain();
+    void AttachUpload();
     void AttachMemory();
     void AttachStore();
     void AttachModes();
@@ -193,14 +196,17 @@ class FrmCalc : public platform::Form {
     void ResumeSum();                           // key entry
     void MoveOnTo(TextBox& next);               // key entry
     void LeaveValueBox(const TextBox& box);     // key entry
-    void BeginInFirstValue();                   // key entry
-    bool Upload(const Control& refusedBeside);  // equation chain
+    void BeginInFirstValue();                   // clear sum
+    bool Upload(const Control& refusedBeside);  // upload
+    void RaiseEquationTwo();                    // upload
+    void RaiseHiddenEquationTwo();              // upload
     void CarryInto(TextBox& box, std::string text, const ValueFacts& facts);
     void SettleLeftValue(TextBox& left);  // equation chain
     void OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                     TextBox* next);
-    void ClearValues();
+    void ClearSumState();  // clear sum
     void ClearSum();
+    void ClearMemory();  // memory
 };
 
 }  // namespace calc

@@ -62,25 +62,31 @@ bool MakesLeadingZeros(const TextBox& box, std::string_view key) {
     return text.size() > 1 && text.find_first_not_of('0') == std::string_view::npos;
 }
 
-// Why an operator key does nothing, said beside the box it was typed in.
+// A key that answers a refusal: it mends the box (Backspace, Delete), moves its caret or
+// selection, or clears the sum (Escape).
+bool AnswersRefusal(std::string_view key) {
+    return key.empty() || key == "\b" || key == "\x7f" || key == "\x1b";
+}
+
+// Runs its action as it goes out of scope, on every way out.
+template <class Action>
+struct OnLeaving {
+    Action action;
+    ~OnLeaving() { action(); }
+};
+
+// Why a key does nothing, said beside the box it was typed in.
 //: Said beside a value box where an operator key was typed while the operators of equation
 //: one lie outside the window (made too small): a short instruction
 const char* const kReachEquationOne =
     QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation one");
-//: Said beside a value box where an operator key was typed while equation two lies outside
-//: the window (made too small to show it): a short instruction
+//: Said beside a value box where an operator key was typed while equation two's operators
+//: lie outside the window (made too small to show them): a short instruction
 const char* const kReachEquationTwo =
     QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation two");
-//: Said beside Second Value when an operator key was typed after a number there before any of
-//: equation one's four operator buttons (+ - * /, under "Function") was chosen: a short
-//: instruction
-const char* const kChooseFirstOperator =
-    QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation one first");
-//: Said beside Third Value when an operator key was typed after a number there before any of
-//: equation two's four operator buttons (+ - * /, under "Function") was chosen: a short
-//: instruction
-const char* const kChooseSecondOperator =
-    QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
+//: Said beside a value box where a second decimal point was typed into a number ("1.2.3"):
+//: the point does not go in, nor do the keys after it until Backspace
+const char* const kOnePoint = QT_TRANSLATE_NOOP("frmCalc", "A number has only one decimal point");
 //: Said beside Third Value when an operator key was typed while it holds a number followed by
 //: other characters ("5x"), of which only the number is read (see "Read as %1")
 const char* const kMendReadInPart =
@@ -133,6 +139,24 @@ void FrmCalc::LeaveValueBox(const TextBox& box) {
 // previous: where Backspace in an untouched box goes back to; next: where an operator moves on.
 void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, TextBox* previous,
                          TextBox* next) {
+    // A refused key holds its refusal: the keys that follow are refused too, in its words,
+    // until the person answers it (see AnswersRefusal; a click in the box, a selection made in
+    // it since, focus leaving it and a menu pick end it too). A digit never replaces what was
+    // refused. Any other refusal ends with the key.
+    auto& refusedAt = modVariablesCalc.refusedAt;
+    const OnLeaving remember{[&] {
+        if (RefusedBeside() == &box) refusedAt = {Refusals(), box.SelStart(), box.SelLength()};
+    }};
+    const bool selectedSince =
+        refusedAt.refusal == Refusals() &&
+        (refusedAt.start != box.SelStart() || refusedAt.length != box.SelLength());
+    if (RefusedBeside() == &box && !AnswersRefusal(key.text) && !selectedSince) {
+        key.taken = true;
+        if (!key.repeat) Refuse(box, std::string(Refusal()));
+        return;
+    }
+    EndRefusal();
+    if (&box != &txtInput3) RaiseHiddenEquationTwo();
     const bool sumEnded = std::exchange(modVariablesCalc.sumEndedIn, nullptr) == &box;
     const bool untouched = modVariablesCalc.typedIn != &box;
     const bool movedOnTo = std::exchange(modVariablesCalc.movedOnTo, nullptr) == &box;
@@ -140,13 +164,9 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     const auto typeIn = [&] {
         if (!key.text.empty()) modVariablesCalc.typedIn = &box;
     };
-    // A refused key says why beside the box and leaves the text selected, so that the next
-    // digit replaces it rather than builds on a value the key could not use ("8/0/2" in
-    // Simple mode is 8/2, not 8/02).
-    const auto refuse = [&](std::string why) {
-        Refuse(box, std::move(why));
-        box.SelectAll();
-    };
+    // A refused key says why beside the box, and the box stays as it was for the person to
+    // mend ("8/0/2" in Simple mode leaves 8/0 and its refusal, not 8/2).
+    const auto refuse = [&](std::string why) { Refuse(box, std::move(why)); };
     // A "0" the user has not typed, or one selected to be typed over, is a value still to be
     // given; a "0" just typed is the value.
     const bool zeroToBeGiven = box.Text() == "0" && (untouched || box.SelLength() == 1);
@@ -166,18 +186,23 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         (IsDigitOrPoint(key.text) ||
          (IsSign(key.text) && SignBeginsNumber(key.text, box, zeroToBeGiven, movedOnTo)))) {
         key.taken = true;
-        ClearValues();
+        ClearSumState();
         SetFocus(txtInput1);
         txtInput1.SetText(key.text);
         txtInput1.SetSelection(key.text.size(), 0);
         modVariablesCalc.typedIn = &txtInput1;
         return;
     }
-    // A number takes one point, and no zero after a leading zero: such a key does nothing, as
-    // on a pocket calculator. Let in, it would leave a number read only in part ("1.2.3"), or
-    // one the zero rule turns to a "0" that the next key takes for one still to be given, and
-    // replaces or signs ("0..5" read as 5, "-005" as 5, "00-5" as -5).
-    if ((key.text == "." && MakesSecondPoint(box)) || MakesLeadingZeros(box, key.text)) {
+    // A number takes one point: a second is refused. Let in, it would leave a number read only
+    // in part ("1.2.3"), or "0..5" that the zero rule turns to a "0" that the next key takes for
+    // one still to be given. A zero after a leading zero goes nowhere and changes nothing, as
+    // on a pocket calculator ("-005" is -5, not 5).
+    if (key.text == "." && MakesSecondPoint(box)) {
+        key.taken = true;
+        typeIn();
+        return refuse(kOnePoint);
+    }
+    if (MakesLeadingZeros(box, key.text)) {
         key.taken = true;
         return typeIn();
     }
@@ -191,8 +216,9 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         return;
     }
     // After First Value comes equation one's operator; after Second and Third Value, the
-    // operator that joins equation two on, or in Simple mode equation one's again.
-    const bool simpleChain = &box == &txtInput2 && mnuSimple.Checked();
+    // operator that joins equation two on, or, where equation two is out of sight, equation
+    // one's again (the chain of Simple mode).
+    const bool simpleChain = &box == &txtInput2 && !EquationTwoInSight();
     const bool choosesSecondOperator = &box != &txtInput1 && !simpleChain;
     OptionButton* op = OperatorOf(choosesSecondOperator ? secondGroup : firstGroup, key.text);
     if (op == nullptr) return typeIn();
@@ -213,7 +239,7 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     // An equation with no operator yet takes the key as its own: in its second value, still
     // to be given, the key chooses the operator and the box stays, selected, for the number
     // ("4", Tab, "+2" is 4 + 2). A number already typed there has no operator to go on from.
-    const bool ownFirst = &box == &txtInput2 && !simpleChain && firstGroup.Selected() == nullptr;
+    const bool ownFirst = &box == &txtInput2 && firstGroup.Selected() == nullptr;
     const bool ownSecond = &box == &txtInput3 && secondGroup.Selected() == nullptr;
     if (ownFirst || ownSecond) {
         if (!zeroToBeGiven) {
@@ -230,7 +256,7 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
         Announce(*own);
         return;
     }
-    if (!op->InReach() || (choosesSecondOperator && !txtInput3.InReach())) {
+    if (!op->InReach()) {
         refuse(choosesSecondOperator ? kReachEquationTwo : kReachEquationOne);
         return;
     }
@@ -257,10 +283,7 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
             refuse(FactsOf(txtInput3).readAs ? kMendReadInPart : kFinishNumber);
             return;
         }
-        if (!Upload(box)) {
-            box.SelectAll();  // the upload refused, and said why
-            return;
-        }
+        if (!Upload(box)) return;  // the upload refused, and said why
     }
     op->SetValue(true);
     MoveOnTo(*next);
@@ -275,33 +298,6 @@ void FrmCalc::MoveOnTo(TextBox& next) {
     next.SelectAll();
     modVariablesCalc.typedIn = nullptr;
     modVariablesCalc.movedOnTo = &next;
-}
-
-// New zeros: a "0" that stays keeps no mark of the number it was.
-void FrmCalc::ClearValues() {
-    for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
-        box->SetText("0");
-        box->SetMark("");
-    }
-    UpdateReadings();
-}
-
-// The three values back to "0", focus in First Value ready to be typed over, and the answer
-// heard; the operators, the memory and the store stay.
-void FrmCalc::ClearSum() {
-    ClearValues();
-    BeginInFirstValue();
-    Announce(lblOutput);
-}
-
-// Where a sum begins, as at start-up: focus in First Value with its text selected to be typed
-// over, and no box typed in, moved on to or ended.
-void FrmCalc::BeginInFirstValue() {
-    SetFocus(txtInput1);
-    txtInput1.SelectAll();
-    modVariablesCalc.typedIn = nullptr;
-    modVariablesCalc.movedOnTo = nullptr;
-    modVariablesCalc.sumEndedIn = nullptr;
 }
 
 }  // namespace calc

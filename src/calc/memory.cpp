@@ -30,6 +30,12 @@ void FrmCalc::ShowMemory() {
     SetMemoryDisplayVisible(modVariablesCalc.dblMemory != 0);
 }
 
+void FrmCalc::ClearMemory() {
+    modVariablesCalc.dblMemory = 0;
+    modVariablesCalc.memoryNote.clear();
+    ShowMemory();
+}
+
 // Clicking into a value box offers only that box's MR button, and only with a memory.
 void FrmCalc::OfferRecall(const TextBox& clicked) {
     for (const Recall& recall : Recalls(*this)) {
@@ -75,17 +81,14 @@ void FrmCalc::AttachMemory() {
 
     cmdMemClr.Click = [this] {
         HideRecallButtons();
-        modVariablesCalc.dblMemory = 0;
-        modVariablesCalc.memoryNote.clear();
-        lblMemShow.SetCaption(NumberText(0));
-        lblMemShow.SetNote("");
-        SetMemoryDisplayVisible(false);
+        ClearMemory();
     };
 
     for (const Recall& recall : Recalls(*this)) {
         recall.button.Click = [this, &box = recall.box] {
             const double memory = modVariablesCalc.dblMemory;
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
+            box.SelectAll();  // the next digit begins a new number, not "421" after 42
         };
         // From the keyboard: MR of the box, where a click would offer it (memory not zero).
         recall.box.keyCommands.push_back({"Ctrl+R", [this, &button = recall.button] {

@@ -2,6 +2,7 @@
 // Simple and Advanced modes: the window's height and where equation one's memory buttons sit.
 #include "frmcalc.h"
 #include "numerictext.h"
+#include "valuefacts.h"
 
 namespace calc {
 namespace {
@@ -23,7 +24,8 @@ void FrmCalc::AttachModes() {
         cmdMemRcl2.SetTop(layout.recallButtonsTop);
     };
 
-    // The memory keeps its value; only its display reads "0" while it is out of sight.
+    // The memory keeps its value; only its display reads "0" while it is out of sight. The sum
+    // keeps what was typed: equation two, out of sight, goes up into equation one at once.
     mnuSimple.Click = [this, placeButtons] {
         lblMemShow.SetCaption("0");
         lblMemShow.SetNote("");
@@ -33,6 +35,7 @@ void FrmCalc::AttachModes() {
         SetHeight(kSimpleHeight);
         mnuAdvanced.SetChecked(false);
         mnuSimple.SetChecked(true);
+        RaiseHiddenEquationTwo();
     };
 
     mnuAdvanced.Click = [this, placeButtons] {

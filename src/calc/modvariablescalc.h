@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -27,6 +28,13 @@ struct ModVariablesCalc {
     // the one an operator key moved on to for the next number, until the next key there.
     const platform::TextBox* typedIn = nullptr;
     const platform::TextBox* movedOnTo = nullptr;
+    // The selection of the box a key was refused in, as the refusal (by its number) was said:
+    // another one at the next key is a selection made since, which answers the refusal.
+    struct {
+        int refusal = -1;
+        std::size_t start = 0;
+        std::size_t length = 0;
+    } refusedAt;
 };
 
 }  // namespace calc

@@ -7,23 +7,8 @@ namespace calc {
 void FrmCalc::AttachReset() {
     cmdReset.Click = [this] {
         HideRecallButtons();
-        modVariablesCalc.dblMemory = 0;
-        modVariablesCalc.memoryNote.clear();
-        SetMemoryDisplayVisible(false);
-        lblMemShow.SetCaption("0");
-        lblMemShow.SetNote("");
-
-        for (OptionButton* op : {&optAdd, &optAdd2, &optDivide, &optDivide2, &optMultiply,
-                                 &optMultiply2, &optSubtract, &optSubtract2}) {
-            op->SetValue(false);
-        }
-        txtInput1.SetText("0");
-        txtInput2.SetText("0");
-        lblOutput.SetCaption("0");
-        txtInput3.SetText("0");
-        for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) box->SetMark("");
-        lblOutput2.SetCaption("0");
-
+        ClearMemory();
+        ClearSumState();
         ClearEquationStore();
         // The keys start anew too: the next digit begins First Value, wherever focus was.
         BeginInFirstValue();

@@ -50,6 +50,10 @@ void FrmCalc::AttachStore() {
     auto startRow = [this](const OperatorGroup& group, void (FrmCalc::*recompute)()) {
         cmdEqnClr.SetVisible(true);
         HideRecallButtons();
+        // Stored, the number being typed is done: the next digit begins a new one.
+        for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
+            if (box->HasFocus()) box->SelectAll();
+        }
         ShiftEquationStore();
         Label& operatorCell = *lblMem[0][1];
         operatorCell.SetCaption(" ");

@@ -19,10 +19,39 @@ const char* const kReadInPart =
 //: box's name. The box is narrow: at most about 12 characters
 const char* const kCarriedReadInPart = QT_TRANSLATE_NOOP("frmCalc", "read in part");
 
+// Whether a value box's mark is an answer's reason for being kept, or its note, carried by a
+// copy of it that was pasted into the box.
+bool IsKeptReason(const std::string& mark) {
+    for (const char* reason :
+         {kZeroDivisor, kOutOfRange, kChooseFirstOperator, kChooseSecondOperator}) {
+        if (mark == reason) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
+//: Why an answer keeps its previous value: its tooltip, and said after the answer's name
+//: ("Answer: Cannot divide by zero") instead of that value
+const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by zero");
+//: Why an answer keeps its previous value: the result is beyond what the calculator holds;
+//: its tooltip, and said after the answer's name instead of that value
+const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
+//: Said beside Second Value when an operator key was typed after a number there before any of
+//: equation one's four operator buttons (+ - * /, under "Function") was chosen; also why
+//: equation one's answer shows no number while a value is typed and no operator chosen (its
+//: tooltip, and said after the answer's name): a short instruction
+const char* const kChooseFirstOperator =
+    QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation one first");
+//: Said beside Third Value when an operator key was typed after a number there before any of
+//: equation two's four operator buttons (+ - * /, under "Function") was chosen; also why
+//: equation two's answer shows no number while Third Value holds one and no operator is
+//: chosen, and why "upload to eq1" does nothing then: a short instruction
+const char* const kChooseSecondOperator =
+    QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
+
 bool ValueFacts::RestsOnPart() const {
-    return readAs.has_value() || mark == kCarriedReadInPart || !note.empty();
+    return readAs.has_value() || mark == kCarriedReadInPart || mark == kReadInPart || !note.empty();
 }
 
 std::string ValueFacts::CarriedMark() const {
@@ -40,6 +69,7 @@ ValueFacts FactsOf(const platform::Control& shown) {
         // "1e" on its way to "1e5" is read whole once it is typed.
         if (!box->HasFocus() || !IsExponentUnfinished(text)) facts.readAs = ReadInPart(text);
         facts.mark = box->Mark();
+        if (IsKeptReason(facts.mark)) facts.kept = facts.mark;
     } else if (const auto* answer = platform::As<platform::Label>(shown)) {
         facts.number = LenientValue(answer->Caption());
         facts.note = answer->Note();

@@ -19,7 +19,9 @@ struct ValueFacts {
     std::optional<double> readAs;
     std::string mark;  // a value box's own mark (TextBox::Mark)
     std::string note;  // an answer's: what it was computed from (Label::Note)
-    std::string kept;  // an answer kept from before: why (Label::StaleReason)
+    // An answer kept from before: why (Label::StaleReason); a value box holding the number of
+    // one (pasted from a copy of it, which carries the reason as the box's mark): the same.
+    std::string kept;
 
     // An answer kept from before is no operand: it stands for no value of the sum.
     bool Usable() const { return kept.empty(); }
@@ -33,6 +35,12 @@ struct ValueFacts {
     // The note of an answer, a stored row or the memory computed from this number.
     std::string CarriedNote() const;
 };
+
+// Why an answer is kept from before, or has none yet: the reasons `kept` holds.
+extern const char* const kZeroDivisor;
+extern const char* const kOutOfRange;
+extern const char* const kChooseFirstOperator;
+extern const char* const kChooseSecondOperator;
 
 // The facts of a value box (TextBox) or an answer (Label); of any other control, none.
 ValueFacts FactsOf(const platform::Control& shown);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the layout that follows the window's width, the window's own commands, and the
 // wiring of events that more than one feature hears.
+#include <utility>
+
 #include "frmcalc.h"
 
 namespace calc {
@@ -51,6 +53,7 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
 }
 
 // A value box's click and its losing focus are each heard by two features, in this order.
+// A menu pick, heard by its own feature, also ends what key entry refused.
 // Click: key entry goes back to editing a sum that "=" ended, and the memory offers that box's
 // MR button. Focus leaving: key entry ends an ended sum and forgets what was typed there, and
 // the equation chain settles the value left behind.
@@ -63,6 +66,13 @@ void FrmCalc::AttachValueBoxEvents() {
         box->LostFocus = [this, box] {
             LeaveValueBox(*box);
             SettleLeftValue(*box);
+        };
+    }
+    // A menu pick is an answer to a refusal: its words end, whatever the item does.
+    for (MenuItem* item : {&mnuSimple, &mnuAdvanced, &mnuHow, &mnuAbout}) {
+        item->Click = [this, pick = std::move(item->Click)] {
+            EndRefusal();
+            pick();
         };
     }
 }

@@ -99,8 +99,9 @@ class Form : public ControlHost {
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 
     // Why the user's action did nothing, said in words beside the control it was done at (the
-    // box typed in, the button clicked) with the bell, until the user's next key, click, focus
-    // move or change of a text: the renderer shows it there and tells a screen reader. `why` is
+    // box typed in, the button clicked) with the bell, until the user's next click, focus move
+    // or change of a text, or a key that the box's handler lets end it: the renderer shows it
+    // there and tells a screen reader. `why` is
     // a text of the form's description, translated as it shows.
     void Refuse(const Control& beside, std::string why);
     const Control* RefusedBeside() const { return refusedBeside_; }

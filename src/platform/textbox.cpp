@@ -42,8 +42,11 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
-    Host().EndRefusal();
-    if (!KeyPress) return false;
+    // A box with a KeyPress handler leaves an open refusal to it: the handler holds it or ends it.
+    if (!KeyPress) {
+        Host().EndRefusal();
+        return false;
+    }
     KeyPress(key);
     return key.taken;
 }

@@ -52,7 +52,8 @@ class TextBox final : public Control {
     const std::string& Mark() const { return mark_; }
     void SetMark(std::string why) { mark_ = std::move(why); }
 
-    // Raises KeyPress; true when a handler took the key, so it does not go in.
+    // Raises KeyPress; true when a handler took the key, so it does not go in. What the key does
+    // to an open refusal (Form::Refuse) is the handler's to say; without one, it ends it.
     bool UserType(TypedKey key);
 
     Event Change;

@@ -144,7 +144,7 @@ TEST(KeyEntry, KeysThatCannotActSoundTheBell) {
          {{"Beeps", "1"},
           {"txtInput1", "6"},
           {"lblOutput", "42"},
-          {"txtInput3.Selected", "3"},
+          {"txtInput3", "3"},
           {"Focus", "txtInput3"}}},
         {"Third Value with letters: no strict reading to upload",
          {"keys 6*7+5x", "keys *"},
@@ -208,34 +208,62 @@ TEST(KeyEntry, AnOperatorInThirdValueUploadsAZero) {
     });
 }
 
-// A key refused with the bell leaves the box's text selected, so the next digit replaces it
-// instead of joining what was there.
+// A key refused with the bell holds: the keys after it are refused too, with the bell and the
+// same words, and the box keeps what it held, so nothing is built on a value the key could not
+// use. Backspace mends it, and the keys go on.
 TEST(KeyEntry, ARefusedKeyIsNotBuiltOn) {
     RunScenarios({
         {"Simple mode 8/0/2",
-         {"pick mnuSimple", "keys 8/0/"},
-         {{"Beeps", "1"}, {"Focus", "txtInput2"}, {"txtInput2.Selected", "0"}}},
+         {"pick mnuSimple", "keys 8/0/2"},
+         {{"Beeps", "2"},
+          {"Refusal", "txtInput2: Cannot divide by zero"},
+          {"Focus", "txtInput2"},
+          {"txtInput2", "0"},
+          {"lblOutput.Stale", "Cannot divide by zero"}}},
         {"Third Value with letters, then a digit",
          {"keys 6*7+5x*2"},
-         {{"Beeps", "1"}, {"txtInput3", "2"}, {"lblOutput2", "44"}}},
+         {{"Beeps", "2"},
+          {"Refusal", "txtInput3: Only part of this value is read: mend it first"},
+          {"txtInput3", "5x"},
+          {"lblOutput2", "47"}}},
         {"a refused upload, then a digit",
          {"keys 2*3/0*5"},
-         {{"Beeps", "1"}, {"txtInput3", "5"}, {"lblOutput2", "1.2"}}},
+         {{"Beeps", "2"}, {"txtInput3", "0"}, {"lblOutput2.Stale", "Cannot divide by zero"}}},
+        {"a held key is refused once",
+         {"keys 6*7+5x*", "hold 2 3"},
+         {{"Beeps", "2"}, {"txtInput3", "5x"}}},
+        {"Backspace mends the letters: 6*7+5x*, Backspace, *2 is 94",
+         {"keys 6*7+5x*", "keys \b*2"},
+         {{"Refusal", ""}, {"txtInput1", "42"}, {"txtInput2", "5"}, {"lblOutput2", "94"}}},
+        {"Backspace mends the divisor: 2*3/0*, Backspace, 4*5 is 7.5",
+         {"keys 2*3/0*", "keys \b4*5"},
+         {{"Refusal", ""}, {"txtInput2", "4"}, {"lblOutput", "1.5"}, {"lblOutput2", "7.5"}}},
     });
 }
 
-// A second point in a number, or a zero after its leading zero, does nothing, as on a pocket
-// calculator: the number stays one, and the zero rule never turns it into a "0" that the next
-// key would take for one still to be given.
+// A second point in a number is refused in words, and holds as every refusal does; a zero after
+// its leading zero does nothing, as on a pocket calculator. The number stays one, and the zero
+// rule never turns it into a "0" that the next key would take for one still to be given.
 TEST(KeyEntry, KeysThatWouldMakeNoNumberDoNothing) {
+    const char* const onePoint = "txtInput2: A number has only one decimal point";
     RunScenarios({
-        {"6*0..5 is 3",
+        {"6*0..5: the second point and the 5 are refused",
          {"keys 6*0..5"},
-         {{"txtInput2", "0.5"}, {"lblOutput", "3"}, {"lblOutput.Note", ""}}},
-        {"6*..5 is 3", {"keys 6*..5"}, {{"txtInput2", ".5"}, {"lblOutput", "3"}}},
-        {"1.2.3 is 1.23",
+         {{"Refusal", onePoint},
+          {"Beeps", "2"},
+          {"txtInput2", "0."},
+          {"lblOutput", "0"},
+          {"lblOutput.Note", ""}}},
+        {"6*..5 alike", {"keys 6*..5"}, {{"Refusal", onePoint}, {"txtInput2", "."}}},
+        {"2*1.2.3 is 2*1.2, read whole",
          {"keys 2*1.2.3"},
-         {{"txtInput2", "1.23"}, {"lblOutput", "2.46"}, {"txtInput2.ReadAs", ""}}},
+         {{"Refusal", onePoint},
+          {"txtInput2", "1.2"},
+          {"lblOutput", "2.4"},
+          {"txtInput2.ReadAs", ""}}},
+        {"Backspace, and the number goes on: 2*1.2.\b3 is 2*1.3",
+         {"keys 2*1.2.\b3"},
+         {{"Refusal", ""}, {"txtInput2", "1.3"}, {"lblOutput", "2.6"}}},
         {"a point typed over a selection that holds the first",
          {"keys 2*1.5", "tab txtInput3", "tab txtInput2", "keys .5"},
          {{"txtInput2", ".5"}, {"lblOutput", "1"}}},
@@ -245,7 +273,9 @@ TEST(KeyEntry, KeysThatWouldMakeNoNumberDoNothing) {
          {{"txtInput2", "0"}, {"optSubtract2.Value", "1"}, {"lblOutput2", "-5"}}},
         {"a zero after a point goes in", {"keys 6*0.05"}, {{"lblOutput", "0.3"}}},
         {"a zero after a digit goes in", {"keys 6*100"}, {{"lblOutput", "600"}}},
-        {"nothing is refused aloud", {"keys 6*00..5"}, {{"Beeps", "0"}, {"lblOutput", "3"}}},
+        {"a second leading zero is not refused aloud",
+         {"keys 6*005"},
+         {{"Beeps", "0"}, {"Refusal", ""}, {"lblOutput", "30"}}},
     });
 }
 
@@ -333,7 +363,7 @@ TEST(KeyEntry, EnterEndsASum) {
     }
 }
 
-// Escape in a value box clears the sum; the operators, memory and store stay.
+// Escape in a value box clears the sum, operators included; the memory and store stay.
 TEST(KeyEntry, EscapeClearsTheSum) {
     RunScenarios({
         {"in Third Value",
@@ -343,8 +373,9 @@ TEST(KeyEntry, EscapeClearsTheSum) {
           {"txtInput2", "0"},
           {"txtInput3", "0"},
           {"lblOutput", "0"},
-          {"optMultiply.Value", "1"},
-          {"optAdd2.Value", "1"},
+          {"lblOutput2", "0"},
+          {"optMultiply.Value", "0"},
+          {"optAdd2.Value", "0"},
           {"dblMemory", "8"},
           {"lblMem1a", "4"},
           {"Focus", "txtInput1"},
@@ -523,14 +554,14 @@ TEST(KeyEntry, KeysReachTheSumWhereverFocusIs) {
     });
 }
 
-// A refused key says why in words beside the box it was typed in, with the bell, and the box's
-// text stays selected; the words go with the next key, click, focus move or change.
+// A refused key says why in words beside the box it was typed in, with the bell; the words stay
+// until Backspace, Delete, a caret key, a click, focus move or change, a menu pick or Escape.
 TEST(KeyEntry, ARefusedKeySaysWhy) {
     const char* const chooseFirst = "txtInput3: Choose an operator for equation two first";
     RunScenarios({
         {"Third Value with no second operator",
          {"keys 6*7", "tab txtInput3", "keys 3+"},
-         {{"Refusal", chooseFirst}, {"Beeps", "1"}, {"txtInput3.Selected", "3"}}},
+         {{"Refusal", chooseFirst}, {"Beeps", "1"}, {"txtInput3", "3"}}},
         {"and with a second operator, the kept answer says why",
          {"keys 5/1\b", "click optAdd2", "enter txtInput3", "keys 3+"},
          {{"Refusal", "txtInput3: Cannot divide by zero"}, {"txtInput1", "5"}, {"txtInput3", "3"}}},
@@ -546,14 +577,19 @@ TEST(KeyEntry, ARefusedKeySaysWhy) {
         {"Simple mode 8/0/",
          {"pick mnuSimple", "keys 8/0/"},
          {{"Refusal", "txtInput2: Cannot divide by zero"}}},
-        {"equation two out of sight",
-         {"size 5730 2550", "keys 6*7+"},
-         {{"Refusal", "txtInput2: Enlarge the window to reach equation two"},
-          {"optAdd2.Value", "0"},
-          {"Focus", "txtInput2"}}},
-        {"the words go with the next key",
+        {"equation one's operators out of the window",
+         {"size 5730 2550", "keys 6", "size 2500 2550", "keys /"},
+         {{"Refusal", "txtInput1: Enlarge the window to reach equation one"},
+          {"optDivide.Value", "0"},
+          {"Focus", "txtInput1"}}},
+        {"the words stay with the next key",
          {"keys 6*7+5x*4"},
-         {{"Refusal", ""}, {"txtInput3", "4"}}},
+         {{"Refusal", "txtInput3: Only part of this value is read: mend it first"},
+          {"txtInput3", "5x"}}},
+        {"with Backspace they go", {"keys 6*7+5x*\b"}, {{"Refusal", ""}}},
+        {"with Delete too", {"keys 6*7+5x*\x7f"}, {{"Refusal", ""}}},
+        {"with Escape", {"keys 6*7+5x*\x1b"}, {{"Refusal", ""}}},
+        {"with a menu pick", {"keys 6*7+5x*", "pick mnuAdvanced"}, {{"Refusal", ""}}},
         {"with a caret key too", {"keys 6*7+5x*", "arrow"}, {{"Refusal", ""}}},
         {"with a click on an operator",
          {"keys 6/2", "txtInput2=0", "click cmdMemPlus1", "click optAdd"},
@@ -597,8 +633,11 @@ TEST(KeyEntry, AnEquationWithNoOperatorTakesTheKey) {
          {{"Refusal", "txtInput2: Choose an operator for equation one first"},
           {"Beeps", "1"},
           {"optAdd2.Value", "0"},
-          {"txtInput2.Selected", "5"},
+          {"txtInput2", "5"},
           {"Focus", "txtInput2"}}},
+        {"in Simple mode too: 4, Tab, +2 is 6",
+         {"pick mnuSimple", "keys 4", "tab txtInput2", "keys +2"},
+         {{"optAdd.Value", "1"}, {"txtInput1", "4"}, {"lblOutput", "6"}, {"Beeps", "0"}}},
         {"after upload, Third Value takes equation two's: 6+7+8, upload, *2 is 42",
          {"keys 6+7+8", "click cmdUpload", "keys *2"},
          {{"txtInput1", "13"},

@@ -4,8 +4,11 @@
 // Focus.MenusGiveEverythingBack (21+34, Shift+Tab, Alt, Alt, 12; F10 or Alt+M and Escape),
 // HeldKeys.ActOnceWhereverFocusGoes and .PressAButtonOnce ("-" held after 6; Backspace held
 // in Third Value; Enter held on Sto), Keyboard.APasteInEachLanguage (German "1.500" is 1500,
-// and says so) and Values.ValuesFitTheWindowAtEveryWidth and
-// .AValueBoxNotBeingEditedShowsItsStart (123456 and 1234568.5 never cut unmarked).
+// and says so), Values.MarksTravelThroughTheCalculatorsOwnCopies (a kept 42 copied, pasted
+// back, +1; a partly read answer copied, pasted back, *2: both marked), the sums a short window
+// chains in Keyboard.AnOperatorOutOfViewChainsAsSimpleModeDoes, and
+// Values.ValuesFitTheWindowAtEveryWidth and .AValueBoxNotBeingEditedShowsItsStart (123456 and
+// 1234568.5 never cut unmarked).
 #include <gtest/gtest.h>
 
 #include "scenarios.h"
@@ -13,6 +16,7 @@
 namespace {
 
 using testing_support::RunScenarios;
+using testing_support::StartValuesAnd;
 
 const char* const kFromPartNote = "Computed from a value read only in part";
 const char* const kPartMark = "read in part";
@@ -31,9 +35,6 @@ TEST(WrongAnswers, EachPathFoundNowShowsTheSumTypedOrSaysWhyNot) {
         {"1+2-0+5 is 8",
          {"keys 1+2-0+5"},
          {{"txtInput1", "3"}, {"optSubtract.Value", "1"}, {"lblOutput2", "8"}, {"Beeps", "0"}}},
-        {"Simple mode 8/0/2, the 2 replaces the 0",
-         {"pick mnuSimple", "keys 8/0/2"},
-         {{"Beeps", "1"}, {"txtInput2", "2"}, {"lblOutput", "4"}}},
         {"12+0, Backspace, 9 is 21",
          {"keys 12+0\b9"},
          {{"Focus", "txtInput2"}, {"txtInput1", "12"}, {"txtInput2", "9"}, {"lblOutput", "21"}}},
@@ -53,14 +54,6 @@ TEST(WrongAnswers, EachPathFoundNowShowsTheSumTypedOrSaysWhyNot) {
         {"6*7, Enter, Tab to Sto and back, 5 edits Second Value",
          {"keys 6*7\r", "tab cmdEnter", "tab txtInput2", "keys 5"},
          {{"txtInput1", "6"}, {"txtInput2", "5"}, {"lblOutput", "30"}, {"Focus", "txtInput2"}}},
-        {"equation two out of sight: 6*7+ says why, and the 5 replaces the 7",
-         {"size 5730 2550", "keys 6*7+"},
-         {{"Refusal", "txtInput2: Enlarge the window to reach equation two"},
-          {"Beeps", "1"},
-          {"txtInput2.Selected", "7"}}},
-        {"and 6*7+5 then shows 6 * 5 in its boxes, not 6 * 75",
-         {"size 5730 2550", "keys 6*7+5"},
-         {{"txtInput2", "5"}, {"lblOutput", "30"}, {"optAdd2.Value", "0"}}},
 
         // Keys were weighed where focus was, not where the person looked.
         {"6, - held, 7 is -1",
@@ -104,6 +97,158 @@ TEST(WrongAnswers, EachPathFoundNowShowsTheSumTypedOrSaysWhyNot) {
           {"lblMem3a", "1,5"},
           {"lblMem5a", "4"},
           {"lblMem5a.Note", kFromPartNote}}},
+    });
+}
+
+// The paths a new user found, keyboard and mouse mixed, to an unmarked number where the keys
+// have no answer, or another answer than a plain calculator's.
+TEST(WrongAnswers, ARefusedKeyHoldsUntilItIsAnswered) {
+    RunScenarios({
+        {"Simple mode 8/0/2: the 2 is refused too, 8/0 stays without an answer",
+         {"pick mnuSimple", "keys 8/0/2"},
+         {{"Beeps", "2"},
+          {"Refusal", "txtInput2: Cannot divide by zero"},
+          {"txtInput1", "8"},
+          {"txtInput2", "0"},
+          {"lblOutput.Stale", "Cannot divide by zero"}}},
+        {"6*7/0+1+2 has no answer",
+         {"keys 6*7/0+1+2"},
+         {{"Refusal", "txtInput3: Cannot divide by zero"},
+          {"txtInput1", "6"},
+          {"txtInput3", "0"},
+          {"lblOutput2.Stale", "Cannot divide by zero"}}},
+        {"681-0+456/0/73.3 has no answer",
+         {"keys 681-0+456/0/73.3"},
+         {{"Refusal", "txtInput3: Cannot divide by zero"},
+          {"txtInput1", "681"},
+          {"txtInput2", "456"},
+          {"txtInput3", "0"},
+          {"lblOutput2.Stale", "Cannot divide by zero"}}},
+        {"Simple mode 0.5/0*-8 has no answer",
+         {"pick mnuSimple", "keys 0.5/0*-8"},
+         {{"Refusal", "txtInput2: Cannot divide by zero"},
+          {"txtInput1", "0.5"},
+          {"txtInput2", "0"},
+          {"lblOutput.Stale", "Cannot divide by zero"}}},
+        {"the refusal's words stay until Backspace, which mends the box: 8/0, Backspace, 2 is 4",
+         {"pick mnuSimple", "keys 8/0/2", "keys \b2"},
+         {{"Refusal", ""}, {"txtInput2", "2"}, {"lblOutput", "4"}, {"lblOutput.Stale", ""}}},
+        {"Delete answers it too", {"pick mnuSimple", "keys 8/0/2\x7f"}, {{"Refusal", ""}}},
+        {"a click in the box answers it",
+         {"pick mnuSimple", "keys 8/0/2", "click txtInput2"},
+         {{"Refusal", ""}}},
+        {"Escape answers it, and the sum begins anew",
+         {"pick mnuSimple", "keys 8/0/2\x1b"},
+         {{"Refusal", ""}, {"lblOutput", "0"}, {"lblOutput.Stale", ""}, {"optDivide.Value", "0"}}},
+        {"a menu pick ends the words: 5/0+3+, Mode > Advanced",
+         {"keys 5/0+3+", "pick mnuAdvanced"},
+         {{"Refusal", ""}, {"lblOutput2.Stale", "Cannot divide by zero"}}},
+        {"Reset ends it",
+         {"keys 5/0+3+", "click cmdReset"},
+         {{"Refusal", ""}, {"lblOutput2", "0"}, {"lblOutput2.Stale", ""}}},
+        {"a second decimal point is refused in words, and so is the 3 after it",
+         {"keys 1.2.3"},
+         {{"Refusal", "txtInput1: A number has only one decimal point"},
+          {"Beeps", "2"},
+          {"txtInput1", "1.2"}}},
+    });
+}
+
+TEST(WrongAnswers, WhereEquationTwoIsOutOfSightTheOperatorsChainAsInSimpleMode) {
+    RunScenarios({
+        {"a window too short for equation two: 1+2+3+4 is 10",
+         {"size 5730 2400", "keys 1+2+3+4"},
+         {{"Refusal", ""},
+          {"txtInput1", "6"},
+          {"txtInput2", "4"},
+          {"lblOutput", "10"},
+          {"optAdd2.Value", "0"}}},
+        {"a window a little taller: 6*7+5 is 47",
+         {"size 5730 2550", "keys 6*7+5"},
+         {{"txtInput1", "42"}, {"optAdd.Value", "1"}, {"txtInput2", "5"}, {"lblOutput", "47"}}},
+        {"what equation two held before the window shrank goes up first: 1+2+3, +4 is 10",
+         {"keys 1+2+3", "size 5730 2550", "keys +4"},
+         {{"txtInput1", "6"}, {"txtInput2", "4"}, {"lblOutput", "10"}}},
+        {"a mode switch keeps the sum: 1+2+3, Simple, +4 is 10",
+         {"keys 1+2+3", "pick mnuSimple"},
+         {{"txtInput1", "3"}, {"txtInput2", "3"}, {"lblOutput", "6"}, {"optAdd2.Value", "0"}}},
+        {"and goes on from it",
+         {"keys 1+2+3", "pick mnuSimple", "keys +4"},
+         {{"txtInput1", "6"}, {"txtInput2", "4"}, {"lblOutput", "10"}}},
+        {"a kept answer goes nowhere: 1+2/0, Simple shows 3/0 without an answer",
+         {"keys 1+2/0", "pick mnuSimple"},
+         {{"txtInput1", "3"},
+          {"optDivide.Value", "1"},
+          {"txtInput2", "0"},
+          {"lblOutput.Stale", "Cannot divide by zero"}}},
+    });
+}
+
+TEST(WrongAnswers, AnEquationWithNoOperatorShowsNoAnswerYet) {
+    RunScenarios({
+        {"start-up keeps its plain zeros", {}, {{"lblOutput.Stale", ""}, {"lblOutput2.Stale", ""}}},
+        {"4, Tab, 2: no answer yet",
+         {"keys 4", "tab txtInput2", "keys 2"},
+         {{"lblOutput", "0"}, {"lblOutput.Stale", "Choose an operator for equation one first"}}},
+        {"until an operator is chosen",
+         {"keys 4", "tab txtInput2", "keys 2", "click optMultiply"},
+         {{"lblOutput", "8"}, {"lblOutput.Stale", ""}}},
+        {"6*7, Tab to Third Value, 9: equation two has no answer, and upload is refused",
+         {"keys 6*7", "tab txtInput3", "keys 9", "click cmdUpload"},
+         {{"lblOutput2.Stale", "Choose an operator for equation two first"},
+          {"Refusal", "cmdUpload: Choose an operator for equation two first"},
+          {"txtInput1", "6"},
+          {"txtInput2", "7"},
+          {"txtInput3", "9"}}},
+    });
+}
+
+TEST(WrongAnswers, AfterARecallOrStoTheNextDigitBeginsANewNumber) {
+    RunScenarios({
+        {"MR with 42 in memory, 1 is 1",
+         {"keys 6*7", "click cmdMemPlus1", "click txtInput1", "click cmdMemRcl1", "keys 1"},
+         {{"dblMemory", "42"}, {"txtInput1", "1"}}},
+        {"Ctrl+R alike",
+         {"keys 6*7", "click cmdMemPlus1", "click txtInput2", "click cmdMemRcl2", "keys 5"},
+         {{"txtInput2", "5"}, {"lblOutput", "30"}}},
+        {"8/0, Sto, 12.5% is 12.5%",
+         {"keys 8/0", "click cmdEnter", "keys 12.5%"},
+         {{"txtInput2", "12.5%"}, {"txtInput2.ReadAs", "12.5"}, {"lblOutput", "0.64"}}},
+    });
+}
+
+TEST(WrongAnswers, EscapeReturnsTheSumToItsStart) {
+    RunScenarios({
+        {"0.1+0.2*, Escape: no operator left, nothing shown",
+         {"keys 0.1+0.2*\x1b"},
+         StartValuesAnd({{"optAdd.Value", "0"},
+                         {"optMultiply2.Value", "0"},
+                         {"lblOutput.Stale", ""},
+                         {"lblOutput2.Stale", ""},
+                         {"Focus", "txtInput1"}})},
+        {"memory and store stay",
+         {"keys 6*7", "click cmdMemPlus1", "click cmdEnter", "keys \x1b"},
+         {{"dblMemory", "42"}, {"lblMem5a", "42"}, {"lblOutput", "0"}}},
+        {"and every mark goes: 5x-5++, Escape",
+         {"keys 5x-5++\x1b"},
+         {{"txtInput1.Mark", ""},
+          {"txtInput2.Mark", ""},
+          {"lblOutput.Note", ""},
+          {"lblOutput2.Note", ""},
+          {"txtInput1.ReadAs", ""}}},
+    });
+}
+
+TEST(WrongAnswers, EveryRefusedPasteSaysSoInWords) {
+    RunScenarios({
+        {"(5)", {"txtInput1=(5)"}, {{"txtInput1", "0"}, {"Refusal", "txtInput1: Not a number"}}},
+        {"inf", {"txtInput1=inf"}, {{"txtInput1", "0"}, {"Refusal", "txtInput1: Not a number"}}},
+        {"nan", {"txtInput2=nan"}, {{"txtInput2", "0"}, {"Refusal", "txtInput2: Not a number"}}},
+        {"0x10", {"txtInput1=0x10"}, {{"txtInput1", "0"}, {"Refusal", "txtInput1: Not a number"}}},
+        {"an Arabic-Indic three",
+         {"txtInput1=\u0663"},
+         {{"txtInput1", "0"}, {"Refusal", "txtInput1: Not a number"}}},
+        {"an empty box says nothing", {"txtInput1="}, {{"txtInput1", "0"}, {"Refusal", ""}}},
     });
 }
 

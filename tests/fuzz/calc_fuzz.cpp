@@ -122,8 +122,38 @@ void Check(const testing_support::CalcDriver& calc, const testing_support::LeftT
     }
 }
 
+// A change of the window between keys: "M" the other mode (a menu pick), "S" in Advanced mode
+// a window too short for equation two or tall again, "V" the answer of the equation being typed
+// copied and pasted over its value box, where the answer is unmarked (a marked one carries its
+// mark through the clipboard, which only the real window has).
+void ChangeWindow(testing_support::CalcDriver& calc, testing_support::LeftToRight& sum,
+                  char change) {
+    using testing_support::LeftToRight;
+    calc::FrmCalc& f = calc.frmCalc;
+    if (change == 'M') {
+        const bool simple = !f.mnuSimple.Checked();
+        calc.Do(simple ? "pick mnuSimple" : "pick mnuAdvanced");
+        return sum.SwitchMode(simple ? LeftToRight::Mode::Simple : LeftToRight::Mode::Advanced);
+    }
+    if (change == 'S') {
+        if (f.mnuSimple.Checked()) return;
+        const bool shown = !f.txtInput3.InReach();
+        calc.Do(shown ? "size 5760 4665" : "size 5730 2400");
+        return sum.ShowEquationTwo(shown);
+    }
+    const std::string focus = calc.Read("Focus");
+    if (focus.rfind("txtInput", 0) != 0) return;
+    const platform::Label& answer = focus == "txtInput3" ? f.lblOutput2 : f.lblOutput;
+    if (testing_support::ShownMarked(f, answer)) return;
+    const std::string copied = answer.Caption();
+    if (calc.Read(focus) == copied) return;  // the same text again changes nothing
+    calc.Do(focus + "=" + copied);
+    sum.Paste(copied);
+}
+
 // The keys of a sum: a byte that is one of them is that key, "h" holds the next key down for
-// as many repeats as the byte after it says, and any other byte is a key by its value.
+// as many repeats as the byte after it says, "M", "S" and "V" change the window (see
+// ChangeWindow), and any other byte is a key by its value.
 // Setup, from the byte after the "~": bit 0 Simple mode; bit 1 a sum typed first (the next
 // byte its length, then its keys, Backspace and letters among them), then cleared by Escape.
 // A "," goes in as the point: the keyboard's layer, which makes it one, is the renderer's.
@@ -150,7 +180,10 @@ void TypeSum(testing_support::CalcDriver& calc, Bytes& in) {
     while (!in.Empty()) {
         const unsigned byte = in.Next();
         try {
-            if (byte == 'h') {
+            if (byte == 'M' || byte == 'S' || byte == 'V') {
+                ChangeWindow(calc, sum, static_cast<char>(byte));
+                Check(calc, sum);
+            } else if (byte == 'h') {
                 const char held = key(in.Next());
                 calc.Do("hold " + driverKey(held) + " 0");
                 sum.Press(held);

@@ -2,29 +2,12 @@
 #include "invariants.h"
 
 #include <cmath>
-#include <optional>
 
 #include "numerictext.h"
 
 namespace testing_support {
-namespace {
 
 using calc::LenientValue;
-using calc::NumberText;
-
-// The answer an equation must show, or nothing where it may keep an earlier text.
-std::optional<std::string> ExpectedAnswer(const calc::OperatorGroup& group, double a, double b) {
-    const platform::OptionButton* op = group.Selected();
-    if (op == nullptr || (op == &group.divide && b == 0)) return std::nullopt;
-    const double result = op == &group.add        ? a + b
-                          : op == &group.subtract ? a - b
-                          : op == &group.multiply ? a * b
-                                                  : a / b;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(result)) return std::nullopt;
-    return NumberText(result);
-}
-
-}  // namespace
 
 std::string BrokenInvariant(const calc::FrmCalc& f) {
     if (f.lblOutputb.Caption() != f.lblOutput.Caption()) return "First Answer differs";
@@ -56,31 +39,10 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
             return box->Name() + ": zero rule";
         }
     }
-
-    const auto first = ExpectedAnswer(f.firstGroup, LenientValue(f.txtInput1.Text()),
-                                      LenientValue(f.txtInput2.Text()));
-    if (first && *first != f.lblOutput.Caption()) return "equation one: " + *first;
-    // A kept first answer is no operand: the second has none either.
-    const auto second = !f.lblOutput.StaleReason().empty()
-                            ? std::nullopt
-                            : ExpectedAnswer(f.secondGroup, LenientValue(f.lblOutput.Caption()),
-                                             LenientValue(f.txtInput3.Text()));
+    // A kept first answer is no operand: the second, built on it, is kept for its reason.
     if (!f.lblOutput.StaleReason().empty() && f.secondGroup.Selected() != nullptr &&
         f.lblOutput2.StaleReason() != f.lblOutput.StaleReason()) {
         return "second answer kept for another reason than the first";
-    }
-    if (second && *second != f.lblOutput2.Caption()) return "equation two: " + *second;
-    // An answer is marked stale exactly while its equation, with an operator, has none.
-    const struct {
-        const calc::OperatorGroup& group;
-        const std::optional<std::string>& expected;
-        const platform::Label& answer;
-    } equations[] = {{f.firstGroup, first, f.lblOutput}, {f.secondGroup, second, f.lblOutput2}};
-    for (const auto& e : equations) {
-        const bool stale = !e.answer.StaleReason().empty();
-        if (e.group.Selected() != nullptr && stale == e.expected.has_value()) {
-            return e.answer.Name() + (stale ? ": marked stale" : ": stale, not marked");
-        }
     }
     if (f.lblOutputb.StaleReason() != f.lblOutput.StaleReason()) return "First Answer's mark";
 
@@ -93,7 +55,8 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     if (f.mnuAdvanced.Checked() && !advancedPlaces) return "Advanced layout";
     if (!advancedPlaces && !simplePlaces) return "memory buttons out of both layouts";
     const int width = f.Width();
-    if (f.GetWindowState() == platform::WindowState::Normal && width >= calc::FrmCalc::kStartWidth) {
+    if (f.GetWindowState() == platform::WindowState::Normal &&
+        width >= calc::FrmCalc::kStartWidth) {
         for (const auto& place : f.RightHandLayout()) {
             const int edge = place.byWidth ? place.control.Width() : place.control.Left();
             if (edge != width - place.gap) return "right-hand layout: " + place.control.Name();

@@ -20,10 +20,14 @@ double ValueOf(const std::string& number) {
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Typed digits alone leave the range only upwards, but for hundreds of zeros after
-        // the point.
+        // the point; a pasted exponent, by its sign.
         const auto first = digits.find_first_of("123456789");
-        const auto point = digits.find('.');
-        value = first < point ? std::numeric_limits<double>::infinity() : 0;
+        const auto point = std::min(digits.find('.'), digits.find_first_of("eE"));
+        const auto exponent = digits.find_first_of("eE");
+        const bool upwards = exponent != std::string_view::npos
+                                 ? digits.substr(exponent + 1, 1) != "-"
+                                 : first < point;
+        value = upwards ? std::numeric_limits<double>::infinity() : 0;
     }
     return negative ? -value : value;
 }
@@ -55,22 +59,82 @@ void LeftToRight::Press(char key, bool repeat) {
     if (repeat) keys_ += "<held>";
     keys_ += key == '\r' ? std::string("<Enter>") : key == '\x1b' ? "<Esc>" : std::string(1, key);
     if (key == ',') key = '.';
+    if (held_ && key != '\x1b') return;
     const bool typesIn = (key >= '0' && key <= '9') || key == '.';
     if (repeat && !typesIn) return;
     if (key == '\x1b') return NewSum();
     if (key == '\r' || key == '=') {
-        ended_ = true;
+        // Where the sum is open, the calculator may be holding a refusal that Enter does not end.
+        ended_ = open_.empty();
         return;
     }
     if (typesIn || (key == '-' && number_.empty())) {
         if (ended_) NewSum();
-        if (key == '.' && number_.find('.') != std::string::npos) return;
+        if (std::exchange(replaceNext_, false)) number_.clear();
+        if (key == '.' && number_.find('.') != std::string::npos) {
+            held_ = true;
+            return;
+        }
         number_ += key;
         return;
     }
     ended_ = false;
+    replaceNext_ = false;
     Operator(key);
 }
+
+void LeftToRight::SwitchMode(Mode mode) {
+    keys_ += mode == Mode::Simple ? "<Simple>" : "<Advanced>";
+    held_ = false;
+    const bool chained = Chains();
+    mode_ = mode;
+    shortWindow_ = false;
+    if (!chained && Chains() && count_ >= 3 && open_.empty()) {
+        // Equation two goes up: its first answer into First Value, the number being typed into
+        // Second Value, where focus falls back with it selected (a sum ended there is no
+        // longer); a zero there is one still to be given. An answer kept from before goes
+        // nowhere, and leaves what shows to the keys.
+        ended_ = false;
+        if (!done_) {
+            open_ = "equation two went out of sight on an answer kept from before";
+            return;
+        }
+        const double value = ValueOf(number_);
+        if (Rounded(value) != value) {
+            open_ = "a number of more than 15 digits moved up";
+            return;
+        }
+        if (value == 0) {
+            number_.clear();
+        } else {
+            replaceNext_ = true;
+        }
+    }
+    if (chained && !Chains()) count_ = std::min(count_, 2);
+}
+
+void LeftToRight::ShowEquationTwo(bool shown) {
+    keys_ += shown ? "<tall>" : "<short>";
+    const bool chained = Chains();
+    shortWindow_ = !shown;
+    if (!chained && Chains() && count_ >= 3 && open_.empty()) {
+        // Focus falls back to Second Value, and the next key there moves equation two up: what
+        // it then finds there depends on what Second Value held.
+        ended_ = false;
+        open_ = "the window went short while equation two was typed";
+    }
+    if (chained && !Chains()) count_ = std::min(count_, 2);
+}
+
+void LeftToRight::Paste(const std::string& number) {
+    keys_ += "<paste " + number + ">";
+    held_ = false;  // a new text in the box answers a refusal
+    replaceNext_ = false;
+    // A lone "0" shows selected, a value still to be given.
+    number_ = ValueOf(number) == 0 ? "" : number;
+}
+
+bool LeftToRight::Chains() const { return mode_ == Mode::Simple || shortWindow_; }
 
 void LeftToRight::NewSum() {
     done_.reset();
@@ -79,35 +143,36 @@ void LeftToRight::NewSum() {
     number_.clear();
     count_ = 1;
     ended_ = false;
+    held_ = false;
+    replaceNext_ = false;
     open_.clear();
 }
 
-bool LeftToRight::MovesUpHere() const { return count_ >= (mode_ == Mode::Simple ? 2 : 3); }
+bool LeftToRight::MovesUpHere() const { return count_ >= (Chains() ? 2 : 3); }
 
 void LeftToRight::Operator(char op) {
     if (!open_.empty()) return;
-    if (number_.empty() && count_ > 1) {
-        open_ =
-            "an operator where a number was to begin: the calculator goes on with the 0 in the "
-            "box, a pocket calculator changes the operator";
+    const Step step = Current();  // a box left at "0" or "-" reads as 0
+    const bool noNumber = number_.empty() && count_ > 1;
+    if (noNumber || number_ == "-") {
+        if (count_ > 1 && MovesUpHere() && !step.value && step.open.empty()) {
+            held_ = true;  // the calculator refuses to move up an answer it has not got
+            return;
+        }
+        open_ = noNumber ? "an operator where a number was to begin: the calculator goes on "
+                           "with the 0 in the box, a pocket calculator changes the operator"
+                         : "an operator after a sign and no number";
         return;
     }
-    if (number_ == "-") {
-        open_ = "an operator after a sign and no number";
-        return;
-    }
-    const Step step = Current();
     if (!step.open.empty()) {
         open_ = step.open;
         return;
     }
     if (!step.value && MovesUpHere()) {
-        // The calculator refuses to move up an answer it has not got; the next number then
-        // takes the place of this one.
-        open_ = "an operator refused on a sum with no answer";
+        held_ = true;  // the calculator refuses to move up an answer it has not got
         return;
     }
-    if (step.value && MovesUpHere() && mode_ == Mode::Advanced) {
+    if (step.value && MovesUpHere() && !Chains()) {
         const double third = ValueOf(number_);
         if (Rounded(third) != third) {
             // Moved up into Second Value, the number reads as its 15-digit display form:
@@ -157,7 +222,7 @@ LeftToRight::Expected LeftToRight::Answer() const {
 
 int LeftToRight::Box() const {
     if (!open_.empty()) return 0;
-    return std::min(count_, mode_ == Mode::Simple ? 2 : 3);
+    return std::min(count_, Chains() ? 2 : 3);
 }
 
 bool ShownMarked(const calc::FrmCalc& f, const platform::Label& answer) {

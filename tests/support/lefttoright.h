@@ -11,14 +11,17 @@ namespace testing_support {
 // A plain calculator that works a typed sum from left to right, each step rounded to 15
 // significant digits as the display form rounds it: what the answer of the equation being
 // typed must show after every key. "-" is a sign where a number begins (at the start of a
-// sum, after an operator), the operator elsewhere; a second decimal point in a number does
-// nothing, as on a pocket calculator; Enter ends the sum, and a number typed next begins a
-// new one, while an operator goes on from the answer; Escape clears.
+// sum, after an operator), the operator elsewhere; Enter ends the sum, and a number typed next
+// begins a new one, while an operator goes on from the answer; Escape clears. A refused key (a
+// second decimal point in a number, an operator on a sum with no answer) holds: every key
+// after it does nothing until Escape.
 //
 // It follows the keys through the window's boxes as the calculator moves them on: the first
 // number in First Value, the second in Second Value, every later one in Third Value (each
-// operator there moves equation two up) or, in Simple mode, in Second Value (its answer moved
-// into First Value).
+// operator there moves equation two up) or, where equation two is out of sight (Simple mode, a
+// window too short for it), in Second Value (its answer moved into First Value). Between keys,
+// the window may change under the sum: a mode chosen, a window made too short for equation
+// two or tall again, an unmarked answer pasted over the number being typed.
 class LeftToRight {
   public:
     enum class Mode { Advanced, Simple };
@@ -46,6 +49,16 @@ class LeftToRight {
     // takes a key held down) and do nothing else: an operator, Enter or Escape acts once.
     void Press(char key, bool repeat = false);
 
+    // Mode > Simple or Advanced: a menu pick, which answers a refusal. Simple moves equation
+    // two up into Second Value, where the number that was being typed is selected; either mode
+    // gives the window its full height.
+    void SwitchMode(Mode mode);
+    // The window made too short to show equation two, or tall enough again.
+    void ShowEquationTwo(bool shown);
+    // One of the calculator's own copies of an unmarked value pasted over the whole of the box
+    // the sum is typed in.
+    void Paste(const std::string& number);
+
     Expected Answer() const;
     // The value box the sum is typed in (1 First, 2 Second, 3 Third Value), or 0 where the
     // keys leave it open.
@@ -65,14 +78,18 @@ class LeftToRight {
     void NewSum();
     void Operator(char op);
     bool MovesUpHere() const;
+    bool Chains() const;  // equation two is out of sight: operators chain in equation one
 
     Mode mode_;
+    bool shortWindow_ = false;    // a window too short to show equation two
     std::optional<double> done_;  // the sum up to the operator; none: it has no answer
     std::string noAnswer_;        // why done_ has none
     char op_ = 0;                 // the operator the number being typed goes to
     std::string number_;          // the number being typed
     int count_ = 1;               // which number of the sum it is
     bool ended_ = false;          // Enter ended the sum
+    bool held_ = false;           // a key was refused: the keys after it do nothing
+    bool replaceNext_ = false;    // the number being typed is selected: a digit replaces it
     std::string open_;            // why the rest of the sum leaves the answer open
     std::string keys_;
 };

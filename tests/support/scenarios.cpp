@@ -30,6 +30,15 @@ Reads StartValuesAnd(const Reads& more) {
                            "optSubtract2", "optMultiply2", "optDivide2"}) {
         reads.emplace_back(std::string(op) + ".Value", "0");
     }
+    // No mark on anything: no answer kept or resting on a value read in part, no box marked.
+    for (const char* answer : {"lblOutput", "lblOutputb", "lblOutput2"}) {
+        reads.emplace_back(std::string(answer) + ".Stale", "");
+        reads.emplace_back(std::string(answer) + ".Note", "");
+    }
+    for (const char* box : {"txtInput1", "txtInput2", "txtInput3"}) {
+        reads.emplace_back(std::string(box) + ".Mark", "");
+        reads.emplace_back(std::string(box) + ".ReadAs", "");
+    }
     for (const char* row : {"a", "b", "c"}) {
         for (int column = 1; column <= 5; ++column) {
             reads.emplace_back("lblMem" + std::to_string(column) + row, " ");

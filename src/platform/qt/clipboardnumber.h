@@ -11,10 +11,15 @@ namespace platform::qt {
 
 // The calculator's own copies: the text in the calculator's notation, as plain text for every
 // other program and under a type of the calculator's own, by which a paste knows it for its
-// own copy and takes it as it is, whatever the window's language.
-void CopyNumber(const QString& number, QClipboard::Mode mode = QClipboard::Clipboard);
+// own copy and takes it as it is, whatever the window's language. `mark`: what the value rests
+// on that is not all it seems, as the form says it (an answer's reason for being kept, or its
+// note), carried beside it for a paste into the calculator; plain text carries none.
+void CopyNumber(const QString& number, QClipboard::Mode mode = QClipboard::Clipboard,
+                const QString& mark = {});
 
 // The number where `data` is one of the calculator's own copies.
 std::optional<QString> OwnNumber(const QMimeData* data);
+// The mark that one of the calculator's own copies carries; empty: none.
+QString OwnMark(const QMimeData* data);
 
 }  // namespace platform::qt

@@ -84,7 +84,10 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
 // in the calculator's own, with the caret after it; `mark` says what was pasted where the
 // calculator would have read it as another number. Typing puts in one character at a time.
 QString TextBoxView::InCalculatorNotation(const QString& now, QString& mark) {
-    if (edit_->OwnText()) return now;
+    if (edit_->OwnText()) {
+        mark = edit_->OwnTextMark();  // what the calculator's own copy carries
+        return now;
+    }
     const QString before = ToQString(held_);
     qsizetype prefix = 0;
     while (prefix < before.size() && prefix < now.size() && before[prefix] == now[prefix]) ++prefix;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <utility>
 
 #include "clipboardnumber.h"
 #include "textfit.h"
@@ -43,18 +44,22 @@ bool ValueEdit::eventFilter(QObject* watched, QEvent* event) {
 }
 
 template <class Act>
-void ValueEdit::Own(bool own, Act act) {
+void ValueEdit::Own(bool own, Act act, const QString& mark) {
     const bool was = ownText_;
+    const QString wasMarked = std::exchange(ownMark_, mark);
     ownText_ = own;
     act();
     ownText_ = was;
+    ownMark_ = wasMarked;
 }
 
 bool ValueEdit::Edited() const { return window() != nullptr && window()->focusWidget() == this; }
 
 void ValueEdit::PasteFrom(QClipboard::Mode mode) {
-    if (const std::optional<QString> own = OwnNumber(QApplication::clipboard()->mimeData(mode))) {
-        Own(true, [&] { insert(*own); });
+    const QMimeData* data = QApplication::clipboard()->mimeData(mode);
+    if (const std::optional<QString> own = OwnNumber(data)) {
+        Own(
+            true, [&] { insert(*own); }, OwnMark(data));
     } else {
         insert(QApplication::clipboard()->text(mode));
     }
@@ -116,7 +121,8 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
 // A drag from within the calculator brings its own text.
 void ValueEdit::dropEvent(QDropEvent* event) {
     const bool own = event->source() != nullptr || OwnNumber(event->mimeData()).has_value();
-    Own(own, [&] { QLineEdit::dropEvent(event); });
+    Own(
+        own, [&] { QLineEdit::dropEvent(event); }, OwnMark(event->mimeData()));
 }
 
 // The middle button pastes the selection of the window system.

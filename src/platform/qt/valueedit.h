@@ -23,6 +23,8 @@ class ValueEdit final : public QLineEdit {
     // Whether the text going in now comes from the calculator itself: a paste or drop of one
     // of its own copies (or its own window system selection), a drag within it, undo or redo.
     bool OwnText() const { return ownText_; }
+    // The mark that one of the calculator's own copies going in now carries (see OwnMark).
+    const QString& OwnTextMark() const { return ownMark_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -45,12 +47,13 @@ class ValueEdit final : public QLineEdit {
     void DrawStart(QPainter& painter, const Line& line, const QString& shown) const;
     void MarkCuts(QPainter& painter, const Line& line) const;
     template <class Act>
-    void Own(bool own, Act act);
+    void Own(bool own, Act act, const QString& mark = {});
     void PasteFrom(QClipboard::Mode mode);
     void CopyOrCut(bool cut);
     bool Edited() const;  // the window's focus is in it
 
     bool ownText_ = false;
+    QString ownMark_;
 };
 
 }  // namespace platform::qt

@@ -175,11 +175,12 @@ QString ValueLabel::CopiedText() const {
 
 void ValueLabel::Copy() const {
     const QString copied = CopiedText();
-    if (!copied.isEmpty()) CopyNumber(copied);
+    if (!copied.isEmpty()) CopyNumber(copied, QClipboard::Clipboard, copiedMark_);
 }
 
 void ValueLabel::CopyWhole() const {
-    if (!value_.trimmed().isEmpty()) CopyNumber(value_.trimmed());
+    if (!value_.trimmed().isEmpty())
+        CopyNumber(value_.trimmed(), QClipboard::Clipboard, copiedMark_);
 }
 
 void ValueLabel::keyPressEvent(QKeyEvent* event) {

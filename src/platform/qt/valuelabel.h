@@ -38,6 +38,8 @@ class ValueLabel : public QLabel {
     int TextWidth() const;  // pixels the text may take: the room shown, less frame and indent
     // The selection where a part of a whole value is selected, else the whole value.
     QString CopiedText() const;
+    // What a copy carries beside the value (see CopyNumber): the form's own words for it.
+    void SetCopiedMark(const QString& mark) { copiedMark_ = mark; }
     void Copy() const;
     void CopyWhole() const;
 
@@ -56,6 +58,7 @@ class ValueLabel : public QLabel {
 
     int floorPixels_;
     QString value_;
+    QString copiedMark_;
     QString toolTip_;
     QString staleReason_;
     QString note_;

@@ -50,6 +50,8 @@ bool ValueView::SyncContent() {
         joined = addition_.arg(joined, description[i]);
     drawn_->setAccessibleDescription(joined);
     drawn_->SetValue(ToQString(caption_), stale_, note_, toolTip_);
+    // A copy carries why the value is kept, else what it rests on, as the form says it.
+    drawn_->SetCopiedMark(ToQString(staleReason_.empty() ? noteSource_ : staleReason_));
     return true;
 }
 

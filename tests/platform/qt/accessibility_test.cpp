@@ -146,6 +146,7 @@ TEST(Accessibility, NamesOfPicturesValuesAndStoreCells) {
     EXPECT_EQ(Accessible(calc, *calc.form.lblMem[1][2])->text(QAccessible::Name), "")
         << "an empty cell has no name";
     calc.renderer.Dispatch([&] {
+        calc.form.optMultiply.UserClick();
         calc.form.txtInput1.SetText("4");
         calc.form.cmdEnter.UserClick();
     });
@@ -236,12 +237,15 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     first->setFocus();
     QTest::keyClicks(first, "6");
-    EXPECT_TRUE(heard.empty()) << "no operator: no answer changed";
+    EXPECT_EQ(heard, (std::vector<QString>{"Answer: Choose an operator for equation one first"}))
+        << "no operator: no answer yet";
 
     QPushButton* times = calc.Button(calc.form.optMultiply);
     times->setFocus();
     QTest::keyClick(times, Qt::Key_Space);
-    EXPECT_TRUE(heard.empty()) << "6 * 0 is still 0";
+    ASSERT_EQ(heard.size(), 2u) << "6 * 0 is 0";
+    EXPECT_EQ(heard[1], "Answer: 0");
+    heard.clear();
 
     second->setFocus();
     QTest::keyClicks(second, "7");
@@ -293,11 +297,13 @@ namespace {
 TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
     struct Case {
         bool simple;
-        std::vector<QString> heard;  // typing 9 after the 7 of Second Value: 6 * 79
-        std::string memory;          // after pressing the second M+ accessibly
+        // Typing 9 at the end of Second Value: 6 * 79; in Simple mode, which moved equation two
+        // (6 * 7 + 1) up, 42 + 19.
+        std::vector<QString> heard;
+        std::string memory;  // after pressing the second M+ accessibly
     };
     const Case cases[] = {
-        {true, {"Answer: 474"}, "0"},
+        {true, {"Answer: 61"}, "0"},
         {false, {"Answer: 474, Second Answer: 475"}, "475"},
     };
     for (const Case& c : cases) {
@@ -312,7 +318,7 @@ TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
         if (c.simple) calc.Action(calc.form.mnuSimple)->trigger();
         QApplication::processEvents();
         const platform::Control& plus = calc.form.cmdMemPlus2;
-        ASSERT_TRUE(plus.Visible()) << mode << ": the calculator shows the second M+";
+        ASSERT_EQ(plus.Visible(), !c.simple) << mode << ": the calculator shows the second M+";
         EXPECT_EQ(Accessible(calc, plus)->state().invisible, c.simple) << mode;
         EXPECT_EQ(Accessible(calc, calc.form.lblOutput2)->state().invisible, c.simple) << mode;
         EXPECT_FALSE(Accessible(calc, calc.form.lblOutput)->state().invisible) << mode;
@@ -448,7 +454,10 @@ TEST(Accessibility, ASumTypedIsHeard) {
     std::vector<QString> heard;
     NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     auto type = [&calc](const char* keys) { calc.Type(keys); };
-    type("8/");
+    type("8");
+    EXPECT_EQ(heard, (std::vector<QString>{"Answer: Choose an operator for equation one first"}));
+    heard.clear();
+    type("/");
     EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer: Cannot divide by zero"}));
     type("2");
     EXPECT_EQ(heard.back(), "Answer: 4");

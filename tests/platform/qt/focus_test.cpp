@@ -69,7 +69,7 @@ TEST(Focus, AClickAnywhereLeavesTheKeysWithTheSum) {
         const char* answer;
         const char* focused;
     } cases[] = {
-        {{"cmdEnter"}, "5", "35", "70", "txtInput2"},
+        {{"cmdEnter"}, "5", "5", "10", "txtInput2"},  // stored, the next digit begins anew
         {{"cmdMemPlus1"}, ".5", "3.5", "7", "txtInput2"},
         {{"cmdMemMinus1"}, "+4", "3", "6", "txtInput3"},
         {{"lblOutput"}, "\b7", "7", "14", "txtInput2"},
@@ -79,9 +79,9 @@ TEST(Focus, AClickAnywhereLeavesTheKeysWithTheSum) {
         {{"imgLogo"}, "5", "35", "70", "txtInput2"},
         {{"background"}, "\x1b", "0", "0", "txtInput1"},
         {{"background"}, "\r4", "0", "0", "txtInput1"},
-        {{"cmdEnter", "lblMem5a"}, "5", "35", "70", "txtInput2"},
+        {{"cmdEnter", "lblMem5a"}, "5", "5", "10", "txtInput2"},
         {{"cmdMemPlus1", "lblMemShow"}, "5", "35", "70", "txtInput2"},
-        {{"cmdMemPlus1", "txtInput2", "cmdMemRcl2"}, "5", "65", "130", "txtInput2"},
+        {{"cmdMemPlus1", "txtInput2", "cmdMemRcl2"}, "5", "5", "10", "txtInput2"},
     };
     for (const auto& c : cases) {
         TypedCalc calc;

@@ -211,7 +211,7 @@ TEST(Keyboard, NumbersAreTypedKeyByKey) {
         {"zeros after the point",
          {{".", ".", "0"}, {"0", ".0", "0"}, {"0", ".00", "0"}, {"1", ".001", "0.002"}}},
         // What reads as zero and is no number being typed is "0" at once, as ever.
-        {"a letter", {{"x", "0", "0"}, {"7", "7", "14"}}},
+        {"a letter, refused, and the digit after it", {{"x", "0", "0"}, {"7", "0", "0"}}},
         {"a second zero", {{"0", "0", "0"}, {"0", "0", "0"}}},
         {"a blank", {{" ", "0", "0"}}},
         {"a sign, then a letter", {{"-", "-", "0"}, {"x", "0", "0"}}},
@@ -441,9 +441,9 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
 }
 
 // Simple chosen while maximized shrinks the window only as it is restored, outside any
-// handler: Third Value then leaves reach with a number half typed in it. Focus moves back to
-// Second Value, whose handlers write "0" into Third Value and sync the window from inside that
-// move; the window settles with everything in step.
+// handler: Third Value then leaves reach with a number half typed in it, which Simple moved up
+// into Second Value as its "0". Focus moves back to Second Value; the window settles with
+// everything in step, and the sum goes on from 6*7+.
 TEST(Keyboard, FocusMovedByARestoreSettles) {
     ActiveCalc calc;
     calc.Type("6*7+");
@@ -457,14 +457,15 @@ TEST(Keyboard, FocusMovedByARestoreSettles) {
     calc.Window().showNormal();
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.Window().OuterSize() == QSize(384, 160); }));
     EXPECT_EQ(calc.FocusedName(), "txtInput2");
-    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "7");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "0");
+    EXPECT_EQ(calc.form.txtInput1.Text(), "42");
     EXPECT_EQ(calc.form.txtInput3.Text(), "0") << "a half-typed number left behind";
     EXPECT_FALSE(calc.form.txtInput3.InReach());
     EXPECT_TRUE(calc.Edit(calc.form.txtInput3)->isHidden() ||
                 !(calc.Edit(calc.form.txtInput3)->focusPolicy() & Qt::TabFocus));
     EXPECT_EQ(Disagreement(calc), "");
     calc.Type("8");
-    EXPECT_EQ(calc.form.lblOutput.Caption(), "48");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "50");
 }
 
 }  // namespace
@@ -1016,7 +1017,7 @@ TEST(Keyboard, MovedFocusSelects) {
     ASSERT_EQ(calc.FocusedName(), "txtInput3");
     calc.Action(calc.form.mnuSimple)->trigger();
     EXPECT_EQ(calc.FocusedName(), "txtInput2");
-    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "5");
+    EXPECT_EQ(calc.Edit(calc.form.txtInput2)->selectedText(), "3") << "moved up from Third Value";
     calc.Type("4");
     EXPECT_EQ(calc.form.txtInput2.Text(), "4");
 }
@@ -1025,18 +1026,20 @@ TEST(Keyboard, MovedFocusSelects) {
 
 namespace {
 
-// An operator for an equation out of view changes nothing: the bell sounds, and the form
-// asks for it to be heard. Reach is the form's own fact, as the renderer reports it.
-TEST(Keyboard, AnOperatorOutOfViewChangesNothing) {
+// Where equation two is out of view, an operator in Second Value chains in equation one, as in
+// Simple mode: 6*7+5 is 47. Reach is the form's own fact, as the renderer reports it.
+TEST(Keyboard, AnOperatorOutOfViewChainsAsSimpleModeDoes) {
     ActiveCalc calc;
     calc.Window().resize(382, 170);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !calc.form.optAdd2.InReach(); }));
     EXPECT_TRUE(calc.form.txtInput2.InReach());
     calc.Type("6*7+");
     EXPECT_FALSE(calc.form.optAdd2.Value());
-    EXPECT_EQ(calc.driver.app.Beeps(), 1);
+    EXPECT_EQ(calc.driver.app.Beeps(), 0);
     EXPECT_EQ(calc.FocusedName(), "txtInput2");
-    EXPECT_EQ(calc.form.lblOutput.Caption(), "42");
+    EXPECT_EQ(calc.form.txtInput1.Text(), "42");
+    calc.Type("5");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "47");
     calc.Window().resize(384, 311);
     ASSERT_TRUE(QTest::qWaitFor([&] { return calc.form.optAdd2.InReach(); }));
     calc.Type("+");
@@ -1058,6 +1061,25 @@ TEST(Keyboard, TextAnInputMethodCommitsIsTypedKeyByKey) {
     EXPECT_EQ(calc.form.txtInput2.Text(), "7");
     EXPECT_EQ(calc.form.lblOutput.Caption(), "42");
     EXPECT_EQ(calc.FocusedName(), "txtInput2");
+}
+
+}  // namespace
+
+namespace {
+
+// A refused key holds with the keys that follow, until the person answers it: a selection
+// made in the box with the keyboard is an answer, and the next digit replaces what it selects.
+TEST(Keyboard, ASelectionInTheBoxAnswersARefusal) {
+    ActiveCalc calc;
+    calc.Type("2*1.2.");
+    ASSERT_EQ(calc.driver.Read("Refusal"), "txtInput2: A number has only one decimal point");
+    calc.Type("5");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "1.2") << "held";
+    calc.Key(Qt::Key_A, Qt::ControlModifier);
+    calc.Type("5");
+    EXPECT_EQ(calc.driver.Read("Refusal"), "");
+    EXPECT_EQ(calc.form.txtInput2.Text(), "5");
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "10");
 }
 
 }  // namespace

@@ -485,7 +485,7 @@ TEST(Languages, NewsIsSaidInTheLanguagesSentence) {
             calc.Window().NewsAnnouncer()->Notice(), &platform::qt::Notice::Said,
             [&heard](const QString& news) { heard.push_back(news.toStdString()); });
         for (const char* action :
-             {"txtInput1=6", "click optMultiply", "txtInput2=7", "click cmdEnter"}) {
+             {"click optMultiply", "txtInput1=6", "txtInput2=7", "click cmdEnter"}) {
             calc.renderer.Dispatch([&] { calc.driver.Do(action); });
         }
         QObject::disconnect(connection);

@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sums typed at random through the real window, in both modes, with keys held down as X
-// delivers a held key: after every key the answer of the equation being typed, where it shows
-// no mark, is what a left-to-right calculator gives for the same keys.
+// delivers a held key, and between keys the window changed under the sum: the other mode
+// chosen from the menu, the window made too short for equation two and tall again, and the
+// answer copied (Ctrl+Shift+C) and pasted over its box (Ctrl+A, Ctrl+V). After every step the
+// answer of the equation being typed, where it shows no mark, is what a left-to-right
+// calculator gives for the same keys.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QTest>
 #include <random>
 #include <string>
@@ -49,8 +53,12 @@ class SumWalk {
         calc_.Edit(calc_.form.txtInput1)->setFocus();
     }
 
-    // One key typed, or held down; after each press, what is wrong.
+    // One key typed, or held down, or the window changed; after each, what is wrong.
     std::string Step() {
+        if (Pick(25) == 0) {
+            ChangeWindow();
+            return Wrong();
+        }
         const SumKey& key =
             Pick(3) != 0 ? kDigitKeys[Pick(10)] : kOtherKeys[Pick(std::size(kOtherKeys))];
         if (Pick(10) != 0) {
@@ -74,6 +82,51 @@ class SumWalk {
     }
 
   private:
+    void ChangeWindow() {
+        calc::FrmCalc& f = calc_.form;
+        switch (Pick(3)) {
+            case 0: {
+                const bool simple = !f.mnuSimple.Checked();
+                calc_.Action(simple ? f.mnuSimple : f.mnuAdvanced)->trigger();
+                QApplication::processEvents();
+                return sum_.SwitchMode(simple ? LeftToRight::Mode::Simple
+                                              : LeftToRight::Mode::Advanced);
+            }
+            case 1: {
+                if (f.mnuSimple.Checked()) return;
+                const bool shown = !f.txtInput3.InReach();
+                if (shown) {
+                    calc_.Window().resize(384, 311);
+                } else {
+                    calc_.Window().resize(382, 170);
+                }
+                EXPECT_TRUE(QTest::qWaitFor([&] { return f.txtInput3.InReach() == shown; }));
+                return sum_.ShowEquationTwo(shown);
+            }
+            default:
+                return CopyAndPasteBack();
+        }
+    }
+
+    // The answer of the equation being typed, copied and pasted over its box, where it shows
+    // no mark (a marked one carries its mark into the box: the oracle follows no marks).
+    void CopyAndPasteBack() {
+        calc::FrmCalc& f = calc_.form;
+        QWidget* focused = QApplication::focusWidget();
+        const platform::TextBox* box = nullptr;
+        for (const platform::TextBox* each : {&f.txtInput1, &f.txtInput2, &f.txtInput3}) {
+            if (calc_.Edit(*each) == focused) box = each;
+        }
+        if (box == nullptr) return;
+        const platform::Label& answer = box == &f.txtInput3 ? f.lblOutput2 : f.lblOutput;
+        if (testing_support::ShownMarked(f, answer) || box->Text() == answer.Caption()) return;
+        const std::string copied = answer.Caption();
+        QTest::keyClick(focused, Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(focused, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focused, Qt::Key_V, Qt::ControlModifier);
+        sum_.Paste(copied);
+    }
+
     int Pick(std::size_t count) {
         return std::uniform_int_distribution<int>(0, static_cast<int>(count) - 1)(random_);
     }

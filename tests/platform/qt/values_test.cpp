@@ -819,7 +819,10 @@ TEST(Values, ARefusalIsSaidBesideTheBox) {
             ASSERT_FALSE(heard.empty());
             EXPECT_EQ(heard.back(), words) << "said to a screen reader";
             calc.Type("4");
-            EXPECT_FALSE(note->isVisible()) << "gone with the next key";
+            EXPECT_TRUE(note->isVisible()) << "held with the next key";
+            EXPECT_EQ(note->text(), words);
+            calc.Type("\b");
+            EXPECT_FALSE(note->isVisible()) << "gone with Backspace";
         }
     }
 }

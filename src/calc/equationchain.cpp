@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two live equations, the answers' M+/M- buttons, the widen rule and "upload to eq1".
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -12,7 +11,7 @@
 namespace calc {
 namespace {
 
-constexpr double kLargeValue = 999999;
+constexpr int kLargeValue = 999999;
 
 // Who applies the widen rule, and whether it spares a window that the user made wider than
 // the wide width. A changed answer spares it, so that typing never narrows a window under the
@@ -42,27 +41,29 @@ const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by 
 //: Why an answer keeps its previous value: the result is beyond what the calculator holds;
 //: its tooltip, and said after the answer's name instead of that value
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
+//: Why an answer keeps its previous value: the result is not zero but too small to show (below
+//: 1E-999); its tooltip, and said after the answer's name instead of that value
+const char* const kTooSmall = QT_TRANSLATE_NOOP("frmCalc", "Too small to show");
 
-// a op b, or nothing when an operand or the result is beyond a double: such an answer
-// would have no display form, so the answer keeps its text as for a zero divisor.
-std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op, double a,
-                              double b) {
-    double result = 0;
+// a op b, exact, and out of range when an operand or the result is: such an answer would
+// have no display form, so the answer keeps its text as for a zero divisor.
+Number Combine(const OperatorGroup& group, const OptionButton& op, const Number& a,
+               const Number& b) {
+    Number result;
     if (&op == &group.add) result = a + b;
     if (&op == &group.subtract) result = a - b;
     if (&op == &group.multiply) result = a * b;
     if (&op == &group.divide) result = a / b;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(result)) return std::nullopt;
     return result;
 }
 
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
 // divided by. An answer that the equation does not have keeps its text, marked as stale.
-void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label& answer) {
+void Recompute(const OperatorGroup& group, const Number& a, TextBox& operandBox, Label& answer) {
     const OptionButton* op = group.Selected();
     if (op == nullptr) return;
-    const double b = LenientValue(operandBox.Text());
+    const Number b = LenientValue(operandBox.Text());
     if (op == &group.divide && b == 0) {
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
@@ -70,10 +71,10 @@ void Recompute(const OperatorGroup& group, double a, TextBox& operandBox, Label&
         answer.SetStale(kZeroDivisor);
         return;
     }
-    if (const auto result = Combine(group, *op, a, b)) {
-        answer.SetCaption(NumberText(*result));
+    if (const Number result = Combine(group, *op, a, b); result.InRange()) {
+        answer.SetCaption(NumberText(result));
     } else {
-        answer.SetStale(kOutOfRange);
+        answer.SetStale(result.range() == Number::Range::TooSmall ? kTooSmall : kOutOfRange);
     }
 }
 
@@ -135,7 +136,7 @@ void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandBut
 void FrmCalc::WidenForLargeValues(Widener by) {
     if (SparesAWiderWindow(by) && Width() > kWideWidth) return;
     for (const Label* shown : {&lblOutput, &lblOutput2, &lblMemShow}) {
-        const double value = LenientValue(shown->Caption());
+        const Number value = LenientValue(shown->Caption());
         if (value > kLargeValue || value < -kLargeValue) {
             SetWidth(kWideWidth);
             return;
@@ -227,9 +228,9 @@ bool FrmCalc::Upload(const Control& refusedBeside) {
         }
     }
     CarryInto(txtInput1, NumberText(modVariablesCalc.dblUploadAnswer), answer);
-    // A third value beyond a double has no display form: carry it over as typed.
-    const double b = modVariablesCalc.dblUploadThird;
-    CarryInto(txtInput2, std::isfinite(b) ? NumberText(b) : typed, third);
+    // A third value out of range has no display form: carry it over as typed.
+    const Number& b = modVariablesCalc.dblUploadThird;
+    CarryInto(txtInput2, b.InRange() ? NumberText(b) : typed, third);
     return true;
 }
 

@@ -48,7 +48,7 @@ ValueFacts FactsOf(const platform::Control& shown) {
     return facts;
 }
 
-ValueFacts MemoryFacts(double memory, const std::string& note) {
+ValueFacts MemoryFacts(const Number& memory, const std::string& note) {
     ValueFacts facts;
     facts.number = memory;
     facts.note = note;

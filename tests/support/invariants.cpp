@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "invariants.h"
 
-#include <cmath>
 #include <optional>
 
 #include "numerictext.h"
@@ -13,14 +12,15 @@ using calc::LenientValue;
 using calc::NumberText;
 
 // The answer an equation must show, or nothing where it may keep an earlier text.
-std::optional<std::string> ExpectedAnswer(const calc::OperatorGroup& group, double a, double b) {
+std::optional<std::string> ExpectedAnswer(const calc::OperatorGroup& group, const calc::Number& a,
+                                          const calc::Number& b) {
     const platform::OptionButton* op = group.Selected();
     if (op == nullptr || (op == &group.divide && b == 0)) return std::nullopt;
-    const double result = op == &group.add        ? a + b
-                          : op == &group.subtract ? a - b
-                          : op == &group.multiply ? a * b
-                                                  : a / b;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(result)) return std::nullopt;
+    const calc::Number result = op == &group.add        ? a + b
+                                : op == &group.subtract ? a - b
+                                : op == &group.multiply ? a * b
+                                                        : a / b;
+    if (!result.InRange()) return std::nullopt;
     return NumberText(result);
 }
 
@@ -49,7 +49,10 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
         f.cmdMemClr.Visible() != memory) {
         return "memory display visibility";
     }
-    if (!std::isfinite(f.modVariablesCalc.dblMemory)) return "memory not finite";
+    if (!f.modVariablesCalc.dblMemory.InRange()) return "memory out of range";
+    if (calc::ShownValue(f.modVariablesCalc.dblMemory) != f.modVariablesCalc.dblMemory) {
+        return "memory holds more than it shows";
+    }
     for (const platform::TextBox* box : {&f.txtInput1, &f.txtInput2, &f.txtInput3}) {
         const bool typing = box->HasFocus() && calc::IsNumberBeingTyped(box->Text());
         if (LenientValue(box->Text()) == 0 && box->Text() != "0" && !typing) {
@@ -93,7 +96,8 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
     if (f.mnuAdvanced.Checked() && !advancedPlaces) return "Advanced layout";
     if (!advancedPlaces && !simplePlaces) return "memory buttons out of both layouts";
     const int width = f.Width();
-    if (f.GetWindowState() == platform::WindowState::Normal && width >= calc::FrmCalc::kStartWidth) {
+    if (f.GetWindowState() == platform::WindowState::Normal &&
+        width >= calc::FrmCalc::kStartWidth) {
         for (const auto& place : f.RightHandLayout()) {
             const int edge = place.byWidth ? place.control.Width() : place.control.Left();
             if (edge != width - place.gap) return "right-hand layout: " + place.control.Name();

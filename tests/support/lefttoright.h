@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
 #include <string>
 
 #include "frmcalc.h"
 
 namespace testing_support {
+
+// The oracle's numbers: exact fractions, each step rounded by its own long division.
+using Exact = boost::multiprecision::cpp_rational;
 
 // A plain calculator that works a typed sum from left to right, each step rounded to 15
 // significant digits as the display form rounds it: what the answer of the equation being
@@ -35,7 +39,8 @@ class LeftToRight {
             Nothing  // the keys leave the answer open (why says how)
         };
         Kind kind = Kind::Nothing;
-        double value = 0;
+        Exact value;
+        std::string text;  // the value as the oracle writes it
         std::string why;
     };
 
@@ -56,24 +61,25 @@ class LeftToRight {
   private:
     // The result of a step, or why it has none.
     struct Step {
-        std::optional<double> value;
+        std::optional<Exact> value;
+        std::string text;      // the value as the oracle writes it
         std::string noAnswer;  // the sum has no answer from here
         std::string open;      // the display form cannot round here: nothing to compare
     };
-    static Step Combine(double a, char op, double b);
+    static Step Combine(const Exact& a, char op, const Exact& b);
     Step Current() const;
     void NewSum();
     void Operator(char op);
     bool MovesUpHere() const;
 
     Mode mode_;
-    std::optional<double> done_;  // the sum up to the operator; none: it has no answer
-    std::string noAnswer_;        // why done_ has none
-    char op_ = 0;                 // the operator the number being typed goes to
-    std::string number_;          // the number being typed
-    int count_ = 1;               // which number of the sum it is
-    bool ended_ = false;          // Enter ended the sum
-    std::string open_;            // why the rest of the sum leaves the answer open
+    std::optional<Exact> done_;  // the sum up to the operator; none: it has no answer
+    std::string noAnswer_;       // why done_ has none
+    char op_ = 0;                // the operator the number being typed goes to
+    std::string number_;         // the number being typed
+    int count_ = 1;              // which number of the sum it is
+    bool ended_ = false;         // Enter ended the sum
+    std::string open_;           // why the rest of the sum leaves the answer open
     std::string keys_;
 };
 

@@ -122,7 +122,7 @@
 <context>
     <name>frmCalc</name>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+41"/>
+        <location filename="../src/calc/equationchain.cpp" line="+40"/>
         <source>Cannot divide by zero</source>
         <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>Division par zéro impossible</translation>
@@ -132,6 +132,12 @@
         <source>Too large to compute</source>
         <extracomment>Why an answer keeps its previous value: the result is beyond what the calculator holds; its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
         <translation>Trop grand pour être calculé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Too small to show</source>
+        <extracomment>Why an answer keeps its previous value: the result is not zero but too small to show (below 1E-999); its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
+        <translation>Trop petit pour être affiché</translation>
     </message>
     <message>
         <location filename="../src/calc/frmcalc.cpp" line="+20"/>
@@ -470,7 +476,7 @@
         <translation>Enregistré</translation>
     </message>
     <message>
-        <location filename="../src/calc/store.cpp" line="+73"/>
+        <location filename="../src/calc/store.cpp" line="+71"/>
         <source>Saved equations:</source>
         <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
         <translation>Historique&#xa0;:</translation>

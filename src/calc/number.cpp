@@ -96,10 +96,11 @@ Number::Rounded Number::RoundedToDisplay() const {
 
 namespace {
 
+bool TooLarge(const Number& n) { return n.range() == Number::Range::TooLarge; }
+
 // The range of a result with an operand out of range: too large where either is.
 Number::Range OutOfRangeOf(const Number& a, const Number& b) {
-    const bool large = a.range() == Number::Range::TooLarge || b.range() == Number::Range::TooLarge;
-    return large ? Number::Range::TooLarge : Number::Range::TooSmall;
+    return TooLarge(a) || TooLarge(b) ? Number::Range::TooLarge : Number::Range::TooSmall;
 }
 
 }  // namespace
@@ -124,7 +125,10 @@ Number operator/(const Number& a, const Number& b) {
     if (b.InRange() && b.value_ == 0)
         return Number::OutOfRange(Number::Range::TooLarge, a.Negative());
     if (!a.InRange() || !b.InRange()) {
-        return Number::OutOfRange(OutOfRangeOf(a, b), a.Negative() != b.Negative());
+        // A divisor out of range turns the quotient the other way out of it.
+        const bool large = TooLarge(a) || (a.InRange() && b.range() == Number::Range::TooSmall);
+        return Number::OutOfRange(large ? Number::Range::TooLarge : Number::Range::TooSmall,
+                                  a.Negative() != b.Negative());
     }
     return Number::Checked(a.value_ / b.value_);
 }

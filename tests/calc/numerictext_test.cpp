@@ -94,7 +94,7 @@ TEST(LenientValue, ExponentDigitsAroundTheReadersLimit) {
         // Leading zeros count for nothing when telling too large from too small.
         {std::string(400, '0') + "1e-1330", "too small"},
         {std::string(400, '0') + "1e-999", "1E-999"},
-        {"0." + std::string(1500, '0') + "1e1500", "1E-01"},
+        {"0." + std::string(1500, '0') + "1e1500", "0.1"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Shown(LenientValue(c.text)), c.shown) << '"' << c.text << '"';

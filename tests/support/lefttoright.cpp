@@ -79,9 +79,9 @@ Display Rounded(const Exact& value) {
     return {rounded, text, ""};
 }
 
-// A caption as the window writes it ("-0.25", "1.5E-07"), read on its own; none for
-// anything else.
-std::optional<Exact> ReadCaption(const std::string& caption) {
+}  // namespace
+
+std::optional<Exact> ReadShown(const std::string& caption) {
     std::size_t at = caption.rfind('E');
     const std::string mantissa = caption.substr(0, at);
     if (mantissa.empty() || mantissa.find_first_not_of("-.0123456789") != std::string::npos ||
@@ -99,6 +99,8 @@ std::optional<Exact> ReadCaption(const std::string& caption) {
     }
     return value;
 }
+
+namespace {
 
 LeftToRight::Expected Open(std::string why) {
     return {LeftToRight::Expected::Kind::Nothing, Exact(0), "", std::move(why)};
@@ -248,7 +250,7 @@ std::string LeftToRightMismatch(const calc::FrmCalc& f, const LeftToRight& oracl
     switch (expected.kind) {
         case LeftToRight::Expected::Kind::Value: {
             if (marked) return {};
-            if (ReadCaption(answer.Caption()) != expected.value) {
+            if (ReadShown(answer.Caption()) != expected.value) {
                 return after + shows + "; left to right it is " + expected.text;
             }
             return {};

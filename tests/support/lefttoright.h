@@ -83,6 +83,10 @@ class LeftToRight {
     std::string keys_;
 };
 
+// A number as the window writes it ("-0.25", "1.5E-07"), read on its own; none for anything
+// else.
+std::optional<Exact> ReadShown(const std::string& caption);
+
 // Whether an answer is shown marked, as not the sum it seems: kept from before (and why), or
 // resting on something that is not all it seems. The one place that says it.
 bool ShownMarked(const calc::FrmCalc& form, const platform::Label& answer);

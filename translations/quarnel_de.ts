@@ -628,6 +628,12 @@
         <translation>Mit der Tastatur: Geben Sie „Wert&#xa0;1“ ein und wählen Sie mit +&#xa0;-&#xa0;* oder / die Funktion; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste schließt die Eingabe ab, Esc löscht sie. Die Kommataste setzt das Dezimaltrennzeichen.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
+        <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
+        <translation>Zahlen werden dezimal gerechnet, genau wie geschrieben, und mit 15 Stellen angezeigt; der nächste Schritt rechnet mit dem angezeigten Ergebnis. Darum ergibt 1/3*3 den Wert 0.999999999999999: 1/3 zeigt 0.333333333333333.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>

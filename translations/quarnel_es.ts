@@ -628,6 +628,12 @@
         <translation>Con el teclado: escriba el «Valor&#xa0;1» y luego +&#xa0;-&#xa0;* o / para elegir la función y pasar al valor siguiente; cada resultado aparece al instante. Intro termina el cálculo y Esc lo borra. La tecla de la coma escribe el separador decimal.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
+        <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
+        <translation>Los números se calculan tal como se escriben, en decimal, y se muestran con 15 cifras; el paso siguiente toma el resultado mostrado. Por eso 1/3*3 da 0.999999999999999, ya que 1/3 muestra 0.333333333333333.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>

@@ -628,6 +628,12 @@
         <translation>Au clavier&#xa0;: saisissez la «&#xa0;Valeur&#xa0;1&#xa0;», puis +&#xa0;-&#xa0;* ou / pour choisir la fonction et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule tape le séparateur décimal.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
+        <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
+        <translation>Les nombres sont calculés tels qu’ils sont écrits, en décimal, et affichés avec 15 chiffres ; l’étape suivante reprend le résultat affiché. Ainsi 1/3*3 donne 0.999999999999999, car 1/3 affiche 0.333333333333333.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>

@@ -134,6 +134,12 @@
         <translation>Zahl zu groß</translation>
     </message>
     <message>
+        <location line="+3"/>
+        <source>Too small to show</source>
+        <extracomment>Why an answer keeps its previous value: the result is not zero but too small to show (below 1E-999); its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
+        <translation>Zahl zu klein</translation>
+    </message>
+    <message>
         <location filename="../src/calc/frmcalc.cpp" line="+20"/>
         <source>Recalls memory and pastes it into active text box</source>
         <extracomment>Tooltip of the MR buttons beside the value boxes</extracomment>
@@ -470,13 +476,13 @@
         <translation>In den Verlauf übernommen</translation>
     </message>
     <message>
-        <location filename="../src/calc/store.cpp" line="+77"/>
+        <location filename="../src/calc/store.cpp" line="+75"/>
         <source>Saved equations:</source>
         <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
         <translation>Verlauf:</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="-23"/>
+        <location filename="../src/calc/valuefacts.cpp" line="-26"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Berechnet aus einem nur teilweise erkannten Wert</translation>
@@ -527,7 +533,7 @@
         <translation>Eine Zahl hat nur ein Dezimaltrennzeichen</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+25"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+28"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation one&apos;s answer shows no number while a value is typed and no operator chosen (its tooltip, and said after the answer&apos;s name): a short instruction</extracomment>
         <translation>Wählen Sie zuerst eine Rechenart für Zeile&#xa0;1</translation>
@@ -551,7 +557,7 @@
         <translation>Vervollständigen Sie zuerst die Zahl</translation>
     </message>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+54"/>
+        <location filename="../src/calc/equationchain.cpp" line="+52"/>
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
         <translation>Keine Zahl</translation>
@@ -632,6 +638,12 @@
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
         <translation>Mit der Tastatur: Tippen Sie den ersten Wert ein und wählen Sie mit +&#xa0;-&#xa0;*&#xa0;oder&#xa0;/ die Rechenart; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste beendet die Rechnung, Esc löscht sie. Die Kommataste gibt den Dezimalpunkt ein.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
+        <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
+        <translation>Zahlen werden dezimal gerechnet, genau wie geschrieben, und mit 15 Stellen angezeigt; der nächste Schritt rechnet mit dem angezeigten Ergebnis. Darum ergibt 1/3*3 den Wert 0.999999999999999: 1/3 zeigt 0.333333333333333.</translation>
     </message>
     <message>
         <location line="+12"/>

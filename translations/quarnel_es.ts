@@ -134,7 +134,13 @@
         <translation>Número demasiado grande</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="+3"/>
+        <source>Too small to show</source>
+        <extracomment>Why an answer keeps its previous value: the result is not zero but too small to show (below 1E-999); its tooltip, and said after the answer&apos;s name instead of that value</extracomment>
+        <translation>Número demasiado pequeño</translation>
+    </message>
+    <message>
+        <location line="-26"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Procede de un valor interpretado solo en parte</translation>
@@ -503,7 +509,7 @@
         <translation>Guardado</translation>
     </message>
     <message>
-        <location filename="../src/calc/store.cpp" line="+77"/>
+        <location filename="../src/calc/store.cpp" line="+75"/>
         <source>Saved equations:</source>
         <extracomment>Heading of the store, the last three equations written out at the bottom left (the history); shown from the first &quot;Sto&quot; on</extracomment>
         <translation>Historial:</translation>
@@ -527,7 +533,7 @@
         <translation>Un número solo admite un separador decimal</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+25"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+28"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation one&apos;s answer shows no number while a value is typed and no operator chosen (its tooltip, and said after the answer&apos;s name): a short instruction</extracomment>
         <translation>Elija primero una operación para el cálculo&#xa0;1</translation>
@@ -551,7 +557,7 @@
         <translation>Termine primero de escribir este número</translation>
     </message>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+54"/>
+        <location filename="../src/calc/equationchain.cpp" line="+52"/>
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
         <translation>No es un número</translation>
@@ -632,6 +638,12 @@
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
         <translation>Con el teclado: escriba el primer valor y luego +&#xa0;-&#xa0;*&#xa0;o&#xa0;/ para elegir la operación y pasar al valor siguiente; cada resultado aparece al instante. Intro termina la cuenta y Esc la borra. La tecla de la coma escribe el punto decimal.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
+        <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
+        <translation>Los números se calculan tal como se escriben, en decimal, y se muestran con 15 cifras; el paso siguiente toma el resultado mostrado. Por eso 1/3*3 da 0.999999999999999, ya que 1/3 muestra 0.333333333333333.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The two live equations, the answers' M+/M- buttons and the widen rule.
-#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -12,7 +11,7 @@
 namespace calc {
 namespace {
 
-constexpr double kLargeValue = 999999;
+constexpr int kLargeValue = 999999;
 
 // Who applies the widen rule, and whether it spares a window that the user made wider than
 // the wide width. A changed answer spares it, so that typing never narrows a window under the
@@ -36,16 +35,15 @@ bool SparesAWiderWindow(FrmCalc::Widener by) {
     return false;
 }
 
-// a op b, or nothing when an operand or the result is beyond a double: such an answer
-// would have no display form, so the answer keeps its text as for a zero divisor.
-std::optional<double> Combine(const OperatorGroup& group, const OptionButton& op, double a,
-                              double b) {
-    double result = 0;
+// a op b, exact, and out of range when an operand or the result is: such an answer would
+// have no display form, so the answer keeps its text as for a zero divisor.
+Number Combine(const OperatorGroup& group, const OptionButton& op, const Number& a,
+               const Number& b) {
+    Number result;
     if (&op == &group.add) result = a + b;
     if (&op == &group.subtract) result = a - b;
     if (&op == &group.multiply) result = a * b;
     if (&op == &group.divide) result = a / b;
-    if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(result)) return std::nullopt;
     return result;
 }
 
@@ -72,7 +70,7 @@ void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operand
             return;
         }
     }
-    const double b = operand.number;
+    const Number& b = operand.number;
     if (op == &group.divide && b == 0) {
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
@@ -80,10 +78,10 @@ void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operand
         answer.SetStale(kZeroDivisor);
         return;
     }
-    if (const auto result = Combine(group, *op, a.number, b)) {
-        answer.SetCaption(NumberText(*result));
+    if (const Number result = Combine(group, *op, a.number, b); result.InRange()) {
+        answer.SetCaption(NumberText(result));
     } else {
-        answer.SetStale(kOutOfRange);
+        answer.SetStale(result.range() == Number::Range::TooSmall ? kTooSmall : kOutOfRange);
     }
 }
 
@@ -150,7 +148,7 @@ void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandBut
 void FrmCalc::WidenForLargeValues(Widener by) {
     if (SparesAWiderWindow(by) && Width() > kWideWidth) return;
     for (const Label* shown : {&lblOutput, &lblOutput2, &lblMemShow}) {
-        const double value = LenientValue(shown->Caption());
+        const Number value = LenientValue(shown->Caption());
         if (value > kLargeValue || value < -kLargeValue) {
             SetWidth(kWideWidth);
             return;

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The memory register: M+ and M- of both answers, its display and "Clr", and MR.
 #include <array>
-#include <cmath>
 
 #include "frmcalc.h"
 #include "numerictext.h"
@@ -53,7 +52,7 @@ void FrmCalc::AttachMemory() {
     struct MemoryCommand {
         CommandButton& button;
         Label& answer;
-        double sign;
+        int sign;
     };
     const MemoryCommand commands[] = {{cmdMemPlus1, lblOutput, +1},
                                       {cmdMemMinus1, lblOutput, -1},
@@ -68,10 +67,11 @@ void FrmCalc::AttachMemory() {
                 Refuse(answer, taken.kept);
                 return;
             }
-            const double memory = modVariablesCalc.dblMemory + sign * taken.number;
-            // A memory beyond a double could not be shown; it keeps its value instead.
-            if (!std::isfinite(memory)) return ShowMemory();
-            modVariablesCalc.dblMemory = memory;
+            const Number memory = modVariablesCalc.dblMemory + sign * taken.number;
+            // A memory out of range could not be shown; it keeps its value instead.
+            if (!memory.InRange()) return ShowMemory();
+            // It holds what it shows, as an answer does.
+            modVariablesCalc.dblMemory = ShownValue(memory);
             // What an answer read in part adds stays in the memory's sum until it is emptied.
             if (taken.RestsOnPart()) modVariablesCalc.memoryNote = taken.CarriedNote();
             if (memory == 0) modVariablesCalc.memoryNote.clear();
@@ -86,7 +86,7 @@ void FrmCalc::AttachMemory() {
 
     for (const Recall& recall : Recalls(*this)) {
         recall.button.Click = [this, &box = recall.box] {
-            const double memory = modVariablesCalc.dblMemory;
+            const Number memory = modVariablesCalc.dblMemory;
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
             box.SelectAll();  // the next digit begins a new number, not "421" after 42
         };

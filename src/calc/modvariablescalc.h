@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <string>
 
+#include "number.h"
+
 namespace platform {
 class TextBox;
 }
@@ -12,16 +14,16 @@ namespace calc {
 
 // The calculator's state outside its controls.
 struct ModVariablesCalc {
-    double dblMemory = 0.0;
+    Number dblMemory;
     // What the memory was added up from that is not all it seems: the note of an answer read
     // in part that M+ or M- took; empty while nothing is, and again once the memory is 0.
     std::string memoryNote;
     // The first answer and the third value as "upload to eq1" found them: its own steps
     // overwrite both controls (Third Value, and the first answer by way of First Value)
-    // before it writes them into equation one. A third value beyond a double is carried as
-    // typed instead, since it has no display form.
-    double dblUploadAnswer = 0.0;
-    double dblUploadThird = 0.0;
+    // before it writes them into equation one. A third value out of range is carried as typed
+    // instead, since it has no display form.
+    Number dblUploadAnswer;
+    Number dblUploadThird;
     // The value box where "=" or Enter ended a typed sum, until the next key or click.
     platform::TextBox* sumEndedIn = nullptr;
     // The value box the user has typed in since focus reached it, until focus leaves it; and

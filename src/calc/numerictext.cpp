@@ -2,20 +2,15 @@
 #include "numerictext.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace calc {
 namespace {
 
-constexpr int kSignificantDigits = 15;
-constexpr int kLargestExponent = 308;
-constexpr std::string_view kLargestDigits = "179769313486231";  // of the largest double
-// Far beyond any double, and with its digits and the sum in DecimalOrder inside 32 bits, so
-// a reading does the same on every architecture.
+constexpr int kSignificantDigits = Number::kSignificantDigits;
+// Far beyond the range of a number, and inside 32 bits, so that a reading does the same on
+// every architecture.
 constexpr std::int32_t kExponentLimit = 1'000'000'000;
 
 struct ScannedNumber {
@@ -80,37 +75,18 @@ ScannedNumber Scan(std::string_view text, bool skipBlanks) {
     return number;
 }
 
-// How many digits stand before the decimal point once written without exponent; tells an
-// overflow from an underflow when a number is out of a double's range.
-std::int64_t DecimalOrder(const ScannedNumber& number) {
-    const auto firstInteger = number.integerDigits.find_first_not_of('0');
-    if (firstInteger != std::string::npos) {
-        return static_cast<std::int64_t>(number.integerDigits.size() - firstInteger) +
-               number.exponent;
-    }
-    const auto firstFraction = number.fractionDigits.find_first_not_of('0');
-    return number.exponent - static_cast<std::int64_t>(firstFraction);
-}
-
-double Value(const ScannedNumber& number) {
-    if (!number.HasDigits()) return 0.0;
-    std::string plain = number.integerDigits.empty() ? "0" : number.integerDigits;
-    if (!number.fractionDigits.empty()) plain.append(".").append(number.fractionDigits);
-    plain.append("e").append(std::to_string(number.exponent));
-
-    double magnitude = 0.0;
-    const auto [ptr, error] = std::from_chars(plain.data(), plain.data() + plain.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-        magnitude = DecimalOrder(number) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    return number.negative ? -magnitude : magnitude;
+Number Value(const ScannedNumber& number) {
+    if (!number.HasDigits()) return Number();
+    return Number::FromDecimal(
+        number.negative, number.integerDigits + number.fractionDigits,
+        std::int64_t{number.exponent} - static_cast<std::int64_t>(number.fractionDigits.size()));
 }
 
 }  // namespace
 
-double LenientValue(std::string_view text) { return Value(Scan(text, true)); }
+Number LenientValue(std::string_view text) { return Value(Scan(text, true)); }
 
-std::optional<double> StrictValue(std::string_view text) {
+std::optional<Number> StrictValue(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
     if (first == std::string_view::npos) return std::nullopt;
     text = text.substr(first, text.find_last_not_of(" \t") - first + 1);
@@ -119,28 +95,16 @@ std::optional<double> StrictValue(std::string_view text) {
     return Value(number);
 }
 
-double StrictOrLenientValue(std::string_view text) {
+Number StrictOrLenientValue(std::string_view text) {
     return StrictValue(text).value_or(LenientValue(text));
 }
 
-std::string NumberText(double value) {
-    if (!std::isfinite(value) || value == 0.0) return "0";
-
-    // "-d.dddddddddddddde-XX": the value rounded to 15 significant digits.
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                      std::chars_format::scientific, kSignificantDigits - 1);
-    const std::string_view scientific(buffer, result.ptr - buffer);
-    const bool negative = scientific.front() == '-';
-    const std::size_t mark = scientific.find('e');
-    std::string digits;
-    for (char c : scientific.substr(0, mark)) {
-        if (IsDigit(c)) digits += c;
-    }
-    const int exponent = std::atoi(std::string(scientific.substr(mark + 1)).c_str());
-    // Rounding up the largest doubles would give a text beyond a double: cut those instead.
-    if (exponent == kLargestExponent && digits > kLargestDigits) digits = kLargestDigits;
-    digits.erase(digits.find_last_not_of('0') + 1);
+std::string NumberText(const Number& value) {
+    const Number::Rounded rounded = value.RoundedToDisplay();
+    if (rounded.digits == "0") return "0";
+    const bool negative = rounded.negative;
+    const int exponent = rounded.exponent;
+    std::string digits = rounded.digits;
 
     std::string text = negative ? "-" : "";
     if (exponent >= -4 && exponent < kSignificantDigits) {
@@ -163,7 +127,9 @@ std::string NumberText(double value) {
     return text.append(exponentDigits);
 }
 
-std::optional<double> ReadInPart(std::string_view text) {
+Number ShownValue(const Number& value) { return LenientValue(NumberText(value)); }
+
+std::optional<Number> ReadInPart(std::string_view text) {
     const ScannedNumber number = Scan(text, true);
     if (!number.HasDigits()) return std::nullopt;
     std::size_t rest = number.end;
@@ -181,12 +147,6 @@ bool IsExponentUnfinished(std::string_view text) {
 }
 
 bool IsNumberBeingTyped(std::string_view text) {
-    // A whole number too small for a double ("1e-400") is typed on, as its exponent may be.
-    const ScannedNumber whole = Scan(text, false);
-    if (whole.end == text.size() && whole.HasDigits() &&
-        (whole.integerDigits + whole.fractionDigits).find_first_not_of('0') != std::string::npos) {
-        return Value(whole) == 0;
-    }
     std::size_t at = 0;
     auto next = [&](std::string_view any) {
         if (at < text.size() && any.find(text[at]) != std::string_view::npos) return ++at, true;

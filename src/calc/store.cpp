@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The equation store: three rows of written-out equations, newest on top.
-#include <cmath>
-
 #include "frmcalc.h"
 #include "numerictext.h"
 #include "translatable.h"
@@ -13,11 +11,11 @@ namespace {
 constexpr int kRows = 3;
 constexpr int kColumns = 5;
 
-// An operand as the store writes it: the number written anew, or as typed when it is beyond
-// a double and so has no display form.
+// An operand as the store writes it: the number written anew, or as typed when it is out of
+// range and so has no display form.
 std::string StoredOperand(const std::string& typed) {
-    const double value = LenientValue(typed);
-    return std::isfinite(value) ? NumberText(value) : typed;
+    const Number value = LenientValue(typed);
+    return value.InRange() ? NumberText(value) : typed;
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // "upload to eq1", and equation two going up into equation one where it goes out of sight.
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -68,9 +67,9 @@ void FrmCalc::RaiseEquationTwo() {
         }
     }
     CarryInto(txtInput1, NumberText(modVariablesCalc.dblUploadAnswer), answer);
-    // A third value beyond a double has no display form: carry it over as typed.
-    const double b = modVariablesCalc.dblUploadThird;
-    CarryInto(txtInput2, std::isfinite(b) ? NumberText(b) : typed, third);
+    // A third value out of range has no display form: carry it over as typed.
+    const Number& b = modVariablesCalc.dblUploadThird;
+    CarryInto(txtInput2, b.InRange() ? NumberText(b) : typed, third);
 }
 
 }  // namespace calc

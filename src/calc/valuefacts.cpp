@@ -23,7 +23,7 @@ const char* const kCarriedReadInPart = QT_TRANSLATE_NOOP("frmCalc", "read in par
 // copy of it that was pasted into the box.
 bool IsKeptReason(const std::string& mark) {
     for (const char* reason :
-         {kZeroDivisor, kOutOfRange, kChooseFirstOperator, kChooseSecondOperator}) {
+         {kZeroDivisor, kOutOfRange, kTooSmall, kChooseFirstOperator, kChooseSecondOperator}) {
         if (mark == reason) return true;
     }
     return false;
@@ -37,6 +37,9 @@ const char* const kZeroDivisor = QT_TRANSLATE_NOOP("frmCalc", "Cannot divide by 
 //: Why an answer keeps its previous value: the result is beyond what the calculator holds;
 //: its tooltip, and said after the answer's name instead of that value
 const char* const kOutOfRange = QT_TRANSLATE_NOOP("frmCalc", "Too large to compute");
+//: Why an answer keeps its previous value: the result is not zero but too small to show (below
+//: 1E-999); its tooltip, and said after the answer's name instead of that value
+const char* const kTooSmall = QT_TRANSLATE_NOOP("frmCalc", "Too small to show");
 //: Said beside Second Value when an operator key was typed after a number there before any of
 //: equation one's four operator buttons (+ - * /, under "Function") was chosen; also why
 //: equation one's answer shows no number while a value is typed and no operator chosen (its
@@ -78,7 +81,7 @@ ValueFacts FactsOf(const platform::Control& shown) {
     return facts;
 }
 
-ValueFacts MemoryFacts(double memory, const std::string& note) {
+ValueFacts MemoryFacts(const Number& memory, const std::string& note) {
     ValueFacts facts;
     facts.number = memory;
     facts.note = note;

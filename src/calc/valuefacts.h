@@ -5,6 +5,7 @@
 #include <string>
 
 #include "control.h"
+#include "number.h"
 
 namespace calc {
 
@@ -13,10 +14,10 @@ namespace calc {
 // takes a number from a control (the equations, the upload, the Simple mode chain, M+ and M-,
 // MR, Sto) asks FactsOf, and writes what it carries with the marks below.
 struct ValueFacts {
-    double number = 0;
+    Number number;
     // A value box: what the start of its text reads as, where only that is read ("12.5" for
     // "12.5%"), but for a number still being typed.
-    std::optional<double> readAs;
+    std::optional<Number> readAs;
     std::string mark;  // a value box's own mark (TextBox::Mark)
     std::string note;  // an answer's: what it was computed from (Label::Note)
     // An answer kept from before: why (Label::StaleReason); a value box holding the number of
@@ -39,6 +40,7 @@ struct ValueFacts {
 // Why an answer is kept from before, or has none yet: the reasons `kept` holds.
 extern const char* const kZeroDivisor;
 extern const char* const kOutOfRange;
+extern const char* const kTooSmall;
 extern const char* const kChooseFirstOperator;
 extern const char* const kChooseSecondOperator;
 
@@ -46,6 +48,6 @@ extern const char* const kChooseSecondOperator;
 ValueFacts FactsOf(const platform::Control& shown);
 
 // The memory's facts: its number and what it was added up from.
-ValueFacts MemoryFacts(double memory, const std::string& note);
+ValueFacts MemoryFacts(const Number& memory, const std::string& note);
 
 }  // namespace calc

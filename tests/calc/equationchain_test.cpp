@@ -44,7 +44,7 @@ TEST(EquationChain, AnswersFollowEveryEdit) {
 }
 
 TEST(EquationChain, ZeroRuleLeavesExactlyZero) {
-    for (const char* typed : {"", "-", ".", "0.", "-0", "abc", "0.000", " ", "1e-400"}) {
+    for (const char* typed : {"", "-", ".", "0.", "-0", "abc", "0.000", " "}) {
         for (const char* box : {"txtInput1", "txtInput2", "txtInput3"}) {
             RunScenarios(
                 {{std::string(box) + " typed '" + typed + "'",
@@ -198,17 +198,17 @@ TEST(EquationChain, MendedFaults) {
           {"txtInput2", "12"},
           {"lblOutput", "24"},
           {"optMultiply.Value", "1"}}},
-        {"an overflowing product keeps the answer",
-         {"txtInput1=1e300", "click optMultiply", "txtInput2=1e300"},
-         {{"lblOutput", "0"}, {"txtInput2", "1e300"}}},
-        {"an operand beyond a double keeps the answer",
-         {"txtInput1=2", "click optAdd", "txtInput2=3", "txtInput2=1e999"},
-         {{"lblOutput", "5"}, {"txtInput2", "1e999"}}},
-        {"upload refuses a second answer beyond a double, and says why",
-         {"txtInput1=2", "click optAdd", "click optAdd2", "txtInput3=1e999", "click cmdUpload"},
+        {"a product too large keeps the answer",
+         {"txtInput1=1e600", "click optMultiply", "txtInput2=1e600"},
+         {{"lblOutput", "0"}, {"txtInput2", "1e600"}}},
+        {"an operand too large keeps the answer",
+         {"txtInput1=2", "click optAdd", "txtInput2=3", "txtInput2=1e1000"},
+         {{"lblOutput", "5"}, {"txtInput2", "1e1000"}}},
+        {"upload refuses a second answer too large, and says why",
+         {"txtInput1=2", "click optAdd", "click optAdd2", "txtInput3=1e1000", "click cmdUpload"},
          {{"txtInput1", "2"},
           {"txtInput2", "0"},
-          {"txtInput3", "1e999"},
+          {"txtInput3", "1e1000"},
           {"lblOutput2.Stale", "Too large to compute"},
           {"Beeps", "1"},
           {"Refusal", "cmdUpload: Too large to compute"}}},
@@ -242,11 +242,14 @@ TEST(EquationChain, AKeptAnswerSaysItIsNotCurrent) {
         {"another operator has an answer",
          {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "click optAdd"},
          {{"lblOutput", "10"}, {"lblOutput.Stale", ""}}},
-        {"1e308 * 10 is beyond a double",
-         {"txtInput1=1e308", "click optMultiply", "txtInput2=1", "txtInput2=10"},
-         {{"lblOutput", "1E+308"}, {"lblOutput.Stale", large}}},
-        {"an operand beyond a double",
-         {"txtInput1=1", "click optAdd", "txtInput2=1e999"},
+        {"1e999 * 10 is too large",
+         {"txtInput1=1e999", "click optMultiply", "txtInput2=1", "txtInput2=10"},
+         {{"lblOutput", "1E+999"}, {"lblOutput.Stale", large}}},
+        {"1e-999 / 10 is too small to show",
+         {"txtInput1=1e-999", "click optDivide", "txtInput2=1", "txtInput2=10"},
+         {{"lblOutput", "1E-999"}, {"lblOutput.Stale", "Too small to show"}}},
+        {"an operand too large",
+         {"txtInput1=1", "click optAdd", "txtInput2=1e1000"},
          {{"lblOutput", "1"}, {"lblOutput.Stale", large}}},
         {"the second equation: a zero divisor in Third Value",
          {"txtInput1=6", "click optAdd", "click optDivide2", "txtInput3=3", "txtInput3=0"},
@@ -271,7 +274,7 @@ TEST(EquationChain, AKeptAnswerSaysItIsNotCurrent) {
          {"keys 6/2+1", "txtInput2=0", "click optAdd"},
          {{"lblOutput", "6"}, {"lblOutput2", "7"}, {"lblOutput2.Stale", ""}}},
         {"no operator: nothing is computed, and there is no answer yet",
-         {"txtInput1=1e999", "txtInput2=0"},
+         {"txtInput1=1e1000", "txtInput2=0"},
          {{"lblOutput", "0"}, {"lblOutput.Stale", "Choose an operator for equation one first"}}},
         {"Sto stores the kept answer marked",
          {"txtInput1=10", "click optDivide", "txtInput2=5", "txtInput2=", "click cmdEnter"},
@@ -291,25 +294,27 @@ TEST(EquationChain, AKeptAnswerSaysItIsNotCurrent) {
     });
 }
 
-// A whole number too small for a double stays as typed while its box has focus.
-TEST(EquationChain, ANumberTooSmallStaysWhileTyped) {
+// A typed number too small to show is no zero: it stays as typed, and an answer computed
+// from it is marked.
+TEST(EquationChain, ANumberTooSmallToShowIsMarked) {
     using testing_support::RunScenarios;
+    const char* const small = "Too small to show";
     RunScenarios({
-        {"1e-400 key by key",
+        {"1e-400 key by key is a number",
          {"keys 2*1e-400"},
-         {{"txtInput2", "1e-400"}, {"lblOutput", "0"}, {"Focus", "txtInput2"}}},
+         {{"txtInput2", "1e-400"}, {"lblOutput", "2E-400"}, {"Focus", "txtInput2"}}},
         {"and on, to a longer exponent",
          {"keys 2*1e-99999999999999999999"},
-         {{"txtInput2", "1e-99999999999999999999"}}},
+         {{"txtInput2", "1e-99999999999999999999"}, {"lblOutput.Stale", small}}},
         {"and back into range",
          {"keys 2*1e-4000", "keys \b\b"},
-         {{"txtInput2", "1e-40"}, {"lblOutput", "2E-40"}}},
-        {"leaving the box applies the zero rule",
-         {"keys 2*1e-400", "leave txtInput2"},
-         {{"txtInput2", "0"}}},
-        {"as a divisor, it is not divided by while typed",
-         {"keys 2/1e-400"},
-         {{"txtInput2", "1e-400"}, {"lblOutput.Stale", "Cannot divide by zero"}}},
+         {{"txtInput2", "1e-40"}, {"lblOutput", "2E-40"}, {"lblOutput.Stale", ""}}},
+        {"leaving the box keeps it",
+         {"keys 2*1e-4000", "leave txtInput2"},
+         {{"txtInput2", "1e-4000"}, {"lblOutput.Stale", small}}},
+        {"as a divisor, the quotient is too large",
+         {"keys 2/1e-4000"},
+         {{"txtInput2", "1e-4000"}, {"lblOutput.Stale", "Too large to compute"}}},
     });
 }
 

@@ -49,9 +49,9 @@ TEST(Store, StoWritesOperandsAndOperator) {
         {"a zero divisor is stored with the answer kept",
          {"txtInput1=8", "click optAdd", "click optDivide", "click cmdEnter"},
          {{"lblMem1a", "8"}, {"lblMem2a", "/"}, {"lblMem3a", "0"}, {"lblMem5a", "8"}}},
-        {"an operand beyond a double is stored as typed",
-         {"txtInput1=1e999", "click cmdEnter"},
-         {{"lblMem1a", "1e999"}}},
+        {"an operand out of range is stored as typed",
+         {"txtInput1=1e1000", "click cmdEnter"},
+         {{"lblMem1a", "1e1000"}}},
     });
 }
 

@@ -32,7 +32,10 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
         f.cmdMemClr.Visible() != memory) {
         return "memory display visibility";
     }
-    if (!std::isfinite(f.modVariablesCalc.dblMemory)) return "memory not finite";
+    if (!f.modVariablesCalc.dblMemory.InRange()) return "memory out of range";
+    if (calc::ShownValue(f.modVariablesCalc.dblMemory) != f.modVariablesCalc.dblMemory) {
+        return "memory holds more than it shows";
+    }
     for (const platform::TextBox* box : {&f.txtInput1, &f.txtInput2, &f.txtInput3}) {
         const bool typing = box->HasFocus() && calc::IsNumberBeingTyped(box->Text());
         if (LenientValue(box->Text()) == 0 && box->Text() != "0" && !typing) {

@@ -3,53 +3,107 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
-#include <limits>
 #include <string_view>
 #include <utility>
 
 namespace testing_support {
 namespace {
 
+using Whole = boost::multiprecision::cpp_int;
+
+Whole TenTo(int exponent) { return boost::multiprecision::pow(Whole(10), unsigned(exponent)); }
+
 // A typed number's value, read without the locale: digits with at most one point, perhaps a
-// sign; none but a sign or a point reads as 0; past a double's range, infinity.
-double ValueOf(const std::string& number) {
-    const bool negative = !number.empty() && number[0] == '-';
-    const std::string_view digits = std::string_view(number).substr(negative ? 1 : 0);
-    double value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    if (error == std::errc::result_out_of_range) {
-        // Typed digits alone leave the range only upwards, but for hundreds of zeros after
-        // the point; a pasted exponent, by its sign.
-        const auto first = digits.find_first_of("123456789");
-        const auto point = std::min(digits.find('.'), digits.find_first_of("eE"));
-        const auto exponent = digits.find_first_of("eE");
-        const bool upwards = exponent != std::string_view::npos
-                                 ? digits.substr(exponent + 1, 1) != "-"
-                                 : first < point;
-        value = upwards ? std::numeric_limits<double>::infinity() : 0;
+// sign; none but a sign or a point reads as 0.
+Exact ValueOf(const std::string& number) {
+    Whole digits = 0;
+    int decimals = 0;
+    bool point = false;
+    for (char c : number) {
+        if (c == '.') point = true;
+        if (c < '0' || c > '9') continue;
+        digits = digits * 10 + (c - '0');
+        decimals += point ? 1 : 0;
     }
-    return negative ? -value : value;
+    const Exact value(digits, TenTo(decimals));
+    return !number.empty() && number[0] == '-' ? Exact(-value) : value;
 }
 
-// The value as its 15-digit display form reads back; none where rounding leaves a double.
-std::optional<double> Rounded(double value) {
-    char text[64];
-    const auto written =
-        std::to_chars(text, text + sizeof text, value, std::chars_format::general, 15);
-    double rounded = 0;
-    const auto [end, error] = std::from_chars(text, written.ptr, rounded);
-    if (error != std::errc() || !std::isfinite(rounded)) return std::nullopt;
-    return rounded;
+// A value rounded half to even to 15 significant digits, its digits found one by one by long
+// division; none where the display form (exponents -999 to 999) has no room for it.
+struct Display {
+    std::optional<Exact> value;
+    std::string text;    // "d.dddE+x", for messages
+    std::string beyond;  // why there is no value
+};
+
+Display Rounded(const Exact& value) {
+    if (value == 0) return {Exact(0), "0", ""};
+    const Whole numerator = boost::multiprecision::abs(boost::multiprecision::numerator(value));
+    const Whole denominator = boost::multiprecision::denominator(value);
+    const Whole whole = numerator / denominator;
+    Whole rest = numerator % denominator;
+    std::string digits = whole == 0 ? "" : whole.str();  // the significant digits found so far
+    int exponent = static_cast<int>(digits.size()) - 1;  // of the first of them
+    bool sticky = false;                                 // a digit beyond the 16th is not 0
+    if (digits.size() > 16) {
+        sticky = digits.find_first_not_of('0', 16) != std::string::npos;
+        digits.resize(16);
+    }
+    while (digits.size() < 16) {
+        rest *= 10;
+        const int digit = static_cast<int>(Whole(rest / denominator));
+        rest %= denominator;
+        if (digits.empty() && digit == 0) {
+            if (--exponent < -1001) return {std::nullopt, "", "too small"};
+            continue;
+        }
+        digits += static_cast<char>('0' + digit);
+    }
+    sticky = sticky || rest != 0;
+    Whole leading(digits.substr(0, 15));
+    const char next = digits[15];
+    if (next > '5' || (next == '5' && (sticky || (leading & 1) != 0))) ++leading;
+    if (leading == TenTo(15)) {
+        leading /= 10;
+        ++exponent;
+    }
+    if (exponent > 999) return {std::nullopt, "", "too large"};
+    if (exponent < -999) return {std::nullopt, "", "too small"};
+    const int shift = exponent - 14;
+    Exact rounded = shift >= 0 ? Exact(leading * TenTo(shift)) : Exact(leading, TenTo(-shift));
+    std::string text = leading.str();
+    text = (value < 0 ? "-" : "") + text.substr(0, 1) + "." + text.substr(1) + "E" +
+           std::to_string(exponent);
+    if (value < 0) rounded = -rounded;
+    return {rounded, text, ""};
 }
 
-std::string Shown(double value) {
-    char text[64];
-    return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}  // namespace
+
+std::optional<Exact> ReadShown(const std::string& caption) {
+    std::size_t at = caption.rfind('E');
+    const std::string mantissa = caption.substr(0, at);
+    if (mantissa.empty() || mantissa.find_first_not_of("-.0123456789") != std::string::npos ||
+        mantissa.find_first_of("0123456789") == std::string::npos) {
+        return std::nullopt;
+    }
+    Exact value = ValueOf(mantissa);
+    if (at != std::string::npos) {
+        int exponent = 0;
+        const auto [end, error] =
+            std::from_chars(caption.data() + at + 1 + (caption[at + 1] == '+'),
+                            caption.data() + caption.size(), exponent);
+        if (error != std::errc() || end != caption.data() + caption.size()) return std::nullopt;
+        value *= exponent >= 0 ? Exact(TenTo(exponent)) : Exact(Whole(1), TenTo(-exponent));
+    }
+    return value;
 }
+
+namespace {
 
 LeftToRight::Expected Open(std::string why) {
-    return {LeftToRight::Expected::Kind::Nothing, 0, std::move(why)};
+    return {LeftToRight::Expected::Kind::Nothing, Exact(0), "", std::move(why)};
 }
 
 }  // namespace
@@ -99,8 +153,8 @@ void LeftToRight::SwitchMode(Mode mode) {
             open_ = "equation two went out of sight on an answer kept from before";
             return;
         }
-        const double value = ValueOf(number_);
-        if (Rounded(value) != value) {
+        const Exact value = ValueOf(number_);
+        if (Rounded(value).value != value) {
             open_ = "a number of more than 15 digits moved up";
             return;
         }
@@ -173,8 +227,8 @@ void LeftToRight::Operator(char op) {
         return;
     }
     if (step.value && MovesUpHere() && !Chains()) {
-        const double third = ValueOf(number_);
-        if (Rounded(third) != third) {
+        const Exact third = ValueOf(number_);
+        if (Rounded(third).value != third) {
             // Moved up into Second Value, the number reads as its 15-digit display form:
             // equation one then reads as its boxes show.
             open_ = "a number of more than 15 digits moved up";
@@ -188,24 +242,27 @@ void LeftToRight::Operator(char op) {
     ++count_;
 }
 
-LeftToRight::Step LeftToRight::Combine(double a, char op, double b) {
-    if (op == '/' && b == 0) return {std::nullopt, "a zero divisor", ""};
-    const double result = op == '+' ? a + b : op == '-' ? a - b : op == '*' ? a * b : a / b;
-    if (!std::isfinite(b) || !std::isfinite(result)) {
-        return {std::nullopt, "a result beyond a double", ""};
-    }
-    const auto rounded = Rounded(result);
-    if (!rounded) return {std::nullopt, "", "a result whose 15 digits round beyond a double"};
-    return {rounded, "", ""};
+LeftToRight::Step LeftToRight::Combine(const Exact& a, char op, const Exact& b) {
+    if (op == '/' && b == 0) return {std::nullopt, "", "a zero divisor", ""};
+    if (const Display typed = Rounded(b); !typed.value)
+        return {std::nullopt, "", "a number " + typed.beyond, ""};
+    const Exact result = op == '+'   ? Exact(a + b)
+                         : op == '-' ? Exact(a - b)
+                         : op == '*' ? Exact(a * b)
+                                     : Exact(a / b);
+    const Display shown = Rounded(result);
+    if (!shown.value) return {std::nullopt, "", "a result " + shown.beyond, ""};
+    return {shown.value, shown.text, "", ""};
 }
 
 LeftToRight::Step LeftToRight::Current() const {
-    const double value = ValueOf(number_);
+    const Exact value = ValueOf(number_);
     if (count_ == 1) {
-        if (!std::isfinite(value)) return {std::nullopt, "a number beyond a double", ""};
-        return {value, "", ""};
+        const Display typed = Rounded(value);
+        if (!typed.value) return {std::nullopt, "", "a number " + typed.beyond, ""};
+        return {value, typed.text, "", ""};
     }
-    if (!done_) return {std::nullopt, noAnswer_, ""};
+    if (!done_) return {std::nullopt, "", noAnswer_, ""};
     return Combine(*done_, op_, value);
 }
 
@@ -216,8 +273,8 @@ LeftToRight::Expected LeftToRight::Answer() const {
     if (number_ == "-") return Open("a sign and no number yet");
     const Step step = Current();
     if (!step.open.empty()) return Open(step.open);
-    if (!step.value) return {Expected::Kind::Marked, 0, step.noAnswer};
-    return {Expected::Kind::Value, *step.value, ""};
+    if (!step.value) return {Expected::Kind::Marked, Exact(0), "", step.noAnswer};
+    return {Expected::Kind::Value, *step.value, step.text, ""};
 }
 
 int LeftToRight::Box() const {
@@ -253,14 +310,9 @@ std::string LeftToRightMismatch(const calc::FrmCalc& f, const LeftToRight& oracl
     const std::string shows = answer.Name() + " shows \"" + answer.Caption() + "\" unmarked";
     switch (expected.kind) {
         case LeftToRight::Expected::Kind::Value: {
-            double shown = 0;
-            const std::string& caption = answer.Caption();
-            const auto [end, error] =
-                std::from_chars(caption.data(), caption.data() + caption.size(), shown);
             if (marked) return {};
-            if (error != std::errc() || end != caption.data() + caption.size() ||
-                shown != expected.value) {
-                return after + shows + "; left to right it is " + Shown(expected.value);
+            if (ReadShown(answer.Caption()) != expected.value) {
+                return after + shows + "; left to right it is " + expected.text;
             }
             return {};
         }

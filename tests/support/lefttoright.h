@@ -1,12 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <boost/multiprecision/cpp_int.hpp>
 #include <optional>
 #include <string>
 
 #include "frmcalc.h"
 
 namespace testing_support {
+
+// The oracle's numbers: exact fractions, each step rounded by its own long division.
+using Exact = boost::multiprecision::cpp_rational;
 
 // A plain calculator that works a typed sum from left to right, each step rounded to 15
 // significant digits as the display form rounds it: what the answer of the equation being
@@ -38,7 +42,8 @@ class LeftToRight {
             Nothing  // the keys leave the answer open (why says how)
         };
         Kind kind = Kind::Nothing;
-        double value = 0;
+        Exact value;
+        std::string text;  // the value as the oracle writes it
         std::string why;
     };
 
@@ -69,11 +74,12 @@ class LeftToRight {
   private:
     // The result of a step, or why it has none.
     struct Step {
-        std::optional<double> value;
+        std::optional<Exact> value;
+        std::string text;      // the value as the oracle writes it
         std::string noAnswer;  // the sum has no answer from here
         std::string open;      // the display form cannot round here: nothing to compare
     };
-    static Step Combine(double a, char op, double b);
+    static Step Combine(const Exact& a, char op, const Exact& b);
     Step Current() const;
     void NewSum();
     void Operator(char op);
@@ -81,18 +87,22 @@ class LeftToRight {
     bool Chains() const;  // equation two is out of sight: operators chain in equation one
 
     Mode mode_;
-    bool shortWindow_ = false;    // a window too short to show equation two
-    std::optional<double> done_;  // the sum up to the operator; none: it has no answer
-    std::string noAnswer_;        // why done_ has none
-    char op_ = 0;                 // the operator the number being typed goes to
-    std::string number_;          // the number being typed
-    int count_ = 1;               // which number of the sum it is
-    bool ended_ = false;          // Enter ended the sum
-    bool held_ = false;           // a key was refused: the keys after it do nothing
-    bool replaceNext_ = false;    // the number being typed is selected: a digit replaces it
-    std::string open_;            // why the rest of the sum leaves the answer open
+    bool shortWindow_ = false;   // a window too short to show equation two
+    std::optional<Exact> done_;  // the sum up to the operator; none: it has no answer
+    std::string noAnswer_;       // why done_ has none
+    char op_ = 0;                // the operator the number being typed goes to
+    std::string number_;         // the number being typed
+    int count_ = 1;              // which number of the sum it is
+    bool ended_ = false;         // Enter ended the sum
+    bool held_ = false;          // a key was refused: the keys after it do nothing
+    bool replaceNext_ = false;   // the number being typed is selected: a digit replaces it
+    std::string open_;           // why the rest of the sum leaves the answer open
     std::string keys_;
 };
+
+// A number as the window writes it ("-0.25", "1.5E-07"), read on its own; none for anything
+// else.
+std::optional<Exact> ReadShown(const std::string& caption);
 
 // Whether an answer is shown marked, as not the sum it seems: kept from before (and why), or
 // resting on something that is not all it seems. The one place that says it.

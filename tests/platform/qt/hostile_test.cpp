@@ -51,7 +51,7 @@ TEST(Hostile, MegabytePastes) {
     EXPECT_EQ(calc.form.lblOutput.Caption(), "7");
     Paste(calc.Edit(calc.form.txtInput1), digits);
     EXPECT_EQ(calc.form.txtInput1.Text().size(), 1'000'000u) << "nothing of what was typed is lost";
-    EXPECT_EQ(calc.form.lblOutput.Caption(), "7") << "1234567890... is beyond a double";
+    EXPECT_EQ(calc.form.lblOutput.Caption(), "7") << "1234567890... is too large";
     QTest::mouseClick(calc.Button(calc.form.cmdEnter), Qt::LeftButton);
     EXPECT_EQ(calc.form.lblMem[0][0]->Caption().size(), 1'000'000u);
     // The store cell shows, says and hovers a bounded text; copying gives the whole of it.
@@ -83,20 +83,21 @@ TEST(Hostile, ControlCharactersAndInvalidUtf8) {
     ExpectPromisesKept(calc);
 }
 
-TEST(Hostile, NumbersAtTheEdgesOfADouble) {
+TEST(Hostile, NumbersAtTheEdgesOfTheRange) {
     const struct {
         const char* first;
         const char* op;
         const char* second;
         const char* answer;
     } cases[] = {
-        {"1e308", "*", "10", "0"},          // overflow: the answer keeps "0"
-        {"1e308", "+", "1e308", "1E+308"},  // the answer before the overflow stays
-        {"1e308", "/", "1e-320", "0"},
-        {"1e-320", "*", "1", "9.99988867182683E-321"},
-        {"1e999", "-", "1", "0"},  // typed beyond a double
-        {"1e308", "-", "1e308", "0"},
-        {"1.7976931348623157e308", "+", "0", "1.79769313486231E+308"},
+        {"1e999", "*", "10", "0"},          // too large: the answer keeps "0"
+        {"5e999", "+", "5e999", "5E+999"},  // the answer before it stays
+        {"1e999", "/", "1e-999", "0"},
+        {"1e-999", "*", "1", "1E-999"},
+        {"1e-999", "/", "10", "0"},  // too small to show: the answer keeps "0"
+        {"1e1000", "-", "1", "0"},   // typed too large
+        {"1e999", "-", "1e999", "0"},
+        {"9.999999999999994999e999", "+", "0", "9.99999999999999E+999"},
     };
     for (const auto& c : cases) {
         QtCalc calc;

@@ -108,7 +108,7 @@ QSize FormWindow::FrameMargins() const {
 
 QSize FormWindow::OuterSize() const { return size() + FrameMargins(); }
 
-void FormWindow::PlaceOver(const QWidget& owner) {
+void FormWindow::PlaceBeside(const QWidget& owner) {
     const QScreen* screen = owner.screen();
     if (screen == nullptr) return;
     // A window's position is its frame's, which the outer size counts.

@@ -35,8 +35,8 @@ class FormWindow : public QMainWindow {
     void Sync();
     // Outer size in pixels: frame, title bar and menu bar included.
     QSize OuterSize() const;
-    // Moves the window over its owner, within the available area of the owner's screen.
-    void PlaceOver(const QWidget& owner);
+    // Moves the window beside its owner, within the available area of the owner's screen.
+    void PlaceBeside(const QWidget& owner);
     // Where values are announced; null for a window without news.
     Announcer* NewsAnnouncer() const { return announcer_.get(); }
 

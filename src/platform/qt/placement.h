@@ -7,9 +7,12 @@
 
 namespace platform::qt {
 
-// Where the frame of a window opened for an owner goes: centred over the owner's frame, then
-// moved no more than it takes to lie within the screen's available area. A window taller or
-// wider than that area keeps its top or left edge on it, where its title bar is.
+// Where the frame of a window opened for an owner goes: beside the owner's frame, at its right
+// where it fits on the screen's available area, else at its left, else on the side with more
+// room, moved no further over the owner than it takes to lie within the area; its top level
+// with the owner's, moved only as far as it takes to lie within the area. So it leaves the
+// owner's menu bar and controls in sight wherever there is room beside it. A window taller or
+// wider than the area keeps its top or left edge on it, where its title bar is.
 QPoint PlacedFrame(const QSize& frame, const QRect& owner, const QRect& available);
 
 }  // namespace platform::qt

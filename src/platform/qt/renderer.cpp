@@ -43,9 +43,9 @@ void Renderer::ShowWindow(Form& form) {
     // Placed as it opens, and again with the frame that showing may have told; an open window
     // stays where the user moved it.
     const bool placing = opening && owner != nullptr;
-    if (placing) window->PlaceOver(*owner);
+    if (placing) window->PlaceBeside(*owner);
     window->show();
-    if (placing) window->PlaceOver(*owner);
+    if (placing) window->PlaceBeside(*owner);
     window->raise();
     window->activateWindow();
 }

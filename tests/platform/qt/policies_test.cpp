@@ -108,30 +108,38 @@ TEST(WindowFrame, TheFrameAnOuterSizeCounts) {
     }
 }
 
-// How to use (319 x 391 with its frame at 1x) over the calculator on a 1600 x 1200 screen at 2x
-// (800 x 600), whose available area ends above a 24-pixel panel.
-TEST(Placement, AWindowOpensOverItsOwnerWithinTheAvailableArea) {
-    const QRect available(0, 0, 800, 576);
+// How to use (319 x 391 with its frame at 1x) beside the calculator (384 x 311), on a screen
+// whose available area ends above a 24-pixel panel: 1600 x 1200 at 1x, and at 2x (800 x 600).
+TEST(Placement, AWindowOpensBesideItsOwnerWithinTheAvailableArea) {
+    const QRect wide(0, 0, 1600, 1176);
+    const QRect narrow(0, 0, 800, 576);
     const QSize help(319, 391);
     struct Case {
         const char* what;
+        QRect available;
         QRect owner;
         QSize frame;
         QPoint at;
     };
     const Case cases[] = {
-        {"centred over its owner", QRect(100, 100, 384, 311), help, QPoint(132, 60)},
-        {"owner low: moved up to the bottom edge", QRect(144, 300, 384, 311), help,
-         QPoint(176, 185)},
-        {"owner at the right: moved left to the edge", QRect(700, 100, 384, 311), help,
-         QPoint(481, 60)},
-        {"owner above the top: moved down", QRect(100, -300, 384, 311), help, QPoint(132, 0)},
-        {"owner beyond the left: moved right", QRect(-300, 100, 384, 311), help, QPoint(0, 60)},
-        {"taller than the area: its title bar on it", QRect(100, 300, 384, 311), QSize(319, 700),
-         QPoint(132, 0)},
+        {"at its owner's right, tops level", wide, QRect(100, 100, 384, 311), help,
+         QPoint(484, 100)},
+        {"no room at the right: at its left", wide, QRect(1200, 100, 384, 311), help,
+         QPoint(881, 100)},
+        {"room on neither side: the side with more, within the area", narrow,
+         QRect(100, 100, 384, 311), help, QPoint(481, 100)},
+        {"more room at the left: there, within the area", narrow, QRect(300, 100, 384, 311), help,
+         QPoint(0, 100)},
+        {"owner low: moved up to the bottom edge", wide, QRect(100, 900, 384, 311), help,
+         QPoint(484, 785)},
+        {"owner above the top: moved down", wide, QRect(100, -300, 384, 311), help, QPoint(484, 0)},
+        {"owner beyond the left: at its right", wide, QRect(-300, 100, 384, 311), help,
+         QPoint(84, 100)},
+        {"taller than the area: its title bar on it", narrow, QRect(100, 300, 384, 311),
+         QSize(319, 700), QPoint(481, 0)},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(PlacedFrame(c.frame, c.owner, available), c.at) << c.what;
+        EXPECT_EQ(PlacedFrame(c.frame, c.owner, c.available), c.at) << c.what;
     }
 }
 

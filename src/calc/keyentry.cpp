@@ -74,6 +74,9 @@ struct OnLeaving {
     Action action;
     ~OnLeaving() { action(); }
 };
+// Spelt out for compilers that deduce no aggregate's arguments (clang before 17).
+template <class Action>
+OnLeaving(Action) -> OnLeaving<Action>;
 
 // Why a key does nothing, said beside the box it was typed in.
 //: Said beside a value box where an operator key was typed while the operators of equation

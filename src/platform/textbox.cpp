@@ -12,7 +12,7 @@ TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, F
 void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    mark_.clear();
+    footnote_.clear();
     Host().EndRefusal();                // a change of a value ends a refusal, whoever makes it
     UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);

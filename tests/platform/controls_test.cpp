@@ -104,14 +104,14 @@ TEST_F(Controls, ATextBoxMarkGoesWithTheFirstChangeOfItsText) {
     };
     for (const auto& step : steps) {
         box.SetText(step.assigned);
-        if (step.marked != nullptr) box.SetMark(step.marked);
-        EXPECT_EQ(box.Mark(), step.expected) << "after \"" << step.assigned << "\"";
+        if (step.marked != nullptr) box.SetFootnote(step.marked);
+        EXPECT_EQ(box.Footnote(), step.expected) << "after \"" << step.assigned << "\"";
     }
-    box.SetMark("kept");
+    box.SetFootnote("kept");
     box.Change = [&] { box.SetText("0"); };
     box.SetText("7");
     EXPECT_EQ(box.Text(), "0");
-    EXPECT_EQ(box.Mark(), "");
+    EXPECT_EQ(box.Footnote(), "");
 }
 
 TEST_F(Controls, RewriteInsideChangeRunsNestedAndEnds) {

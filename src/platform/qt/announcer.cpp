@@ -14,11 +14,11 @@
 namespace platform::qt {
 namespace {
 
-// What a label says: its caption, why it is stale where it is, and what it rests on.
+// What a label says: its caption and the words that strike it out or qualify it.
 std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
     std::vector<std::string> captions;
     for (const Label* label : labels)
-        captions.push_back(label->Caption() + '\n' + label->StaleReason() + '\n' + label->Note());
+        captions.push_back(label->Caption() + '\n' + label->Struck() + '\n' + label->Dotted());
     return captions;
 }
 
@@ -68,17 +68,17 @@ QString Announcer::Spoken(const Source& source) const {
     QStringList read;
     QStringList notes;
     for (const Label* label : source.read) {
-        if (label->StaleReason().empty() && !label->Note().empty()) {
-            const QString note = TranslatedOnce(form_.Name(), label->Note());
+        if (label->Struck().empty() && !label->Dotted().empty()) {
+            const QString note = TranslatedOnce(form_.Name(), label->Dotted());
             if (!notes.contains(note)) notes << note;
         }
-        // A stale value is heard as why, instead of a number that is no longer current.
+        // A value struck out is heard as the words that strike it, instead of itself.
         const auto& names = label->meaning.spokenCaptions;
         const auto name = std::find_if(names.begin(), names.end(), [label](const auto& named) {
             return named.first == label->Caption();
         });
-        const QString spoken = !label->StaleReason().empty()
-                                   ? TranslatedOnce(form_.Name(), label->StaleReason())
+        const QString spoken = !label->Struck().empty()
+                                   ? TranslatedOnce(form_.Name(), label->Struck())
                                : name != names.end() ? TranslatedOnce(form_.Name(), name->second)
                                                      : SpokenValue(ToQString(label->Caption()));
         if (!spoken.isEmpty()) read << spoken;

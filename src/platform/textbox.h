@@ -53,7 +53,8 @@ class TextBox final : public Control {
     void SetFootnote(std::string words) { footnote_ = std::move(words); }
 
     // Raises KeyPress; true when a handler took the key, so it does not go in. What the key does
-    // to an open refusal (Form::Refuse) is the handler's to say; without one, it ends it.
+    // to words said beside a control (Form::SayBeside) is the handler's to say; without one, it
+    // ends them.
     bool UserType(TypedKey key);
 
     Event Change;

@@ -340,8 +340,8 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Heard") return heard_;
     if (key == "Focus") return focused_ == nullptr ? "" : focused_->Name();
     if (key == "Refusal") {
-        const Control* beside = frmCalc.RefusedBeside();
-        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.Refusal();
+        const Control* beside = frmCalc.SaidBeside();
+        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.SaidWords();
     }
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);

@@ -38,7 +38,7 @@ Announcer::Announcer(const Form& form, QWidget* host)
       noted_(QCoreApplication::translate("Announcer", "%1, %2",
                                          "news (%1) and what its value rests on (%2)")),
       notice_(new qt::Notice(host)),
-      refusalsHeard_(form.Refusals()) {
+      timesHeard_(form.TimesSaid()) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form.Name(), control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
@@ -91,10 +91,10 @@ QString Announcer::Spoken(const Source& source) const {
 
 void Announcer::Update(const std::vector<const Control*>& asked) {
     QStringList news;
-    // A refusal is said first, in its words: what the user did was not done.
-    if (form_.Refusals() != refusalsHeard_) {
-        refusalsHeard_ = form_.Refusals();
-        if (!form_.Refusal().empty()) news << TranslatedOnce(form_.Name(), form_.Refusal());
+    // Words said beside a control come first: they answer what the user just did.
+    if (form_.TimesSaid() != timesHeard_) {
+        timesHeard_ = form_.TimesSaid();
+        if (!form_.SaidWords().empty()) news << TranslatedOnce(form_.Name(), form_.SaidWords());
     }
     for (const Control* control : asked) {
         if (!control->Visible() || !control->InReach()) continue;

@@ -101,7 +101,7 @@ void ValueLabel::Fit(QFont font, int room, int roomHeight) {
     fitted_ = true;
     shownWidth_ = ShownWidth(*this);
     setIndent(border_ > 0 ? kIndent : 0);
-    // A kept value is struck through: at a glance it is not the sum's.
+    // Words that strike the value out strike it through: at a glance it does not count.
     font.setItalic(!struck_.isEmpty());
     font.setStrikeOut(!struck_.isEmpty());
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());

@@ -14,7 +14,7 @@ void FrmCalc::ClearSumState() {
     }
     for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
         box->SetText("0");
-        box->SetMark("");
+        box->SetFootnote("");
     }
     for (Label* answer : {&lblOutput, &lblOutput2}) answer->SetCaption("0");
     UpdateReadings();

@@ -59,14 +59,14 @@ void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operand
                const char* noOperatorYet) {
     const OptionButton* op = group.Selected();
     if (op == nullptr) {
-        answer.SetStale(noOperatorYet);
+        answer.SetStruck(noOperatorYet);
         return;
     }
     const ValueFacts operand = FactsOf(operandBox);
     // A number pasted from an answer kept from before is no operand either.
     for (const ValueFacts* kept : {&a, &operand}) {
         if (!kept->Usable()) {
-            answer.SetStale(kept->kept);
+            answer.SetStruck(kept->kept);
             return;
         }
     }
@@ -75,13 +75,13 @@ void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operand
         if (!operandBox.HasFocus() || !IsNumberBeingTyped(operandBox.Text())) {
             operandBox.SetText("0");
         }
-        answer.SetStale(kZeroDivisor);
+        answer.SetStruck(kZeroDivisor);
         return;
     }
     if (const Number result = Combine(group, *op, a.number, b); result.InRange()) {
         answer.SetCaption(NumberText(result));
     } else {
-        answer.SetStale(result.range() == Number::Range::TooSmall ? kTooSmall : kOutOfRange);
+        answer.SetStruck(result.range() == Number::Range::TooSmall ? kTooSmall : kOutOfRange);
     }
 }
 
@@ -103,22 +103,22 @@ void FrmCalc::ApplyZeroRule(TextBox& box) {
 void FrmCalc::UpdateReadings() {
     for (TextBox* box : {&txtInput1, &txtInput2, &txtInput3}) {
         const auto readAs = FactsOf(*box).readAs;
-        box->SetReadAs(readAs ? NumberText(*readAs) : "");
+        box->SetReadingHint(readAs ? NumberText(*readAs) : "");
     }
     auto noteOf = [](const OperatorGroup& group, const Control& a, const Control& b) {
         if (group.Selected() == nullptr) return std::string();
         const ValueFacts first = FactsOf(a);
         return first.RestsOnPart() ? first.CarriedNote() : FactsOf(b).CarriedNote();
     };
-    lblOutput.SetNote(noteOf(firstGroup, txtInput1, txtInput2));
-    lblOutputb.SetNote(lblOutput.Note());
-    lblOutput2.SetNote(noteOf(secondGroup, lblOutput, txtInput3));
+    lblOutput.SetDotted(noteOf(firstGroup, txtInput1, txtInput2));
+    lblOutputb.SetDotted(lblOutput.Dotted());
+    lblOutput2.SetDotted(noteOf(secondGroup, lblOutput, txtInput3));
 }
 
 // A number that one command moves into a value box takes its marks with it.
 void FrmCalc::CarryInto(TextBox& box, std::string text, const ValueFacts& facts) {
     box.SetText(std::move(text));
-    box.SetMark(facts.CarriedMark());
+    box.SetFootnote(facts.CarriedMark());
     UpdateReadings();
 }
 
@@ -127,7 +127,7 @@ void FrmCalc::RecomputeEquationOne() {
     const bool typed = first.number != 0 || FactsOf(txtInput2).number != 0;
     Recompute(firstGroup, first, txtInput2, lblOutput, typed ? kChooseFirstOperator : "");
     const ValueFacts answer = FactsOf(lblOutput);
-    lblOutputb.SetStale(answer.kept);  // "First Answer" shows the same text
+    lblOutputb.SetStruck(answer.kept);  // "First Answer" shows the same text
     // A kept answer changes no caption, so equation two hears of it here.
     if (!answer.Usable()) RecomputeEquationTwo();
 }

@@ -19,6 +19,8 @@
 // (the operator groups, the right-hand layout).
 
 #include <array>
+#include <string>
+#include <utility>
 
 #include "commandbutton.h"
 #include "form.h"
@@ -174,6 +176,10 @@ class FrmCalc : public platform::Form {
     // The zero rule: an input box whose text reads as zero holds exactly "0", but for the
     // start of a number that the user is typing into it.
     void ApplyZeroRule(TextBox& box);
+    // Refuses what the person did at `beside`: says why there, with the bell, until they
+    // answer it (a click, focus moving on, a change of a value, a menu pick; a key as the
+    // key entry lets it).
+    void Refuse(const Control& beside, std::string why) { SayBeside(beside, std::move(why)); }
 
   private:
     void DescribeStore();

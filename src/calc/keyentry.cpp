@@ -148,17 +148,17 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     // refused. Any other refusal ends with the key.
     auto& refusedAt = modVariablesCalc.refusedAt;
     const OnLeaving remember{[&] {
-        if (RefusedBeside() == &box) refusedAt = {Refusals(), box.SelStart(), box.SelLength()};
+        if (SaidBeside() == &box) refusedAt = {TimesSaid(), box.SelStart(), box.SelLength()};
     }};
     const bool selectedSince =
-        refusedAt.refusal == Refusals() &&
+        refusedAt.refusal == TimesSaid() &&
         (refusedAt.start != box.SelStart() || refusedAt.length != box.SelLength());
-    if (RefusedBeside() == &box && !AnswersRefusal(key.text) && !selectedSince) {
+    if (SaidBeside() == &box && !AnswersRefusal(key.text) && !selectedSince) {
         key.taken = true;
-        if (!key.repeat) Refuse(box, std::string(Refusal()));
+        if (!key.repeat) Refuse(box, std::string(SaidWords()));
         return;
     }
-    EndRefusal();
+    EndSaying();
     if (&box != &txtInput3) RaiseHiddenEquationTwo();
     const bool sumEnded = std::exchange(modVariablesCalc.sumEndedIn, nullptr) == &box;
     const bool untouched = modVariablesCalc.typedIn != &box;

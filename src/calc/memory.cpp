@@ -25,7 +25,7 @@ std::array<Recall, 3> Recalls(FrmCalc& form) {
 
 void FrmCalc::ShowMemory() {
     lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
-    lblMemShow.SetNote(modVariablesCalc.memoryNote);
+    lblMemShow.SetDotted(modVariablesCalc.memoryNote);
     SetMemoryDisplayVisible(modVariablesCalc.dblMemory != 0);
 }
 

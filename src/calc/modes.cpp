@@ -28,7 +28,7 @@ void FrmCalc::AttachModes() {
     // keeps what was typed: equation two, out of sight, goes up into equation one at once.
     mnuSimple.Click = [this, placeButtons] {
         lblMemShow.SetCaption("0");
-        lblMemShow.SetNote("");
+        lblMemShow.SetDotted("");
         placeButtons(kSimple);
         WidenForLargeValues(Widener::ModeChosen);
         HideRecallButtons();
@@ -40,7 +40,7 @@ void FrmCalc::AttachModes() {
 
     mnuAdvanced.Click = [this, placeButtons] {
         lblMemShow.SetCaption(NumberText(modVariablesCalc.dblMemory));
-        lblMemShow.SetNote(modVariablesCalc.memoryNote);
+        lblMemShow.SetDotted(modVariablesCalc.memoryNote);
         placeButtons(kAdvanced);
         WidenForLargeValues(Widener::ModeChosen);
         HideRecallButtons();

@@ -25,8 +25,8 @@ void FrmCalc::ShiftEquationStore() {
         for (int column = 0; column < kColumns; ++column) {
             const Label& above = *lblMem[row - 1][column];
             lblMem[row][column]->SetCaption(above.Caption());
-            lblMem[row][column]->SetStale(above.StaleReason());
-            lblMem[row][column]->SetNote(above.Note());
+            lblMem[row][column]->SetStruck(above.Struck());
+            lblMem[row][column]->SetDotted(above.Dotted());
         }
     }
 }
@@ -36,7 +36,7 @@ void FrmCalc::ClearEquationStore() {
     for (auto& row : lblMem) {
         for (Label* cell : row) {
             cell->SetCaption(" ");
-            cell->SetNote("");
+            cell->SetDotted("");
         }
     }
     lblDescMem.SetCaption(" ");
@@ -68,8 +68,8 @@ void FrmCalc::AttachStore() {
         // is stored marked as such.
         const ValueFacts facts = FactsOf(answer);
         lblMem[0][4]->SetCaption(answer.Caption());
-        lblMem[0][4]->SetStale(facts.kept);
-        lblMem[0][4]->SetNote(facts.CarriedNote());
+        lblMem[0][4]->SetStruck(facts.kept);
+        lblMem[0][4]->SetDotted(facts.CarriedNote());
         //: Heading of the store, the last three equations written out at the bottom left
         //: (the history); shown from the first "Sto" on
         lblDescMem.SetCaption(QT_TRANSLATE_NOOP("frmCalc", "Saved equations:"));

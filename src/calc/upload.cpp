@@ -53,7 +53,7 @@ void FrmCalc::RaiseEquationTwo() {
     modVariablesCalc.dblUploadAnswer = answer.number;
     modVariablesCalc.dblUploadThird = third.number;
     txtInput3.SetText("0");
-    txtInput3.SetMark("");
+    txtInput3.SetFootnote("");
     lblOutput2.SetCaption("0");
     const std::pair<OptionButton*, OptionButton*> carried[] = {{&optAdd2, &optAdd},
                                                                {&optSubtract2, &optSubtract},

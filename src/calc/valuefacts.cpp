@@ -71,12 +71,12 @@ ValueFacts FactsOf(const platform::Control& shown) {
         facts.number = LenientValue(text);
         // "1e" on its way to "1e5" is read whole once it is typed.
         if (!box->HasFocus() || !IsExponentUnfinished(text)) facts.readAs = ReadInPart(text);
-        facts.mark = box->Mark();
+        facts.mark = box->Footnote();
         if (IsKeptReason(facts.mark)) facts.kept = facts.mark;
     } else if (const auto* answer = platform::As<platform::Label>(shown)) {
         facts.number = LenientValue(answer->Caption());
-        facts.note = answer->Note();
-        facts.kept = answer->StaleReason();
+        facts.note = answer->Dotted();
+        facts.kept = answer->Struck();
     }
     return facts;
 }

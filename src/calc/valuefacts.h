@@ -18,9 +18,9 @@ struct ValueFacts {
     // A value box: what the start of its text reads as, where only that is read ("12.5" for
     // "12.5%"), but for a number still being typed.
     std::optional<Number> readAs;
-    std::string mark;  // a value box's own mark (TextBox::Mark)
-    std::string note;  // an answer's: what it was computed from (Label::Note)
-    // An answer kept from before: why (Label::StaleReason); a value box holding the number of
+    std::string mark;  // a value box's own mark (shown as TextBox::Footnote)
+    std::string note;  // an answer's: what it was computed from (shown as Label::Dotted)
+    // An answer kept from before: why (shown as Label::Struck); a value box holding the number of
     // one (pasted from a copy of it, which carries the reason as the box's mark): the same.
     std::string kept;
 

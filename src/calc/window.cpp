@@ -71,7 +71,7 @@ void FrmCalc::AttachValueBoxEvents() {
     // A menu pick is an answer to a refusal: its words end, whatever the item does.
     for (MenuItem* item : {&mnuSimple, &mnuAdvanced, &mnuHow, &mnuAbout}) {
         item->Click = [this, pick = std::move(item->Click)] {
-            EndRefusal();
+            EndSaying();
             pick();
         };
     }

@@ -10,7 +10,7 @@ CommandButton::CommandButton(Form& owner, std::string name, Place place, Text ca
     : Control(owner, std::move(name), place, container), caption_(std::move(caption)) {}
 
 void CommandButton::UserClick() {
-    Host().EndRefusal();
+    Host().EndSaying();
     Raise(Click);
 }
 

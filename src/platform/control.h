@@ -82,8 +82,9 @@ struct Meaning {
 class ControlHost {
   public:
     const std::vector<std::unique_ptr<Control>>& Controls() const { return controls_; }
-    // What the form said it refused is over: the user acts on a control, or a value changes.
-    virtual void EndRefusal() = 0;
+    // What the form said beside a control is over: the user acts on a control, or a text
+    // changes.
+    virtual void EndSaying() = 0;
     // A text box took the user's focus: the box typed in last.
     virtual void BoxFocused(Control& box) = 0;
 

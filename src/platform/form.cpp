@@ -153,16 +153,16 @@ Control* Form::BoxForKeys() const {
     return FocusFallback(*lastFocusedBox_, Stays);
 }
 
-void Form::Refuse(const Control& beside, std::string why) {
+void Form::SayBeside(const Control& beside, std::string words) {
     app_.Beep();
-    refusedBeside_ = &beside;
-    refusal_ = std::move(why);
-    ++refusals_;
+    saidBeside_ = &beside;
+    saidWords_ = std::move(words);
+    ++timesSaid_;
 }
 
-void Form::EndRefusal() {
-    refusedBeside_ = nullptr;
-    refusal_.clear();
+void Form::EndSaying() {
+    saidBeside_ = nullptr;
+    saidWords_.clear();
 }
 
 void Form::UserSetWindowState(WindowState state) {

@@ -98,17 +98,17 @@ class Form : public ControlHost {
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 
-    // Why the user's action did nothing, said in words beside the control it was done at (the
-    // box typed in, the button clicked) with the bell, until the user's next click, focus move
-    // or change of a text, or a key that the box's handler lets end it: the renderer shows it
-    // there and tells a screen reader. `why` is
-    // a text of the form's description, translated as it shows.
-    void Refuse(const Control& beside, std::string why);
-    const Control* RefusedBeside() const { return refusedBeside_; }
-    const std::string& Refusal() const { return refusal_; }
-    // How many refusals have been said: each is news once, also the same words again.
-    int Refusals() const { return refusals_; }
-    void EndRefusal() override;
+    // Words said beside a control with the bell: the renderer shows them there in tooltip
+    // colours and tells a screen reader, until the user's next click, focus move or change of
+    // a text, or a key that the box's handler lets end them (EndSaying). `words` are a text of
+    // the form's description, translated as they show.
+    void SayBeside(const Control& beside, std::string words);
+    const Control* SaidBeside() const { return saidBeside_; }
+    const std::string& SaidWords() const { return saidWords_; }
+    // How many times words have been said beside a control: each is news once, also the same
+    // words again.
+    int TimesSaid() const { return timesSaid_; }
+    void EndSaying() override;
 
     Event Load;
     Event Resize;
@@ -160,9 +160,9 @@ class Form : public ControlHost {
     int clientHeight_ = 0;
     bool laidOut_ = false;
     std::vector<const Control*> announcements_;
-    const Control* refusedBeside_ = nullptr;
-    std::string refusal_;
-    int refusals_ = 0;
+    const Control* saidBeside_ = nullptr;
+    std::string saidWords_;
+    int timesSaid_ = 0;
 };
 
 }  // namespace platform

@@ -10,7 +10,7 @@ Label::Label(Form& owner, std::string name, Place place, std::string caption, Fr
 
 void Label::SetCaption(std::string caption) {
     caption_ = std::move(caption);
-    staleReason_.clear();
+    struck_.clear();
     Raise(Change);
 }
 

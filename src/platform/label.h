@@ -19,24 +19,26 @@ class Label final : public Control {
           Frame* container = nullptr);
 
     const std::string& Caption() const { return caption_; }
-    // A new caption is current: it clears what SetStale said.
+    // A new caption is drawn plainly: it drops what SetStruck said of the one before.
     void SetCaption(std::string caption);
 
-    // Why the caption is no longer the value it stands for ("Cannot divide by zero"), while
-    // it keeps an earlier one; empty while it is current. Raises nothing.
-    const std::string& StaleReason() const { return staleReason_; }
-    void SetStale(std::string reason) { staleReason_ = std::move(reason); }
-    // What the caption rests on that is not all it seems ("Computed from a value read in
-    // part"); empty: nothing. Raises nothing.
-    const std::string& Note() const { return note_; }
-    void SetNote(std::string note) { note_ = std::move(note); }
+    // Words that strike the caption out: it is drawn struck through, in italics inside a
+    // dashed outline, the words are its tooltip and a screen reader hears them instead of it.
+    // Empty: drawn plainly. Raises nothing.
+    const std::string& Struck() const { return struck_; }
+    void SetStruck(std::string words) { struck_ = std::move(words); }
+    // Words that qualify the caption: it is underlined with dots, the words are its tooltip
+    // and a screen reader hears them after it (but not after words that strike it out).
+    // Empty: none. Raises nothing.
+    const std::string& Dotted() const { return dotted_; }
+    void SetDotted(std::string words) { dotted_ = std::move(words); }
 
     Event Change;
 
   private:
     std::string caption_;
-    std::string staleReason_;
-    std::string note_;
+    std::string struck_;
+    std::string dotted_;
 };
 
 }  // namespace platform

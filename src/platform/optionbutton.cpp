@@ -19,7 +19,7 @@ std::vector<OptionButton*> OptionButton::Group() const {
 }
 
 void OptionButton::UserClick() {
-    Host().EndRefusal();
+    Host().EndSaying();
     SetValue(true);
 }
 

@@ -12,14 +12,14 @@ TextBox::TextBox(Form& owner, std::string name, Place place, std::string text, F
 void TextBox::SetText(std::string text) {
     if (text == text_) return;
     text_ = std::move(text);
-    mark_.clear();
-    Host().EndRefusal();                // a change of a value ends a refusal, whoever makes it
+    footnote_.clear();
+    Host().EndSaying();                 // a change of a text ends what was said, whoever makes it
     UserSelect(selStart_, selLength_);  // kept within the new text
     Raise(Change);
 }
 
 void TextBox::UserClick() {
-    Host().EndRefusal();
+    Host().EndSaying();
     Raise(Click);
 }
 
@@ -27,7 +27,7 @@ void TextBox::UserFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     if (focused) Host().BoxFocused(*this);
-    Host().EndRefusal();
+    Host().EndSaying();
     if (!focused) Raise(LostFocus);
 }
 
@@ -42,9 +42,10 @@ void TextBox::UserSelect(std::size_t start, std::size_t length) {
 }
 
 bool TextBox::UserType(TypedKey key) {
-    // A box with a KeyPress handler leaves an open refusal to it: the handler holds it or ends it.
+    // A box with a KeyPress handler leaves what was said beside it to the handler: it keeps the
+    // words or ends them.
     if (!KeyPress) {
-        Host().EndRefusal();
+        Host().EndSaying();
         return false;
     }
     KeyPress(key);

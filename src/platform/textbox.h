@@ -40,20 +40,21 @@ class TextBox final : public Control {
     int SelectionRequests() const { return selectionRequests_; }
     void UserSelect(std::size_t start, std::size_t length);
 
-    // What the program reads the text as where it reads only its start ("12.5" for "12.5%");
-    // empty where it reads all of it. Raises nothing.
-    const std::string& ReadAs() const { return readAs_; }
-    void SetReadAs(std::string readAs) { readAs_ = std::move(readAs); }
+    // Another form of the text, drawn small under it after "= " and said to a screen reader as
+    // what the text reads as; it takes the footnote's place. Empty: none. Raises nothing.
+    const std::string& ReadingHint() const { return readingHint_; }
+    void SetReadingHint(std::string hint) { readingHint_ = std::move(hint); }
 
-    // Why a number in the box is not all it seems though all of its text reads ("Computed
-    // from a value read only in part" for a number carried from such a value): empty where
-    // nothing is. The mark belongs to the text that it was given with and goes with the first
-    // change to that text, however it is made. Raises nothing.
-    const std::string& Mark() const { return mark_; }
-    void SetMark(std::string why) { mark_ = std::move(why); }
+    // Words drawn small at the box's foot, in its tooltip, and said to a screen reader after
+    // its name: empty where there are none. They are about the text they were given with and
+    // go with the first change to it, however it is made; a paste of the program's own copy
+    // brings the words the copy carried. Raises nothing.
+    const std::string& Footnote() const { return footnote_; }
+    void SetFootnote(std::string words) { footnote_ = std::move(words); }
 
     // Raises KeyPress; true when a handler took the key, so it does not go in. What the key does
-    // to an open refusal (Form::Refuse) is the handler's to say; without one, it ends it.
+    // to words said beside a control (Form::SayBeside) is the handler's to say; without one, it
+    // ends them.
     bool UserType(TypedKey key);
 
     Event Change;
@@ -63,8 +64,8 @@ class TextBox final : public Control {
 
   private:
     std::string text_;
-    std::string readAs_;
-    std::string mark_;
+    std::string readingHint_;
+    std::string footnote_;
     bool focused_ = false;
     std::size_t selStart_ = 0;
     std::size_t selLength_ = 0;

@@ -87,15 +87,15 @@ TEST(ValueFacts, APastesReadingMarksTheBoxAlone) {
     calc.Do("keys 2*");
     calc.Do("tab txtInput3");
     calc.Do("txtInput3=1500");
-    f.txtInput3.SetMark("was 1.500");
+    f.txtInput3.SetFootnote("was 1.500");
     calc.Do("click optAdd2");
     EXPECT_EQ(f.lblOutput2.Caption(), "1500");
-    EXPECT_EQ(f.lblOutput2.Note(), "");
+    EXPECT_EQ(f.lblOutput2.Dotted(), "");
     calc.Do("click cmdUpload");
     EXPECT_EQ(f.txtInput2.Text(), "1500");
-    EXPECT_EQ(f.txtInput2.Mark(), "was 1.500");
+    EXPECT_EQ(f.txtInput2.Footnote(), "was 1.500");
     EXPECT_EQ(f.lblOutput.Caption(), "1500");
-    EXPECT_EQ(f.lblOutput.Note(), "");
+    EXPECT_EQ(f.lblOutput.Dotted(), "");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -87,9 +88,9 @@ TEST_F(Controls, TextBoxRaisesChangeOnlyWhenItsTextChanges) {
     }
 }
 
-// A mark stays with the text it was given with: the same text assigned again keeps it, any
-// other text ends it, also one that a Change handler writes back at once.
-TEST_F(Controls, ATextBoxMarkGoesWithTheFirstChangeOfItsText) {
+// A footnote stays with the text it was given with: the same text assigned again keeps it,
+// any other text ends it, also one that a Change handler writes back at once.
+TEST_F(Controls, ATextBoxFootnoteGoesWithTheFirstChangeOfItsText) {
     const struct {
         const char* assigned;
         const char* marked;  // null: no mark given
@@ -104,14 +105,58 @@ TEST_F(Controls, ATextBoxMarkGoesWithTheFirstChangeOfItsText) {
     };
     for (const auto& step : steps) {
         box.SetText(step.assigned);
-        if (step.marked != nullptr) box.SetMark(step.marked);
-        EXPECT_EQ(box.Mark(), step.expected) << "after \"" << step.assigned << "\"";
+        if (step.marked != nullptr) box.SetFootnote(step.marked);
+        EXPECT_EQ(box.Footnote(), step.expected) << "after \"" << step.assigned << "\"";
     }
-    box.SetMark("kept");
+    box.SetFootnote("kept");
     box.Change = [&] { box.SetText("0"); };
     box.SetText("7");
     EXPECT_EQ(box.Text(), "0");
-    EXPECT_EQ(box.Mark(), "");
+    EXPECT_EQ(box.Footnote(), "");
+}
+
+// Words that strike a caption out are about that caption: a new one, even the same text
+// again, is drawn plainly. Dotted words stay until they are set again.
+TEST_F(Controls, ANewCaptionDropsTheWordsThatStruckItOut) {
+    label.SetStruck("struck");
+    label.SetDotted("dotted");
+    label.SetCaption("0");
+    EXPECT_EQ(label.Struck(), "");
+    EXPECT_EQ(label.Dotted(), "dotted");
+}
+
+// Words said beside a control hold, with one bell each time they are said, until a user
+// action ends them: a click, a focus move, a change of a text, or a key in a box without a
+// KeyPress handler. A box with a handler leaves them to it.
+TEST_F(Controls, WordsSaidBesideAControlLastUntilAUserAction) {
+    TextBox& handled = form.Add<TextBox>("txtHandled", Place{}, "0");
+    handled.KeyPress = [](TypedKey&) {};
+    const struct {
+        const char* action;
+        std::function<void()> act;
+        bool ends;
+    } steps[] = {
+        {"nothing", [] {}, false},
+        {"a key in a box with a handler", [&] { handled.UserType({"7"}); }, false},
+        {"the same text assigned", [&] { box.SetText(box.Text()); }, false},
+        {"a caption assigned", [&] { label.SetCaption("5"); }, false},
+        {"a key in a box without one", [&] { box.UserType({"7"}); }, true},
+        {"a click in a box", [&] { box.UserClick(); }, true},
+        {"focus in a box", [&] { box.UserFocus(true); }, true},
+        {"focus leaving it", [&] { box.UserFocus(false); }, true},
+        {"a click on an option", [&] { c.UserClick(); }, true},
+        {"a new text", [&] { box.SetText(box.Text() + "1"); }, true},
+    };
+    int said = 0;
+    for (const auto& step : steps) {
+        form.SayBeside(handled, "words");
+        ++said;
+        step.act();
+        EXPECT_EQ(form.SaidBeside(), step.ends ? nullptr : &handled) << step.action;
+        EXPECT_EQ(form.SaidWords(), step.ends ? "" : "words") << step.action;
+        EXPECT_EQ(form.TimesSaid(), said) << step.action;
+        EXPECT_EQ(app.Beeps(), said) << step.action;
+    }
 }
 
 TEST_F(Controls, RewriteInsideChangeRunsNestedAndEnds) {

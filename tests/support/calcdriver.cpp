@@ -340,8 +340,8 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Heard") return heard_;
     if (key == "Focus") return focused_ == nullptr ? "" : focused_->Name();
     if (key == "Refusal") {
-        const Control* beside = frmCalc.RefusedBeside();
-        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.Refusal();
+        const Control* beside = frmCalc.SaidBeside();
+        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.SaidWords();
     }
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);
@@ -374,14 +374,14 @@ std::string CalcDriver::Read(const std::string& key) const {
             return property == "Selected" ? shown.text.substr(shown.start, shown.length)
                                           : std::to_string(shown.start + shown.length);
         }
-        if (property == "ReadAs") return box->ReadAs();
-        if (property == "Mark") return box->Mark();
+        if (property == "ReadAs") return box->ReadingHint();
+        if (property == "Mark") return box->Footnote();
     }
     if (auto* label = dynamic_cast<const platform::Label*>(control); label && property == "Note") {
-        return label->Note();
+        return label->Dotted();
     }
     if (auto* label = dynamic_cast<const platform::Label*>(control); label && property == "Stale") {
-        return label->StaleReason();
+        return label->Struck();
     }
     if (property == "Value") {
         return Flag(dynamic_cast<const platform::OptionButton&>(*control).Value());

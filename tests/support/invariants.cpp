@@ -43,11 +43,11 @@ std::string BrokenInvariant(const calc::FrmCalc& f) {
         }
     }
     // A kept first answer is no operand: the second, built on it, is kept for its reason.
-    if (!f.lblOutput.StaleReason().empty() && f.secondGroup.Selected() != nullptr &&
-        f.lblOutput2.StaleReason() != f.lblOutput.StaleReason()) {
+    if (!f.lblOutput.Struck().empty() && f.secondGroup.Selected() != nullptr &&
+        f.lblOutput2.Struck() != f.lblOutput.Struck()) {
         return "second answer kept for another reason than the first";
     }
-    if (f.lblOutputb.StaleReason() != f.lblOutput.StaleReason()) return "First Answer's mark";
+    if (f.lblOutputb.Struck() != f.lblOutput.Struck()) return "First Answer's mark";
 
     if (f.mnuSimple.Checked() == f.mnuAdvanced.Checked()) return "mode checks";
     const bool advancedPlaces = f.cmdMemPlus1.Top() == 1200 && f.cmdMemMinus1.Top() == 1200 &&

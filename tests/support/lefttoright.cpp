@@ -283,12 +283,12 @@ int LeftToRight::Box() const {
 }
 
 bool ShownMarked(const calc::FrmCalc& f, const platform::Label& answer) {
-    if (!answer.StaleReason().empty() || !answer.Note().empty()) return true;
+    if (!answer.Struck().empty() || !answer.Dotted().empty()) return true;
     // A value box showing a mark marks the answer computed from it.
     if (&answer == &f.lblOutput2) {
-        return ShownMarked(f, f.lblOutput) || !f.txtInput3.ReadAs().empty();
+        return ShownMarked(f, f.lblOutput) || !f.txtInput3.ReadingHint().empty();
     }
-    return !f.txtInput1.ReadAs().empty() || !f.txtInput2.ReadAs().empty();
+    return !f.txtInput1.ReadingHint().empty() || !f.txtInput2.ReadingHint().empty();
 }
 
 std::string LeftToRightMismatch(const calc::FrmCalc& f, const LeftToRight& oracle) {

@@ -14,11 +14,11 @@
 namespace platform::qt {
 namespace {
 
-// What a label says: its caption, why it is stale where it is, and what it rests on.
+// What a label says: its caption and the words that strike it out or qualify it.
 std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
     std::vector<std::string> captions;
     for (const Label* label : labels)
-        captions.push_back(label->Caption() + '\n' + label->StaleReason() + '\n' + label->Note());
+        captions.push_back(label->Caption() + '\n' + label->Struck() + '\n' + label->Dotted());
     return captions;
 }
 
@@ -38,7 +38,7 @@ Announcer::Announcer(const Form& form, QWidget* host)
       noted_(QCoreApplication::translate("Announcer", "%1, %2",
                                          "news (%1) and what its value rests on (%2)")),
       notice_(new qt::Notice(host)),
-      refusalsHeard_(form.Refusals()) {
+      timesHeard_(form.TimesSaid()) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form.Name(), control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
@@ -68,17 +68,17 @@ QString Announcer::Spoken(const Source& source) const {
     QStringList read;
     QStringList notes;
     for (const Label* label : source.read) {
-        if (label->StaleReason().empty() && !label->Note().empty()) {
-            const QString note = TranslatedOnce(form_.Name(), label->Note());
+        if (label->Struck().empty() && !label->Dotted().empty()) {
+            const QString note = TranslatedOnce(form_.Name(), label->Dotted());
             if (!notes.contains(note)) notes << note;
         }
-        // A stale value is heard as why, instead of a number that is no longer current.
+        // A value struck out is heard as the words that strike it, instead of itself.
         const auto& names = label->meaning.spokenCaptions;
         const auto name = std::find_if(names.begin(), names.end(), [label](const auto& named) {
             return named.first == label->Caption();
         });
-        const QString spoken = !label->StaleReason().empty()
-                                   ? TranslatedOnce(form_.Name(), label->StaleReason())
+        const QString spoken = !label->Struck().empty()
+                                   ? TranslatedOnce(form_.Name(), label->Struck())
                                : name != names.end() ? TranslatedOnce(form_.Name(), name->second)
                                                      : SpokenValue(ToQString(label->Caption()));
         if (!spoken.isEmpty()) read << spoken;
@@ -91,10 +91,10 @@ QString Announcer::Spoken(const Source& source) const {
 
 void Announcer::Update(const std::vector<const Control*>& asked) {
     QStringList news;
-    // A refusal is said first, in its words: what the user did was not done.
-    if (form_.Refusals() != refusalsHeard_) {
-        refusalsHeard_ = form_.Refusals();
-        if (!form_.Refusal().empty()) news << TranslatedOnce(form_.Name(), form_.Refusal());
+    // Words said beside a control come first: they answer what the user just did.
+    if (form_.TimesSaid() != timesHeard_) {
+        timesHeard_ = form_.TimesSaid();
+        if (!form_.SaidWords().empty()) news << TranslatedOnce(form_.Name(), form_.SaidWords());
     }
     for (const Control* control : asked) {
         if (!control->Visible() || !control->InReach()) continue;

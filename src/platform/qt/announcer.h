@@ -14,13 +14,13 @@
 namespace platform::qt {
 
 // Tells a screen reader a value that a user's action changed (a label whose changes are news),
-// and why the form refused an action (Form::Refuse), while focus stays where it is: a
-// notification object in the window (`Notice`) shows anew, named with the news (the label's
-// description and value, and what it rests on), once per change, and what the form asks to
-// be told again. (Qt 6.4's AT-SPI bridge sends a description or name change without
-// the new text, which Orca cannot speak; a notification that shows is read out by name.)
-// Once a screen reader has had time to read it, it hides again, nameless, so that a review
-// of the window never finds old news.
+// and the words the form says beside a control (Form::SayBeside), while focus stays where it
+// is: a notification object in the window (`Notice`) shows anew, named with the news (the
+// label's description and value, and the words that qualify it), once per change, and what
+// the form asks to be told again. (Qt 6.4's AT-SPI bridge sends a description or name change
+// without the new text, which Orca cannot speak; a notification that shows is read out by
+// name.) Once a screen reader has had time to read it, it hides again, nameless, so that a
+// review of the window never finds old news.
 class Announcer {
   public:
     // host: the window's client area, which holds the notification object. Only a change of a
@@ -46,12 +46,12 @@ class Announcer {
     };
     const Form& form_;
     const QString sentence_;
-    const QString noted_;                      // news and what its value rests on
+    const QString noted_;                      // news and the words that qualify its value
     std::map<const Control*, QString> names_;  // translated once, for what the form asks
     std::vector<Source> sources_;              // in description order
     qt::Notice* notice_;
     QTimer* withdraw_;
-    int refusalsHeard_;  // the form's count of refusals at the last event
+    int timesHeard_;  // the form's count of words said beside a control at the last event
 };
 
 }  // namespace platform::qt

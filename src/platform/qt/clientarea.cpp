@@ -40,7 +40,7 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context,
     Stack();
     SetReadingOrder(client_, ReadingOrder());
     SetTabOrder();
-    refusal_ = std::make_unique<RefusalNote>(client_, form_.Refusals());
+    refusal_ = std::make_unique<RefusalNote>(client_, form_.TimesSaid());
 }
 
 void ClientArea::SetTabOrder() {
@@ -181,11 +181,11 @@ void ClientArea::UpdateReachOnce() {
 }
 
 void ClientArea::SyncRefusal() {
-    const Control* beside = form_.RefusedBeside();
+    const Control* beside = form_.SaidBeside();
     const QWidget* widget = beside != nullptr ? WidgetOf(*beside) : nullptr;
     if (widget == nullptr || !Form::Stays(*beside)) return refusal_->Hide();
-    refusal_->Show(*widget, form_.Refusals(),
-                   [this] { return TranslatedOnce(form_.Name(), form_.Refusal()); });
+    refusal_->Show(*widget, form_.TimesSaid(),
+                   [this] { return TranslatedOnce(form_.Name(), form_.SaidWords()); });
 }
 
 bool ClientArea::TypeInBox(QKeyEvent& event) {

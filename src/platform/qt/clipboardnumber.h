@@ -11,9 +11,10 @@ namespace platform::qt {
 
 // The calculator's own copies: the text in the calculator's notation, as plain text for every
 // other program and under a type of the calculator's own, by which a paste knows it for its
-// own copy and takes it as it is, whatever the window's language. `mark`: what the value rests
-// on that is not all it seems, as the form says it (an answer's reason for being kept, or its
-// note), carried beside it for a paste into the calculator; plain text carries none.
+// own copy and takes it as it is, whatever the window's language. `mark`: the words on the
+// value, as the form says them (a label's struck words, else its dotted ones), carried beside
+// it for a paste into the calculator, which makes them the box's footnote; plain text carries
+// none.
 void CopyNumber(const QString& number, QClipboard::Mode mode = QClipboard::Clipboard,
                 const QString& mark = {});
 

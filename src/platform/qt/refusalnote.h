@@ -9,14 +9,14 @@ class QWidget;
 
 namespace platform::qt {
 
-// Why the form refused the user's last action (Form::Refuse), in words beside the widget of the
-// control it was refused at: a note in the tooltip's colours over the client area, under that
+// Why the form refused the user's last action (Form::SayBeside), in words beside the widget of
+// the control it was refused at: a note in the tooltip's colours over the client area, under that
 // widget, or over it where the client ends below. It shows while the form refuses and the
 // control is in sight, takes no click and covers what it must for a moment only: the next
 // key, click or change ends it.
 class RefusalNote {
   public:
-    // `said`: how many refusals the form has said before (Form::Refusals).
+    // `said`: how many refusals the form has said before (Form::TimesSaid).
     RefusalNote(QWidget* client, int said);
 
     // After each sync, and as the client changes size: the refusal as the form holds it now,

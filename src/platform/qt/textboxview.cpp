@@ -64,7 +64,7 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
         Context().dispatch([this, text = held_, mark = mark.toStdString()] {
             box_.SetText(text);
             // Where no handler has changed the text since.
-            if (!mark.empty() && box_.Text() == text) box_.SetMark(mark);
+            if (!mark.empty() && box_.Text() == text) box_.SetFootnote(mark);
         });
     });
     auto* events = new BoxEvents(
@@ -157,9 +157,9 @@ bool TextBoxView::SyncContent() {
         settingText_ = false;
         SelectLoneZero();
     }
-    if (box_.ReadAs() != readAs_ || box_.Mark() != mark_) {
-        readAs_ = box_.ReadAs();
-        mark_ = box_.Mark();
+    if (box_.ReadingHint() != hint_ || box_.Footnote() != footnote_) {
+        hint_ = box_.ReadingHint();
+        footnote_ = box_.Footnote();
         ShowReading();
     }
     if (box_.SelectionRequests() != selectionRequests_) {
@@ -171,22 +171,22 @@ bool TextBoxView::SyncContent() {
     return changed;
 }
 
-// What a text read only in part reads as, under it in the box ("= 12.5"), and to assistive
-// technology ("Read as 12.5"); else, the same way, why a number is not all it seems (its
-// mark, in the user's language where it has a translation), shortened only where it must be,
-// and whole in the tooltip. The text moves up to make room.
+// The box's reading hint, under its text ("= 12.5"), and to assistive technology ("Read as
+// 12.5"); else, the same way, its footnote (in the user's language where it has a
+// translation), shortened only where it must be, and whole in the tooltip. The text moves up
+// to make room.
 void TextBoxView::ShowReading() {
     QString said;
     QString line;
-    if (!readAs_.empty()) {
-        const QString value = ToQString(readAs_);
+    if (!hint_.empty()) {
+        const QString value = ToQString(hint_);
         said = readAsSaid_.arg(value);
         line = QStringLiteral("= ") + value;
-    } else if (!mark_.empty()) {
-        said = TranslatedOnce(mark_);
+    } else if (!footnote_.empty()) {
+        said = TranslatedOnce(footnote_);
         line = reading_->fontMetrics().elidedText(said, Qt::ElideRight, ReadingWidth());
     }
-    edit_->setToolTip(readAs_.empty() ? said : QString());
+    edit_->setToolTip(hint_.empty() ? said : QString());
     if (said.isEmpty()) {
         reading_->hide();
         edit_->setTextMargins(0, 0, 0, 0);

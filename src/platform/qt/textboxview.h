@@ -50,12 +50,12 @@ class TextBoxView : public ControlView {
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown
-    std::string readAs_;         // the box's reading of its start, as last shown
-    std::string mark_;           // the box's mark, as last shown
+    std::string hint_;           // the box's reading hint, as last shown
+    std::string footnote_;       // the box's footnote, as last shown
     QString description_;        // the box's own description, in the user's language
     const QString addition_;     // "%1: %2", as the language punctuates it
     const QString readAsSaid_;   // "Read as %1", translated once
-    QLabel* reading_;  // "= 12.5" under a text read only in part, or why a number is marked
+    QLabel* reading_;  // the reading hint ("= 12.5") or else the footnote, at the box's foot
     // The edit's text, and its selection from the caret's anchor (length negative where the
     // caret stands at the start), as focus last left it.
     struct KeptSelection {

@@ -15,7 +15,7 @@ namespace platform::qt {
 QString Translated(const std::string& context, const Text& text);
 
 // The same, looked up once per language and text: for the paths that run at each keystroke or
-// announcement (why a value is kept, what it was read from). A language change forgets them.
+// announcement (the words struck or dotted on a value, a footnote). A language change forgets them.
 QString TranslatedOnce(const std::string& context, const Text& text);
 
 }  // namespace platform::qt

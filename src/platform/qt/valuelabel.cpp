@@ -74,13 +74,13 @@ void ValueLabel::leaveEvent(QEvent* event) {
     QLabel::leaveEvent(event);
 }
 
-void ValueLabel::SetValue(const QString& value, const QString& staleReason, const QString& note,
+void ValueLabel::SetValue(const QString& value, const QString& struck, const QString& dotted,
                           const QString& toolTip) {
     // The marks are drawn over the whole box; the value only in its text band (Fit).
-    if (staleReason != staleReason_ || note != note_) update();
+    if (struck != struck_ || dotted != dotted_) update();
     value_ = value;
-    staleReason_ = staleReason;
-    note_ = note;
+    struck_ = struck;
+    dotted_ = dotted;
     toolTip_ = toolTip;
 }
 
@@ -101,9 +101,9 @@ void ValueLabel::Fit(QFont font, int room, int roomHeight) {
     fitted_ = true;
     shownWidth_ = ShownWidth(*this);
     setIndent(border_ > 0 ? kIndent : 0);
-    // A kept value is struck through: at a glance it is not the sum's.
-    font.setItalic(!staleReason_.isEmpty());
-    font.setStrikeOut(!staleReason_.isEmpty());
+    // Words that strike the value out strike it through: at a glance it does not count.
+    font.setItalic(!struck_.isEmpty());
+    font.setStrikeOut(!struck_.isEmpty());
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
     setFont(fitted.font);
     // The text is laid out in a band at the top, above what is drawn over the label and at
@@ -117,8 +117,8 @@ void ValueLabel::Fit(QFont font, int room, int roomHeight) {
     if (!underMouse()) SetSelectable(false);  // a new text has no selection
     QStringList tip;
     if (fitted.shortened) tip << SpokenValue();
-    if (!staleReason_.isEmpty()) tip << staleReason_;
-    if (!note_.isEmpty()) tip << note_;
+    if (!struck_.isEmpty()) tip << struck_;
+    if (!dotted_.isEmpty()) tip << dotted_;
     if (!toolTip_.isEmpty()) tip << toolTip_;
     setToolTip(tip.join('\n'));
 }
@@ -144,13 +144,13 @@ void ValueLabel::paintEvent(QPaintEvent* event) {
         frame.midLineWidth = 0;
         style()->drawControl(QStyle::CE_ShapedFrame, &frame, &painter, this);
     }
-    if (!staleReason_.isEmpty()) {
+    if (!struck_.isEmpty()) {
         // In the text's own colour, so it stands out as much as the text does.
         QPainter painter(this);
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DashLine));
         painter.drawRect(Box().adjusted(1, 1, -2, -2));
     }
-    if (!note_.isEmpty()) {
+    if (!dotted_.isEmpty()) {
         // A dotted line under the value, in the text's own colour, as wide as the value.
         QPainter painter(this);
         painter.setPen(QPen(palette().color(foregroundRole()), 1, Qt::DotLine));

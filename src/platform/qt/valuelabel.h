@@ -20,11 +20,11 @@ class ValueLabel : public QLabel {
     // A sunken panel around it.
     void SetBorder();
 
-    // What it shows. staleReason: why the value is not current ("Cannot divide by zero"),
-    // drawn struck through in italics inside a dashed outline and said in its tooltip; empty
-    // while it is. note: what the value rests on that is not all it seems, drawn as a dotted
-    // underline and said in its tooltip. Drawn as it was fitted last, until fitted again.
-    void SetValue(const QString& value, const QString& staleReason, const QString& note,
+    // What it shows. struck: words that strike the value out (Label::Struck), which is drawn
+    // struck through in italics inside a dashed outline, the words in its tooltip; empty: none.
+    // dotted: words that qualify it (Label::Dotted), drawn as a dotted underline, the words in
+    // its tooltip. Drawn as it was fitted last, until fitted again.
+    void SetValue(const QString& value, const QString& struck, const QString& dotted,
                   const QString& toolTip);
     // Fits the value to the label's size as it is now, in `font` or smaller. room: pixels from
     // the left edge that the text may use, as where a neighbour begins within the label; -1
@@ -60,8 +60,8 @@ class ValueLabel : public QLabel {
     QString value_;
     QString copiedMark_;
     QString toolTip_;
-    QString staleReason_;
-    QString note_;
+    QString struck_;
+    QString dotted_;
     QFont font_;  // as last fitted in
     int room_ = -1;
     int roomHeight_ = -1;

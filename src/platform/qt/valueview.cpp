@@ -23,35 +23,37 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
 }
 
 bool ValueView::SyncContent() {
-    if (label_.Caption() == caption_ && label_.StaleReason() == staleReason_ &&
-        label_.Note() == noteSource_) {
+    if (label_.Caption() == caption_ && label_.Struck() == struckSource_ &&
+        label_.Dotted() == dottedSource_) {
         return false;
     }
     caption_ = label_.Caption();
-    if (label_.StaleReason() != staleReason_) {
-        staleReason_ = label_.StaleReason();
-        stale_ = TranslatedOnce(staleReason_);
+    if (label_.Struck() != struckSource_) {
+        struckSource_ = label_.Struck();
+        struck_ = TranslatedOnce(struckSource_);
     }
-    if (label_.Note() != noteSource_) {
-        noteSource_ = label_.Note();
-        note_ = TranslatedOnce(noteSource_);
+    if (label_.Dotted() != dottedSource_) {
+        dottedSource_ = label_.Dotted();
+        dotted_ = TranslatedOnce(dottedSource_);
     }
     // An empty value has no name; a value is its own name.
     if (label_.meaning.accessibleName.empty()) {
         drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
     }
-    // Assistive technology is told why a value is stale, and what it rests on, after what it is.
+    // Assistive technology is told the words that strike the value out or qualify it after
+    // what it is.
     QStringList description;
     if (!description_.isEmpty()) description << description_;
-    if (!stale_.isEmpty()) description << stale_;
-    if (!note_.isEmpty()) description << note_;
+    if (!struck_.isEmpty()) description << struck_;
+    if (!dotted_.isEmpty()) description << dotted_;
     QString joined = description.value(0);
     for (qsizetype i = 1; i < description.size(); ++i)
         joined = addition_.arg(joined, description[i]);
     drawn_->setAccessibleDescription(joined);
-    drawn_->SetValue(ToQString(caption_), stale_, note_, toolTip_);
-    // A copy carries why the value is kept, else what it rests on, as the form says it.
-    drawn_->SetCopiedMark(ToQString(staleReason_.empty() ? noteSource_ : staleReason_));
+    drawn_->SetValue(ToQString(caption_), struck_, dotted_, toolTip_);
+    // A copy carries the words that strike the value out, else those that qualify it, as the
+    // form says them.
+    drawn_->SetCopiedMark(ToQString(struckSource_.empty() ? dottedSource_ : struckSource_));
     return true;
 }
 

@@ -24,10 +24,10 @@ class ValueView : public ControlView {
     Label& label_;
     ValueLabel* drawn_;
     std::string caption_;  // as last synced
-    std::string staleReason_;
-    QString stale_;  // the reason, translated
-    std::string noteSource_;
-    QString note_;  // the note, translated
+    std::string struckSource_;
+    QString struck_;  // the words, translated
+    std::string dottedSource_;
+    QString dotted_;  // the words, translated
     const QString description_;
     const QString toolTip_;
     const QString addition_;  // "%1: %2", as the language punctuates it

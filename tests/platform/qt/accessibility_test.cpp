@@ -633,7 +633,7 @@ TEST(Accessibility, MarksAndRefusalsAreHeard) {
     ASSERT_FALSE(heard.empty());
     EXPECT_EQ(heard.back(), "Answer: 10, " + part);
     type("+1+");
-    EXPECT_EQ(calc.form.txtInput1.Mark(), "read in part") << "carried into First Value";
+    EXPECT_EQ(calc.form.txtInput1.Footnote(), "read in part") << "carried into First Value";
     type("3");
     EXPECT_EQ(heard.back(), "Second Answer: 14, " + part);
     DoAccessibly(calc, "press cmdEnter2");

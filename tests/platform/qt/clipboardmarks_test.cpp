@@ -54,17 +54,17 @@ TEST(Values, MarksTravelThroughTheCalculatorsOwnCopies) {
         QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(calc.form.txtInput1.Text(), c.copied);
         calc.Type(c.keys);
-        EXPECT_EQ(calc.form.lblOutput.StaleReason(), c.stale);
-        EXPECT_EQ(calc.form.lblOutput.Note(), c.note);
+        EXPECT_EQ(calc.form.lblOutput.Struck(), c.stale);
+        EXPECT_EQ(calc.form.lblOutput.Dotted(), c.note);
 
         // The same number as plain text, from another program, is the plain number.
         QApplication::clipboard()->setText(QString::fromUtf8(c.copied));
         calc.Type("\x1b");
         QTest::keyClick(first, Qt::Key_V, Qt::ControlModifier);
         calc.Type(c.keys);
-        EXPECT_EQ(calc.form.txtInput1.Mark(), "");
-        EXPECT_EQ(calc.form.lblOutput.StaleReason(), "");
-        EXPECT_EQ(calc.form.lblOutput.Note(), "");
+        EXPECT_EQ(calc.form.txtInput1.Footnote(), "");
+        EXPECT_EQ(calc.form.lblOutput.Struck(), "");
+        EXPECT_EQ(calc.form.lblOutput.Dotted(), "");
     }
 }
 

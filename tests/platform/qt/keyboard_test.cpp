@@ -790,10 +790,10 @@ TEST(Keyboard, APasteInEachLanguage) {
         QTest::keyClick(calc.Focused(), Qt::Key_V, Qt::ControlModifier);
         EXPECT_EQ(calc.form.txtInput1.Text(), c.box) << c.locale << " " << c.pasted;
         EXPECT_EQ(calc.Edit(calc.form.txtInput1)->text().toStdString(), c.box);
-        EXPECT_EQ(calc.form.txtInput1.Mark(), c.mark) << c.locale << " " << c.pasted;
+        EXPECT_EQ(calc.form.txtInput1.Footnote(), c.mark) << c.locale << " " << c.pasted;
         // The mark goes with the next change, as every mark does.
         calc.Type("7");
-        EXPECT_EQ(calc.form.txtInput1.Mark(), "") << c.locale << " " << c.pasted;
+        EXPECT_EQ(calc.form.txtInput1.Footnote(), "") << c.locale << " " << c.pasted;
     }
 }
 
@@ -931,7 +931,7 @@ TEST(Keyboard, OwnCopiesPasteBackAsThemselves) {
             EXPECT_EQ(QApplication::clipboard()->text(), "1.234") << how;
             paste(third);
             EXPECT_EQ(calc.form.txtInput3.Text(), "1.234") << how;
-            EXPECT_EQ(calc.form.txtInput3.Mark(), "") << how;
+            EXPECT_EQ(calc.form.txtInput3.Footnote(), "") << how;
         }
     }
     // Cut, and pasted back where it was.
@@ -951,7 +951,7 @@ TEST(Keyboard, OwnCopiesPasteBackAsThemselves) {
     QApplication::clipboard()->setText("1.234");
     pasteByKeys(calc.Edit(calc.form.txtInput2));
     EXPECT_EQ(calc.form.txtInput2.Text(), "1234");
-    EXPECT_EQ(calc.form.txtInput2.Mark(), "aus 1.234");
+    EXPECT_EQ(calc.form.txtInput2.Footnote(), "aus 1.234");
 }
 
 // Text that goes in at once by other ways than a paste is read the same way: dropped, or put in
@@ -970,14 +970,14 @@ TEST(Keyboard, EveryWayInReadsTheWindowsNotation) {
     QDropEvent drop(QPointF(at), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(third, &drop);
     EXPECT_EQ(calc.form.txtInput3.Text(), "01500") << "dropped after its 0";
-    EXPECT_EQ(calc.form.txtInput3.Mark(), "aus 1.500");
+    EXPECT_EQ(calc.form.txtInput3.Footnote(), "aus 1.500");
 
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(second);
     ASSERT_NE(accessible, nullptr);
     accessible->setText(QAccessible::Value, "-2.500");
     EXPECT_EQ(calc.form.txtInput2.Text(), "-2500");
-    EXPECT_EQ(calc.form.txtInput2.Mark(), "aus -2.500");
+    EXPECT_EQ(calc.form.txtInput2.Footnote(), "aus -2.500");
 
     // Typed, "1.500" is the calculator's 1.5; undone to, it stays so.
     calc.Type("1.500");
@@ -987,7 +987,7 @@ TEST(Keyboard, EveryWayInReadsTheWindowsNotation) {
     ASSERT_EQ(calc.form.txtInput1.Text(), "7");
     calc.Key(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(calc.form.txtInput1.Text(), "1.500");
-    EXPECT_EQ(calc.form.txtInput1.Mark(), "");
+    EXPECT_EQ(calc.form.txtInput1.Footnote(), "");
 }
 
 // A menu opened from the keyboard and closed again leaves the box as it was: a sign being

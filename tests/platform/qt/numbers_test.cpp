@@ -33,8 +33,8 @@ TEST(Numbers, AnswersAreWorkedAsWritten) {
         ASSERT_TRUE(calc.Activate());
         calc.Type(c.keys);
         EXPECT_EQ(calc.Value(calc.form.lblOutput).toStdString(), c.shown) << c.keys;
-        EXPECT_EQ(calc.form.lblOutput.StaleReason(), "") << c.keys;
-        EXPECT_EQ(calc.form.lblOutput.Note(), "") << c.keys;
+        EXPECT_EQ(calc.form.lblOutput.Struck(), "") << c.keys;
+        EXPECT_EQ(calc.form.lblOutput.Dotted(), "") << c.keys;
     }
 }
 
@@ -53,7 +53,7 @@ TEST(Numbers, TheNextStepTakesTheShownAnswer) {
         ASSERT_TRUE(calc.Activate());
         calc.Type(c.keys);
         EXPECT_EQ(calc.Value(calc.form.lblOutput2).toStdString(), c.shown) << c.keys;
-        EXPECT_EQ(calc.form.lblOutput2.StaleReason(), "") << c.keys;
+        EXPECT_EQ(calc.form.lblOutput2.Struck(), "") << c.keys;
     }
 }
 
@@ -71,7 +71,7 @@ TEST(Numbers, AnswersOutOfRangeAreMarked) {
         QtCalc calc;
         ASSERT_TRUE(calc.Activate());
         calc.Type(c.keys);
-        EXPECT_EQ(calc.form.lblOutput.StaleReason(), c.why) << c.keys;
+        EXPECT_EQ(calc.form.lblOutput.Struck(), c.why) << c.keys;
     }
 }
 

@@ -101,17 +101,24 @@ case "${1:-}" in
         exec build/src/quarnel
         ;;
     test)
+        phase() { echo "dev.sh test: $1 took $((SECONDS - phase_start)) s"; phase_start=$SECONDS; }
+        phase_start=$SECONDS
         install_missing "${packages[@]}" "${test_packages[@]}"
         install_missing "$(fuzz_runtime)"
+        phase "installing what was missing"
         build build -DQUARNEL_WERROR=ON
+        phase "the Release build"
         run_tests build
+        phase "its tests"
         # One instrumented build: every test under the sanitizers, and the fuzz targets.
         CC=clang CXX=clang++ build build-checked -DQUARNEL_SANITIZE=ON -DQUARNEL_FUZZ=ON \
             -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
             -DQUARNEL_WERROR=ON
+        phase "the sanitizer and fuzz build"
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
             UBSAN_OPTIONS=print_stacktrace=1 \
             run_tests build-checked
+        phase "its tests"
         # The two targets side by side, one a core.
         fuzz numerictext &
         numerictext=$!
@@ -121,8 +128,10 @@ case "${1:-}" in
         wait "$numerictext" || fuzzing=failed
         wait "$calc" || fuzzing=failed
         [ "$fuzzing" = ok ]
+        phase "fuzzing"
         install_missing "${package_packages[@]}"
         tools/check-package.sh
+        phase "the package check"
         ;;
     quick)
         install_missing "${packages[@]}"

@@ -33,6 +33,7 @@
 #include "qtcalc.h"
 #include "spokenvalue.h"
 #include "twips.h"
+#include "uncovered.h"
 #include "valuelabel.h"
 #include "windowlanguage.h"
 
@@ -84,7 +85,8 @@ struct Drawn {
 // checked against its room on the way (a caption's room ends a gap short of a neighbour), in every
 // state a person can reach: at the start, with three equations stored, the memory shown, a kept
 // answer and a value read only in part, with a number carried from it and an action refused,
-// in Simple mode, maximized, and with How to use and About open.
+// in Simple mode, maximized, and with How to use and About open; what lies over the controls
+// covers none of them.
 std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     Language installed(language);
     QtCalc calc;
@@ -97,6 +99,7 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
               static_cast<const platform::Form*>(&calc.driver.about)}) {
             const platform::qt::FormWindow* window = calc.renderer.WindowOf(*form);
             if (window == nullptr) continue;
+            ExpectNothingCovered(*window->centralWidget(), language + " " + state);
             for (const auto& control : form->Controls()) {
                 QWidget* widget = window->WidgetOf(*control);
                 if (!control->Visible()) continue;

@@ -15,10 +15,12 @@ class Label final : public Control {
     Kind GetKind() const override { return Kind::Label; }
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
-    Label(Form& owner, std::string name, Place place, std::string caption,
-          Frame* container = nullptr);
+    // A caption marked with a disambiguation keeps it until the program writes another.
+    Label(Form& owner, std::string name, Place place, Text caption, Frame* container = nullptr);
 
     const std::string& Caption() const { return caption_; }
+    // The caption as it was marked for translation.
+    Text MarkedCaption() const { return Text(caption_.c_str(), meaning_.c_str()); }
     // A new caption is current: it clears what SetStale said.
     void SetCaption(std::string caption);
 
@@ -35,6 +37,7 @@ class Label final : public Control {
 
   private:
     std::string caption_;
+    std::string meaning_;  // the disambiguation of the caption it was made with
     std::string staleReason_;
     std::string note_;
 };

@@ -511,7 +511,7 @@ class EchoingTranslator final : public QTranslator {
 };
 
 // One English text with two meanings is two texts to a translator: the two "Clr" keys, and
-// "Answer" as the column heading and as what is said before an answer.
+// "Answer" as the column heading, as equation two's heading and as what is said before an answer.
 TEST(Languages, OneEnglishTextWithTwoMeaningsIsTwoTranslations) {
     EchoingTranslator echoing;
     QCoreApplication::installTranslator(&echoing);
@@ -520,6 +520,7 @@ TEST(Languages, OneEnglishTextWithTwoMeaningsIsTwoTranslations) {
         EXPECT_EQ(calc.Button(calc.form.cmdEqnClr)->text().toStdString(), "Clr|empties the store");
         EXPECT_EQ(calc.Button(calc.form.cmdMemClr)->text().toStdString(), "Clr|clears the memory");
         EXPECT_EQ(calc.Label(calc.form.lblAns)->text().toStdString(), "Answer|");
+        EXPECT_EQ(calc.Label(calc.form.lblAns2)->text().toStdString(), "Answer|equation two");
         EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),
                   "Answer|spoken");
     }

@@ -81,11 +81,18 @@
 <context>
     <name>PastedNumber</name>
     <message>
-        <location filename="../src/platform/qt/pastednumber.cpp" line="+90"/>
+        <location filename="../src/platform/qt/pastednumber.cpp" line="+92"/>
         <source>was %1</source>
         <comment>what a value box held as pasted (%1)</comment>
-        <extracomment>Under a value box, in small italics, after a paste that reads two ways: German &quot;1.500&quot; taken as 1500 (the box shows 1500), not as the calculator&apos;s 1.5. %1 is the text as pasted. Must fit under the box with %1 at &quot;-999.999&quot;: at most about 4 letters besides it. Also said to a screen reader after the box&apos;s name and value</extracomment>
+        <extracomment>Under a value box, in small italics, after a paste that reads two ways: German &quot;1.500&quot; taken as 1500 (the box shows 1500), not as the calculator&apos;s 1.5. %1 is the text as pasted. Must fit under the box with %1 at &quot;-999.999&quot;: at most about 4 letters besides it. A screen reader says &quot;pasted as %1, ...&quot; instead</extracomment>
         <translation>aus %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>pasted as %1, the comma read as a thousands separator</source>
+        <comment>said of a value box&apos;s paste (%1)</comment>
+        <extracomment>Said to a screen reader, after a value box&apos;s value, of a paste that reads two ways (the box shows &quot;was %1&quot; under it): English &quot;1,500&quot; pasted and taken as 1500, not as the calculator&apos;s 1.5. %1 is the text as pasted. Say how it was read, in words a listener does not hear as the value said again; name the separator your language&apos;s paste has (German: the dot)</extracomment>
+        <translation>eingefügt als %1, der Punkt als Tausendertrennzeichen gelesen</translation>
     </message>
 </context>
 <context>

@@ -177,16 +177,18 @@ bool TextBoxView::SyncContent() {
 // and whole in the tooltip. The text moves up to make room.
 void TextBoxView::ShowReading() {
     QString said;
+    QString drawn;  // a mark as it is drawn, whole
     QString line;
     if (!readAs_.empty()) {
         const QString value = ToQString(readAs_);
         said = readAsSaid_.arg(value);
         line = QStringLiteral("= ") + value;
     } else if (!mark_.empty()) {
-        said = TranslatedOnce(mark_);
-        line = reading_->fontMetrics().elidedText(said, Qt::ElideRight, ReadingWidth());
+        drawn = TranslatedOnce(mark_);
+        said = SpokenMark(drawn);
+        line = reading_->fontMetrics().elidedText(drawn, Qt::ElideRight, ReadingWidth());
     }
-    edit_->setToolTip(readAs_.empty() ? said : QString());
+    edit_->setToolTip(drawn);
     if (said.isEmpty()) {
         reading_->hide();
         PlaceReading();

@@ -81,11 +81,18 @@
 <context>
     <name>PastedNumber</name>
     <message>
-        <location filename="../src/platform/qt/pastednumber.cpp" line="+90"/>
+        <location filename="../src/platform/qt/pastednumber.cpp" line="+92"/>
         <source>was %1</source>
         <comment>what a value box held as pasted (%1)</comment>
-        <extracomment>Under a value box, in small italics, after a paste that reads two ways: German &quot;1.500&quot; taken as 1500 (the box shows 1500), not as the calculator&apos;s 1.5. %1 is the text as pasted. Must fit under the box with %1 at &quot;-999.999&quot;: at most about 4 letters besides it. Also said to a screen reader after the box&apos;s name and value</extracomment>
+        <extracomment>Under a value box, in small italics, after a paste that reads two ways: German &quot;1.500&quot; taken as 1500 (the box shows 1500), not as the calculator&apos;s 1.5. %1 is the text as pasted. Must fit under the box with %1 at &quot;-999.999&quot;: at most about 4 letters besides it. A screen reader says &quot;pasted as %1, ...&quot; instead</extracomment>
         <translation>aus %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>pasted as %1, the comma read as a thousands separator</source>
+        <comment>said of a value box&apos;s paste (%1)</comment>
+        <extracomment>Said to a screen reader, after a value box&apos;s value, of a paste that reads two ways (the box shows &quot;was %1&quot; under it): English &quot;1,500&quot; pasted and taken as 1500, not as the calculator&apos;s 1.5. %1 is the text as pasted. Say how it was read, in words a listener does not hear as the value said again; name the separator your language&apos;s paste has (German: the dot)</extracomment>
+        <translation>eingefügt als %1, der Punkt als Tausendertrennzeichen gelesen</translation>
     </message>
 </context>
 <context>
@@ -183,62 +190,68 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+196"/>
+        <location line="+198"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Wert&#xa0;1</translation>
     </message>
     <message>
-        <location line="-190"/>
+        <location line="-192"/>
         <location line="+36"/>
-        <location line="+128"/>
+        <location line="+130"/>
         <source>Function</source>
         <extracomment>Caption over the four operator buttons (+ - * /) of each equation, and the name of equation one&apos;s group of them to a screen reader: the arithmetic operation, not a mathematical function. One short line</extracomment>
         <translation>Rechenart</translation>
     </message>
     <message>
-        <location line="-160"/>
-        <location line="+188"/>
+        <location line="-162"/>
+        <location line="+190"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert&#xa0;2</translation>
     </message>
     <message>
-        <location line="-185"/>
-        <location line="+35"/>
+        <location line="-187"/>
         <source>Answer</source>
-        <extracomment>Column heading over the answer of each equation</extracomment>
+        <extracomment>Heading over the answer of equation one (equation two has its own)</extracomment>
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="+4"/>
         <source>Equation One</source>
         <extracomment>Caption at the left of the first row, which holds equation one (First Value, an operator, Second Value and its answer). Little room</extracomment>
         <translation>Zeile&#xa0;1</translation>
     </message>
     <message>
         <location line="+13"/>
-        <location line="+30"/>
+        <location line="+32"/>
         <source>Sto</source>
         <extracomment>Key legend of each equation&apos;s store button, as calculators label it: writes the equation into the store of the last three equations (the history), not into the memory. The button is narrow: as short as &quot;Sto&quot;; the help quotes it</extracomment>
         <translation>Sto</translation>
     </message>
     <message>
-        <location line="-20"/>
-        <location line="+194"/>
+        <location line="-22"/>
+        <location line="+196"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Ergebnis&#xa0;1</translation>
     </message>
     <message>
-        <location line="-188"/>
-        <location line="+154"/>
+        <location line="-190"/>
+        <location line="+156"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert&#xa0;3</translation>
     </message>
     <message>
-        <location line="-148"/>
+        <location line="-152"/>
+        <source>Answer</source>
+        <comment>equation two</comment>
+        <extracomment>Heading over the answer of equation two (the column&apos;s second &quot;Answer&quot;): may say which, as &quot;Answer 2&quot;</extracomment>
+        <translation>Ergebnis&#xa0;2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Equation Two</source>
         <extracomment>Caption at the left of the second row, which holds equation two (the first answer, an operator, Third Value and its answer)</extracomment>
         <translation>Zeile&#xa0;2</translation>
@@ -383,7 +396,7 @@
         <location line="+7"/>
         <source>Second Answer</source>
         <extracomment>Said before each new answer of equation two (&quot;Second Answer: 42&quot;); &quot;Second&quot; is the ordinal</extracomment>
-        <translation>Ergebnis 2</translation>
+        <translation>Ergebnis&#xa0;2</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -625,7 +638,7 @@
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (+&#xa0;-&#xa0;*&#xa0;/) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im zweiten Feld „Ergebnis“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (+&#xa0;-&#xa0;*&#xa0;/) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im Feld „Ergebnis&#xa0;2“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -59,7 +59,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                            //: name to a screen reader; the help quotes it
                            QT_TRANSLATE_NOOP("frmCalc", "Second Value"))),
       lblAns(Add<Label>("lblAns", Place{4440, 600, 1215, 255},
-                        //: Column heading over the answer of each equation
+                        //: Heading over the answer of equation one (equation two has its own)
                         QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
       lblEq1(Add<Label>("lblEq1", Place{0, 960, 735, 495},
                         //: Caption at the left of the first row, which holds equation one
@@ -95,7 +95,9 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
                            //: to a screen reader; the help quotes it
                            QT_TRANSLATE_NOOP("frmCalc", "Third Value"))),
       lblAns2(Add<Label>("lblAns2", Place{4440, 1800, 1095, 255},
-                         QT_TRANSLATE_NOOP("frmCalc", "Answer"))),
+                         //: Heading over the answer of equation two (the column's second
+                         //: "Answer"): may say which, as "Answer 2"
+                         platform::Text QT_TRANSLATE_NOOP3("frmCalc", "Answer", "equation two"))),
       lblEq2(Add<Label>("lblEq2", Place{0, 2160, 735, 495},
                         //: Caption at the left of the second row, which holds equation two (the
                         //: first answer, an operator, Third Value and its answer)

@@ -15,11 +15,14 @@ class Label final : public Control {
     Kind GetKind() const override { return Kind::Label; }
     void Accept(ControlVisitor& visitor) override { visitor.Visit(*this); }
 
-    Label(Form& owner, std::string name, Place place, std::string caption,
-          Frame* container = nullptr);
+    // A caption marked with a disambiguation keeps it until the program writes another.
+    Label(Form& owner, std::string name, Place place, Text caption, Frame* container = nullptr);
 
     const std::string& Caption() const { return caption_; }
-    // A new caption is drawn plainly: it drops what SetStruck said of the one before.
+    // The caption as it was marked for translation.
+    Text MarkedCaption() const { return Text(caption_.c_str(), meaning_.c_str()); }
+    // A new caption is drawn plainly: it drops what SetStruck said of the one before, and the
+    // disambiguation it was marked with.
     void SetCaption(std::string caption);
 
     // Words that strike the caption out: it is drawn struck through, in italics inside a
@@ -37,6 +40,7 @@ class Label final : public Control {
 
   private:
     std::string caption_;
+    std::string meaning_;  // the disambiguation of the caption it was made with
     std::string struck_;
     std::string dotted_;
 };

@@ -27,8 +27,8 @@ CaptionView::CaptionView(Label& label, QWidget* parent, const ViewContext& conte
 }
 
 bool CaptionView::SyncContent() {
-    if (label_.Caption() == caption_) return false;
-    caption_ = label_.Caption();
+    if (label_.MarkedCaption() == caption_) return false;
+    caption_ = label_.MarkedCaption();
     QString caption = Translated(caption_);
     if (!label_.look.captionArgument.empty()) {
         caption = caption.arg(ToQString(label_.look.captionArgument));

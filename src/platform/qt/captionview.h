@@ -23,7 +23,7 @@ class CaptionView : public ControlView {
   private:
     Label& label_;
     QLabel* drawn_;
-    std::string caption_;  // as last synced
+    Text caption_;  // as last synced
 };
 
 }  // namespace platform::qt

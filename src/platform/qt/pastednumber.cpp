@@ -82,13 +82,43 @@ PastedNumber ReadPasted(const QString& text, const QLocale& language) {
     return {number, (negative ? "-" : "") + match.captured(QStringLiteral("number"))};
 }
 
-QString TakenOneOfTwoWaysMark(const QString& pasted) {
+namespace {
+
+QString TakenOneOfTwoWaysPattern() {
     //: Under a value box, in small italics, after a paste that reads two ways: German "1.500"
     //: taken as 1500 (the box shows 1500), not as the calculator's 1.5. %1 is the text as
     //: pasted. Must fit under the box with %1 at "-999.999": at most about 4 letters besides
-    //: it. Also said to a screen reader after the box's name and value
+    //: it. A screen reader says "pasted as %1, ..." instead
     return QCoreApplication::translate("PastedNumber", "was %1",
-                                       "what a value box held as pasted (%1)")
+                                       "what a value box held as pasted (%1)");
+}
+
+}  // namespace
+
+QString TakenOneOfTwoWaysMark(const QString& pasted) {
+    return TakenOneOfTwoWaysPattern().arg(pasted);
+}
+
+QString SpokenMark(const QString& mark) {
+    const QString pattern = TakenOneOfTwoWaysPattern();
+    const qsizetype at = pattern.indexOf(QStringLiteral("%1"));
+    if (at < 0) return mark;
+    const QString before = pattern.left(at);
+    const QString after = pattern.mid(at + 2);
+    if (mark.size() <= before.size() + after.size() || !mark.startsWith(before) ||
+        !mark.endsWith(after)) {
+        return mark;
+    }
+    const QString pasted = mark.mid(before.size(), mark.size() - before.size() - after.size());
+    if (!pasted.contains(QRegularExpression(QStringLiteral("\\d")))) return mark;
+    //: Said to a screen reader, after a value box's value, of a paste that reads two ways
+    //: (the box shows "was %1" under it): English "1,500" pasted and taken as 1500, not as the
+    //: calculator's 1.5. %1 is the text as pasted. Say how it was read, in words a listener
+    //: does not hear as the value said again; name the separator your language's paste has
+    //: (German: the dot)
+    return QCoreApplication::translate("PastedNumber",
+                                       "pasted as %1, the comma read as a thousands separator",
+                                       "said of a value box's paste (%1)")
         .arg(pasted);
 }
 

@@ -27,4 +27,9 @@ PastedNumber ReadPasted(const QString& text, const QLocale& language);
 // "was 1,500" under the 1500 it shows, in the window's language.
 QString TakenOneOfTwoWaysMark(const QString& pasted);
 
+// What a screen reader says of a box's mark: of a number taken one of two ways, how the paste
+// was read, in words a listener does not hear as the box's value again ("pasted as 1,500, the
+// comma read as a thousands separator"); any other mark as it is drawn.
+QString SpokenMark(const QString& mark);
+
 }  // namespace platform::qt

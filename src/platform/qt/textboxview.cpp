@@ -177,19 +177,21 @@ bool TextBoxView::SyncContent() {
 // to make room.
 void TextBoxView::ShowReading() {
     QString said;
+    QString drawn;  // a mark as it is drawn, whole
     QString line;
     if (!hint_.empty()) {
         const QString value = ToQString(hint_);
         said = readAsSaid_.arg(value);
         line = QStringLiteral("= ") + value;
     } else if (!footnote_.empty()) {
-        said = TranslatedOnce(footnote_);
-        line = reading_->fontMetrics().elidedText(said, Qt::ElideRight, ReadingWidth());
+        drawn = TranslatedOnce(footnote_);
+        said = SpokenMark(drawn);
+        line = reading_->fontMetrics().elidedText(drawn, Qt::ElideRight, ReadingWidth());
     }
-    edit_->setToolTip(hint_.empty() ? said : QString());
+    edit_->setToolTip(drawn);
     if (said.isEmpty()) {
         reading_->hide();
-        edit_->setTextMargins(0, 0, 0, 0);
+        PlaceReading();
         edit_->setAccessibleDescription(description_);
         return;
     }
@@ -201,27 +203,39 @@ void TextBoxView::ShowReading() {
 }
 
 // The reading stands under the text, or over it where a control drawn over the box (its MR
-// button) covers the box's foot: nothing covers what a value reads as.
+// button) covers the box's foot: nothing covers what a value reads as. The text itself keeps
+// clear of such a control: over it where a line has room there, else beside it.
 int TextBoxView::ReadingWidth() const { return edit_->width() - 2 * kReadingInset; }
 
 void TextBoxView::PlaceReading() {
-    if (reading_->isHidden()) return;
-    const int height = reading_->fontMetrics().height();
-    const int inset = kReadingInset;
-    const QRect foot(inset, edit_->height() - height - inset, ReadingWidth(), height);
-    const QRect footInParent = foot.translated(edit_->pos());
-    bool covered = false;
+    const QRect box = edit_->geometry();
+    QRect cover;  // what is drawn over the box, in the box's own pixels
     const QObjectList& siblings = edit_->parentWidget()->children();
     for (qsizetype at = siblings.indexOf(edit_) + 1; at < siblings.size(); ++at) {
         const auto* above = qobject_cast<const QWidget*>(siblings[at]);
-        if (above != nullptr && !above->isHidden() && above->geometry().intersects(footInParent)) {
-            covered = true;
+        if (above != nullptr && !above->isHidden() && above->geometry().intersects(box)) {
+            cover |= above->geometry().intersected(box).translated(-box.topLeft());
         }
     }
-    const QRect place = covered ? QRect(inset, inset, foot.width(), height) : foot;
-    if (reading_->geometry() != place) reading_->setGeometry(place);
-    const QMargins margins = covered ? QMargins(0, height, 0, 0) : QMargins(0, 0, 0, height);
+    const bool reads = !reading_->isHidden();
+    const int height = reads ? reading_->fontMetrics().height() : 0;
+    const int inset = kReadingInset;
+    const QRect foot(inset, edit_->height() - height - inset, ReadingWidth(), height);
+    const bool footCovered = reads && cover.intersects(foot);
+    QMargins margins = footCovered ? QMargins(0, height, 0, 0) : QMargins(0, 0, 0, height);
+    if (!cover.isEmpty()) {
+        // A line of text: the font's height and the frame's room around it.
+        const int line = edit_->fontMetrics().height() + 2 * kReadingInset;
+        if (cover.top() - margins.top() >= line) {
+            margins.setBottom(edit_->height() - cover.top());
+        } else {
+            margins.setRight(edit_->width() - cover.left());
+        }
+    }
     if (edit_->textMargins() != margins) edit_->setTextMargins(margins);
+    if (!reads) return;
+    const QRect place = footCovered ? QRect(inset, inset, foot.width(), height) : foot;
+    if (reading_->geometry() != place) reading_->setGeometry(place);
 }
 
 // The menu bar takes focus from the box and gives it back, and a key typed on a button goes

@@ -760,24 +760,29 @@ TEST(Keyboard, APasteInEachLanguage) {
         const char* pasted;
         const char* box;
         const char* mark = "";
+        const char* said = "";  // to a screen reader, after the value, for the mark
     } cases[] = {
         {"de_DE", "1.234,5", "1234.5"},
         {"de_DE", "12,5", "12.5"},
-        {"de_DE", "1.234", "1234", "aus 1.234"},
-        {"de_DE", "1.500", "1500", "aus 1.500"},
+        {"de_DE", "1.234", "1234", "aus 1.234",
+         "eingef\u00fcgt als 1.234, der Punkt als Tausendertrennzeichen gelesen"},
+        {"de_DE", "1.500", "1500", "aus 1.500",
+         "eingef\u00fcgt als 1.500, der Punkt als Tausendertrennzeichen gelesen"},
         {"de_DE", "12,50 \u20ac", "12.5"},
         {"de_DE", "-0,25", "-0.25"},
         {"fr_FR", "1 234,5", "1234.5"},
         {"fr_FR", "1\u00a0234,5", "1234.5"},
         {"fr_FR", "1\u202f234,5", "1234.5"},
         {"C", "1,234.50", "1234.5"},
-        {"C", "1,500", "1500", "was 1,500"},
+        {"C", "1,500", "1500", "was 1,500",
+         "pasted as 1,500, the comma read as a thousands separator"},
         {"C", "1.5E+20", "1.5E+20"},
         {"C", "3,5", "3,5"},
         {"C", "12.5%", "12.5%"},
         {"de_DE", "12,5 kg", "12,5 kg"},
         {"es_ES", "1.234,5", "1234.5"},
-        {"es_ES", "-1.500", "-1500", "era -1.500"},
+        {"es_ES", "-1.500", "-1500", "era -1.500",
+         "se peg\u00f3 -1.500: el punto se ha le\u00eddo como separador de miles"},
         {"es_MX", "1,234.5", "1234.5"},
         {"es_MX", "1.234,5", "1.234,5"},
         {"de_CH", "1\u2019234.5", "1234.5"},
@@ -791,6 +796,14 @@ TEST(Keyboard, APasteInEachLanguage) {
         EXPECT_EQ(calc.form.txtInput1.Text(), c.box) << c.locale << " " << c.pasted;
         EXPECT_EQ(calc.Edit(calc.form.txtInput1)->text().toStdString(), c.box);
         EXPECT_EQ(calc.form.txtInput1.Footnote(), c.mark) << c.locale << " " << c.pasted;
+        // Heard, the mark says how the paste was read, not the number a second time.
+        const QString description = calc.Edit(calc.form.txtInput1)->accessibleDescription();
+        if (*c.said != '\0') {
+            EXPECT_TRUE(description.endsWith(QString::fromUtf8(c.said)))
+                << c.locale << " " << c.pasted << ": " << description.toStdString();
+            EXPECT_FALSE(description.contains(QString::fromUtf8(c.mark)))
+                << c.locale << " " << c.pasted << ": " << description.toStdString();
+        }
         // The mark goes with the next change, as every mark does.
         calc.Type("7");
         EXPECT_EQ(calc.form.txtInput1.Footnote(), "") << c.locale << " " << c.pasted;

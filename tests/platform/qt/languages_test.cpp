@@ -33,6 +33,7 @@
 #include "qtcalc.h"
 #include "spokenvalue.h"
 #include "twips.h"
+#include "uncovered.h"
 #include "valuelabel.h"
 #include "windowlanguage.h"
 
@@ -84,7 +85,8 @@ struct Drawn {
 // checked against its room on the way (a caption's room ends a gap short of a neighbour), in every
 // state a person can reach: at the start, with three equations stored, the memory shown, a kept
 // answer and a value read only in part, with a number carried from it and an action refused,
-// in Simple mode, maximized, and with How to use and About open.
+// in Simple mode, maximized, and with How to use and About open; what lies over the controls
+// covers none of them.
 std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
     Language installed(language);
     QtCalc calc;
@@ -97,6 +99,7 @@ std::map<std::string, Drawn> DrawnTexts(const std::string& language) {
               static_cast<const platform::Form*>(&calc.driver.about)}) {
             const platform::qt::FormWindow* window = calc.renderer.WindowOf(*form);
             if (window == nullptr) continue;
+            ExpectNothingCovered(*window->centralWidget(), language + " " + state);
             for (const auto& control : form->Controls()) {
                 QWidget* widget = window->WidgetOf(*control);
                 if (!control->Visible()) continue;
@@ -508,7 +511,7 @@ class EchoingTranslator final : public QTranslator {
 };
 
 // One English text with two meanings is two texts to a translator: the two "Clr" keys, and
-// "Answer" as the column heading and as what is said before an answer.
+// "Answer" as the column heading, as equation two's heading and as what is said before an answer.
 TEST(Languages, OneEnglishTextWithTwoMeaningsIsTwoTranslations) {
     EchoingTranslator echoing;
     QCoreApplication::installTranslator(&echoing);
@@ -517,6 +520,7 @@ TEST(Languages, OneEnglishTextWithTwoMeaningsIsTwoTranslations) {
         EXPECT_EQ(calc.Button(calc.form.cmdEqnClr)->text().toStdString(), "Clr|empties the store");
         EXPECT_EQ(calc.Button(calc.form.cmdMemClr)->text().toStdString(), "Clr|clears the memory");
         EXPECT_EQ(calc.Label(calc.form.lblAns)->text().toStdString(), "Answer|");
+        EXPECT_EQ(calc.Label(calc.form.lblAns2)->text().toStdString(), "Answer|equation two");
         EXPECT_EQ(calc.ValueBox(calc.form.lblOutput)->accessibleDescription().toStdString(),
                   "Answer|spoken");
     }

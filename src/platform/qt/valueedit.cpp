@@ -131,7 +131,9 @@ void ValueEdit::mouseReleaseEvent(QMouseEvent* event) {
     const bool own = event->button() == Qt::MiddleButton && clipboard->supportsSelection() &&
                      (clipboard->ownsSelection() ||
                       OwnNumber(clipboard->mimeData(QClipboard::Selection)).has_value());
-    Own(own, [&] { QLineEdit::mouseReleaseEvent(event); });
+    const QString mark = own ? OwnMark(clipboard->mimeData(QClipboard::Selection)) : QString();
+    Own(
+        own, [&] { QLineEdit::mouseReleaseEvent(event); }, mark);
 }
 
 void ValueEdit::paintEvent(QPaintEvent* event) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "valuelabel.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
@@ -62,6 +63,11 @@ void ValueLabel::SetSelectable(bool selectable) {
 void ValueLabel::mouseReleaseEvent(QMouseEvent* event) {
     QLabel::mouseReleaseEvent(event);
     if (hasSelectedText() && !hasFocus()) setFocus(Qt::MouseFocusReason);
+    // The window system's selection, which the middle button pastes, is one of the
+    // calculator's own copies too, and carries the value's words as Ctrl+C's copy does.
+    if (hasSelectedText() && QApplication::clipboard()->supportsSelection()) {
+        CopyNumber(selectedText(), QClipboard::Selection, copiedMark_);
+    }
 }
 
 void ValueLabel::enterEvent(QEnterEvent* event) {

@@ -92,7 +92,7 @@
         <source>pasted as %1, the comma read as a thousands separator</source>
         <comment>said of a value box&apos;s paste (%1)</comment>
         <extracomment>Said to a screen reader, after a value box&apos;s value, of a paste that reads two ways (the box shows &quot;was %1&quot; under it): English &quot;1,500&quot; pasted and taken as 1500, not as the calculator&apos;s 1.5. %1 is the text as pasted. Say how it was read, in words a listener does not hear as the value said again; name the separator your language&apos;s paste has (German: the dot)</extracomment>
-        <translation>eingefügt als %1, der Punkt als Tausendertrennzeichen gelesen</translation>
+        <translation>eingefügt wurde %1, der Punkt als Tausendertrennzeichen gelesen</translation>
     </message>
 </context>
 <context>
@@ -543,7 +543,7 @@
         <location line="+3"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
-        <translation>Eine Zahl hat nur ein Dezimaltrennzeichen</translation>
+        <translation>Eine Zahl hat nur einen Dezimalpunkt</translation>
     </message>
     <message>
         <location filename="../src/calc/valuefacts.cpp" line="+28"/>
@@ -656,7 +656,7 @@
         <location line="+10"/>
         <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
         <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
-        <translation>Zahlen werden dezimal gerechnet, genau wie geschrieben, und mit 15 Stellen angezeigt; der nächste Schritt rechnet mit dem angezeigten Ergebnis. Darum ergibt 1/3*3 den Wert 0.999999999999999: 1/3 zeigt 0.333333333333333.</translation>
+        <translation>Quarnel rechnet dezimal mit den Zahlen, wie sie geschrieben sind, und zeigt 15&#xa0;Stellen an; der nächste Schritt rechnet mit dem angezeigten Ergebnis. Darum ergibt 1/3*3 den Wert 0.999999999999999: 1/3 wird als 0.333333333333333 angezeigt.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -92,7 +92,7 @@
         <source>pasted as %1, the comma read as a thousands separator</source>
         <comment>said of a value box&apos;s paste (%1)</comment>
         <extracomment>Said to a screen reader, after a value box&apos;s value, of a paste that reads two ways (the box shows &quot;was %1&quot; under it): English &quot;1,500&quot; pasted and taken as 1500, not as the calculator&apos;s 1.5. %1 is the text as pasted. Say how it was read, in words a listener does not hear as the value said again; name the separator your language&apos;s paste has (German: the dot)</extracomment>
-        <translation>se pegó %1: el punto se ha leído como separador de miles</translation>
+        <translation>se ha pegado %1 y el punto se ha leído como separador de miles</translation>
     </message>
 </context>
 <context>
@@ -543,7 +543,7 @@
         <location line="+3"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
-        <translation>Un número solo admite un separador decimal</translation>
+        <translation>Un número solo admite un punto decimal</translation>
     </message>
     <message>
         <location filename="../src/calc/valuefacts.cpp" line="+28"/>
@@ -656,7 +656,7 @@
         <location line="+10"/>
         <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
         <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
-        <translation>Los números se calculan tal como se escriben, en decimal, y se muestran con 15 cifras; el paso siguiente toma el resultado mostrado. Por eso 1/3*3 da 0.999999999999999, ya que 1/3 muestra 0.333333333333333.</translation>
+        <translation>Se calcula en decimal con los números tal como se escriben, y los resultados se muestran con 15&#xa0;cifras; el paso siguiente toma el resultado mostrado. Por eso 1/3*3 da 0.999999999999999: 1/3 se muestra como 0.333333333333333.</translation>
     </message>
     <message>
         <location line="+12"/>

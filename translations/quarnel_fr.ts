@@ -543,7 +543,7 @@
         <location line="+3"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
-        <translation>Un nombre n’a qu’un seul séparateur décimal</translation>
+        <translation>Un nombre n’a qu’un seul point décimal</translation>
     </message>
     <message>
         <location filename="../src/calc/valuefacts.cpp" line="+28"/>
@@ -656,7 +656,7 @@
         <location line="+10"/>
         <source>Numbers are worked as they are written, in decimal, and shown to 15 digits; the answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 shows 0.333333333333333.</source>
         <extracomment>Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999 and 0.333333333333333 as they are, with &quot;.&quot; (the calculator writes numbers so in every language); &quot;answer&quot; as the &apos;Answer&apos; box is named</extracomment>
-        <translation>Les nombres sont calculés tels qu’ils sont écrits, en décimal, et affichés avec 15&#xa0;chiffres&#xa0;; l’étape suivante reprend le résultat affiché. Ainsi 1/3*3 donne 0.999999999999999, car 1/3 affiche 0.333333333333333.</translation>
+        <translation>Les calculs se font en décimal, sur les nombres tels qu’ils sont écrits, et les résultats s’affichent avec 15&#xa0;chiffres&#x202f;; l’étape suivante reprend le résultat affiché. Ainsi 1/3*3 donne 0.999999999999999, car 1/3 s’affiche sous la forme 0.333333333333333.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -86,7 +86,7 @@ const Text kSteps[] = {
          "function and go on to the next value; each answer shows at once. Enter "
          "ends the sum and Escape clears it. The comma key types the decimal point.")},
     {"lblNumbers",
-     {120, 6180, 4575, 855},
+     {120, 6180, 4575, 1065},
      //: Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999
      //: and 0.333333333333333 as they are, with "." (the calculator writes numbers so in every
      //: language); "answer" as the 'Answer' box is named
@@ -102,7 +102,7 @@ const Text kSteps[] = {
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
     //: Title of the window of instructions: as the Help menu's "How to use" item that opens
     //: it
-    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 7530},
+    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 7740},
            platform::BorderStyle::FixedToolWindow),
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255},
                                     //: Heading of the window, over the welcome and the steps
@@ -114,7 +114,7 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
           QT_TRANSLATE_NOOP("frmCalc_Help",
                             "Congratulations on choosing quarnel.example.com Quarnel - The simple "
                             "calculator that's different from all the others. "))),
-      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 7080, 1815, 375},
+      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 7290, 1815, 375},
                                            QT_TRANSLATE_NOOP("frmCalc_Help", "OK"))) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
     // Each number before its step, so that a screen reader reads them together.

@@ -54,7 +54,7 @@ TEST(InfoWindows, TextsAndPlaces) {
     EXPECT_EQ(help.Caption(), "Help");
     EXPECT_EQ(help.ClientDesign().width, 4755);
     // with the paragraphs on typing a sum and on how numbers are worked
-    EXPECT_EQ(help.ClientDesign().height, 7530);
+    EXPECT_EQ(help.ClientDesign().height, 7740);
     EXPECT_EQ(help.Border(), platform::BorderStyle::FixedToolWindow);
     EXPECT_EQ(help.Controls().size(), 18u);
     EXPECT_EQ(help.Label1.Caption().rfind("Congratulations on choosing ", 0), 0u);

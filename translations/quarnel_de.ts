@@ -92,7 +92,7 @@
         <source>pasted as %1, the comma read as a thousands separator</source>
         <comment>said of a value box&apos;s paste (%1)</comment>
         <extracomment>Said to a screen reader, after a value box&apos;s value, of a paste that reads two ways (the box shows &quot;was %1&quot; under it): English &quot;1,500&quot; pasted and taken as 1500, not as the calculator&apos;s 1.5. %1 is the text as pasted. Say how it was read, in words a listener does not hear as the value said again; name the separator your language&apos;s paste has (German: the dot)</extracomment>
-        <translation>eingefügt wurde %1, der Punkt als Tausendertrennzeichen gelesen</translation>
+        <translation>eingefügt wurde %1, der Punkt wurde als Tausendertrennzeichen gelesen</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Quarnel on a Debian machine: installs what is missing, then
 #   ./dev.sh run      builds (Release) and starts the calculator;
-#   ./dev.sh test     builds and runs every test: plain, then in one clang build under
-#                     AddressSanitizer and UndefinedBehaviorSanitizer that also fuzzes each
-#                     target for a minute, then builds the Debian package twice to the same bytes
-#                     and through its validators; only on a disposable machine (CI=true or
+#   ./dev.sh test     builds and runs every test: in the Release build the package is made
+#                     from, then in one clang build under AddressSanitizer and
+#                     UndefinedBehaviorSanitizer that also fuzzes each target for a minute; then
+#                     builds the package once more, from a fresh clone, to the same bytes, and
+#                     puts it through its validators; only on a disposable machine (CI=true or
 #                     QUARNEL_INSTALL_CHECK=1) is the package also installed, run and purged;
 #   ./dev.sh quick    rebuilds what changed in build/ and runs the tests that need no display
 #                     (or the tests whose names match its argument, a ctest -R pattern);
@@ -30,7 +31,11 @@ install_missing() {
             missing+=("$package")
     done
     [ ${#missing[@]} -eq 0 ] && return
-    as_root apt-get update -qq
+    # The package lists are fetched once a run.
+    if [ -z "${lists_updated:-}" ]; then
+        as_root apt-get update -qq
+        lists_updated=1
+    fi
     # sudo starts commands with a clean environment: the setting goes in through env.
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
@@ -73,9 +78,11 @@ fuzz() {
 
 # With Debian's build flags, all hardening on, as a Debian package is built; its times are
 # those of the last commit (SOURCE_DATE_EPOCH, where the caller gives none), so that two
-# builds of one commit give the same bytes.
-package() {
-    local cppflags cxxflags ldflags
+# builds of one commit give the same bytes. Configures and builds the folder it is given, with
+# any further cmake arguments.
+package_build() {
+    local dir=$1 cppflags cxxflags ldflags
+    shift
     if [ -z "${SOURCE_DATE_EPOCH:-}" ]; then
         SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     fi
@@ -87,11 +94,11 @@ package() {
     cxxflags=${cxxflags//"-ffile-prefix-map=$PWD=."/}
     # cpack writes the archive's members with the builder's umask; dpkg-buildpackage sets 022.
     umask 022
-    rm -f build-package/quarnel_*.deb
-    build build-package -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-        "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags"
-    (cd build-package && cpack -G DEB >/dev/null)
-    ls build-package/quarnel_*.deb
+    rm -f "$dir"/quarnel_*.deb
+    build "$dir" -DCMAKE_INSTALL_PREFIX=/usr \
+        "-DCMAKE_CXX_FLAGS=$cppflags $cxxflags" "-DCMAKE_EXE_LINKER_FLAGS=$ldflags" "$@"
+    (cd "$dir" && cpack -G DEB >/dev/null)
+    ls "$dir"/quarnel_*.deb
 }
 
 case "${1:-}" in
@@ -103,11 +110,13 @@ case "${1:-}" in
     test)
         phase() { echo "dev.sh test: $1 took $((SECONDS - phase_start)) s"; phase_start=$SECONDS; }
         phase_start=$SECONDS
-        install_missing "${packages[@]}" "${test_packages[@]}"
+        install_missing "${packages[@]}" "${test_packages[@]}" "${package_packages[@]}"
         install_missing "$(fuzz_runtime)"
         phase "installing what was missing"
-        build build -DQUARNEL_WERROR=ON
-        phase "the Release build"
+        # The tests run on the very program the package holds: this build is also the first
+        # of the two that the package check holds to the same bytes.
+        package_build build -DBUILD_TESTING=ON -DQUARNEL_WERROR=ON
+        phase "the Release build, as the package builds it"
         run_tests build
         phase "its tests"
         # One instrumented build: every test under the sanitizers, and the fuzz targets.
@@ -129,8 +138,7 @@ case "${1:-}" in
         wait "$calc" || fuzzing=failed
         [ "$fuzzing" = ok ]
         phase "fuzzing"
-        install_missing "${package_packages[@]}"
-        tools/check-package.sh
+        tools/check-package.sh build/quarnel_*.deb
         phase "the package check"
         ;;
     quick)
@@ -140,7 +148,7 @@ case "${1:-}" in
         ;;
     package)
         install_missing "${packages[@]}" "${package_packages[@]}"
-        package
+        package_build build-package -DBUILD_TESTING=OFF
         ;;
     *)
         echo "usage: $0 run|test|quick [pattern]|package" >&2

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice, from two fresh clones of this tree in two folders at two
-# times, and fails unless both are the same bytes. Then judges the files of the package itself with
+# times, and fails unless both are the same bytes. Given a package already built from this tree
+# (the test command's Release build), it builds only the second and holds it to that one. Then judges the files of the package itself with
 # Debian's and freedesktop.org's own tools; any finding fails.
 # Only where the machine is disposable (CI=true, or QUARNEL_INSTALL_CHECK=1) does it also
 # install the package, run the installed program and purge it again: that needs root or sudo,
@@ -43,7 +44,12 @@ build_clone() {  # folder, umask
     ls "$1"/build-package/quarnel_*.deb
 }
 commit=$(snapshot)
-first=$(build_clone "$work/first" 022)
+if [ $# -gt 0 ]; then
+    first=$1
+    [ -s "$first" ] || fail "no package at $first"
+else
+    first=$(build_clone "$work/first" 022)
+fi
 sleep 1  # a second later, so that any time stamp would differ
 second=$(build_clone "$work/a second person's/quarnel-checkout" 002)
 if ! cmp -s "$first" "$second"; then

@@ -18,6 +18,7 @@
 #include "language.h"
 #include "pastednumber.h"
 #include "qtstrings.h"
+#include "textfit.h"
 #include "valueedit.h"
 
 namespace platform::qt {
@@ -179,14 +180,17 @@ void TextBoxView::ShowReading() {
     QString said;
     QString drawn;  // a mark as it is drawn, whole
     QString line;
+    const QFontMetrics metrics = reading_->fontMetrics();
     if (!hint_.empty()) {
         const QString value = ToQString(hint_);
         said = readAsSaid_.arg(value);
-        line = QStringLiteral("= ") + value;
+        const QString equals = QStringLiteral("= ");
+        line = equals + ShortenValue(value, metrics,
+                                     ReadingWidth() - metrics.horizontalAdvance(equals), true);
     } else if (!footnote_.empty()) {
         drawn = TranslatedOnce(footnote_);
         said = SpokenMark(drawn);
-        line = reading_->fontMetrics().elidedText(drawn, Qt::ElideRight, ReadingWidth());
+        line = ShortenValue(drawn, metrics, ReadingWidth(), true);  // words give way at the end
     }
     edit_->setToolTip(drawn);
     if (said.isEmpty()) {

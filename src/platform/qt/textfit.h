@@ -26,7 +26,7 @@ struct FittedValue {
 FittedValue FitValue(const QString& value, QFont font, int floorPixels, int width);
 
 // The value with its middle replaced by "…", as wide as fits in `width`, in this order of
-// what gives way first:
+// what gives way first (a line of words has no exponent part: it gives way at its end):
 //  1. the middle digits: the sign, the first digits and the whole exponent part stay
 //     ("-1.5241…E+22");
 //  2. where `digitsMayGo`, all digits before the exponent part ("-…E+22");

@@ -37,7 +37,6 @@ struct CommandKeyEntry {
     Offered offered = nullptr;  // null: while the button shows
 };
 
-// Said beside an answer where its M+ or M- is hidden: the answer is 0
 //: Said beside an answer when the key of M+ was pressed while it is 0 (M+ hidden)
 const char* const kNoAnswerToAdd = QT_TRANSLATE_NOOP("frmCalc", "No answer to add to memory");
 //: Said beside an answer when the key of M- was pressed while it is 0 (M- hidden)

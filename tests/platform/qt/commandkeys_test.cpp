@@ -7,6 +7,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
@@ -178,6 +179,22 @@ TEST(CommandKeysOnTheWindow, ClashWithNoOtherKeyInAnyLanguage) {
                 << language << ": " << name.toStdString();
             EXPECT_TRUE(name.endsWith(QString::fromStdString(keys).back()))
                 << language << ": " << name.toStdString();
+        }
+        QFile manual(
+            QStringLiteral(QUARNEL_DATA_DIR "/quarnel%1.1.in")
+                .arg(language == "en" ? QString() : '.' + QString::fromStdString(language)));
+        ASSERT_TRUE(manual.open(QIODevice::ReadOnly)) << language;
+        const QString page = QString::fromUtf8(manual.readAll());
+        QString help;
+        for (const auto& control : calc.driver.help.Controls()) {
+            if (control->Name() != "lblKeys") continue;
+            help = platform::qt::Translated("frmCalc_Help",
+                                            dynamic_cast<platform::Label&>(*control).Caption());
+        }
+        for (const std::string& keys : calc.form.commandKeys) {
+            const QString name = platform::qt::Translated("frmCalc", keys);
+            EXPECT_TRUE(page.contains("\n.B " + name + '\n')) << language << ": " << keys;
+            EXPECT_TRUE(help.contains(name + ' ')) << language << ": " << keys;
         }
         std::size_t named = 0;
         for (const auto& control : calc.form.Controls()) {

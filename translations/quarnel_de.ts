@@ -528,19 +528,111 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+82"/>
+        <location filename="../src/calc/commandkeys.cpp" line="+41"/>
+        <source>No answer to add to memory</source>
+        <extracomment>Said beside an answer when the key of M+ was pressed while it is 0 (M+ hidden)</extracomment>
+        <translation>Kein Ergebnis zum Addieren in den Speicher</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer to subtract from memory</source>
+        <extracomment>Said beside an answer when the key of M- was pressed while it is 0 (M- hidden)</extracomment>
+        <translation>Kein Ergebnis zum Abziehen vom Speicher</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The memory is empty</source>
+        <extracomment>Said when the key of MR or of the memory&apos;s &quot;Clr&quot; was pressed while the memory is 0</extracomment>
+        <translation>Der Speicher ist leer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No saved equations to clear</source>
+        <extracomment>Said when the key of the store&apos;s &quot;Clr&quot; was pressed while the store (the history of the last three equations) is empty</extracomment>
+        <translation>Der Verlauf ist schon leer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Third Value is 0: nothing to upload</source>
+        <extracomment>Said beside Third Value when the key of &quot;upload to eq1&quot; was pressed while Third Value is 0 (the button is hidden then)</extracomment>
+        <translation>Wert&#xa0;3 ist 0: nichts zu übernehmen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose Advanced in the Mode menu first</source>
+        <extracomment>Said when a key of equation two, the memory or the store was pressed in Simple mode, where they are out of sight: a short instruction; &apos;Advanced&apos; and &apos;Mode&apos; as in the menu</extracomment>
+        <translation>Wählen Sie zuerst „Erweitert“ im Menü „Modus“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/calc/keyentry.cpp" line="+85"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;1 zu erreichen</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../src/calc/keyentry.cpp" line="+4"/>
         <source>Enlarge the window to reach equation two</source>
         <extracomment>Said beside a value box where an operator key was typed while equation two&apos;s operators lie outside the window (made too small to show them): a short instruction</extracomment>
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;2 zu erreichen</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Enlarge the window to reach the memory and the store</source>
+        <extracomment>Said when the key of a &quot;Clr&quot; button was pressed while the window is too small to show it</extracomment>
+        <translation>Vergrößern Sie das Fenster, um Speicher und Verlauf zu erreichen</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ctrl+P</source>
+        <extracomment>Key of M+, as the language&apos;s keyboards name it (German &quot;Strg+P&quot;)</extracomment>
+        <translation>Strg+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Shift+P</source>
+        <extracomment>Key of M-, as the language&apos;s keyboards name Ctrl and Shift (German &quot;Strg+Umschalt+P&quot;)</extracomment>
+        <translation>Strg+Umschalt+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+R</source>
+        <extracomment>Key of MR, as the language&apos;s keyboards name it (German &quot;Strg+R&quot;)</extracomment>
+        <translation>Strg+R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ctrl+L</source>
+        <extracomment>Key of the memory&apos;s &quot;Clr&quot;, as the language&apos;s keyboards name it (German &quot;Strg+L&quot;)</extracomment>
+        <translation>Strg+L</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+S</source>
+        <extracomment>Key of &quot;Sto&quot;, as the language&apos;s keyboards name it (German &quot;Strg+S&quot;)</extracomment>
+        <translation>Strg+S</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ctrl+Shift+L</source>
+        <extracomment>Key of the store&apos;s &quot;Clr&quot; (German &quot;Strg+Umschalt+L&quot;)</extracomment>
+        <translation>Strg+Umschalt+L</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+U</source>
+        <extracomment>Key of &quot;upload to eq1&quot; (German &quot;Strg+U&quot;)</extracomment>
+        <translation>Strg+U</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Q</source>
+        <extracomment>Key of Exit, as the language&apos;s keyboards name it (German &quot;Strg+Q&quot;)</extracomment>
+        <translation>Strg+Q</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/keyentry.cpp" line="+3"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
         <translation>Eine Zahl hat nur einen Dezimalpunkt</translation>
@@ -659,6 +751,12 @@
         <translation>Quarnel rechnet dezimal mit den Zahlen, wie sie geschrieben sind, und zeigt 15&#xa0;Stellen an; der nächste Schritt rechnet mit dem angezeigten Ergebnis. Darum ergibt 1/3*3 den Wert 0.999999999999999: 1/3 wird als 0.333333333333333 angezeigt.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Keys for the buttons: Ctrl+P is M+ and Ctrl+Shift+P is M- (for the equation you are in), Ctrl+R is MR, Ctrl+L clears the memory; Ctrl+S is Sto, Ctrl+Shift+L clears the stored equations, Ctrl+U is &apos;upload to eq1&apos; and Ctrl+Q exits.</source>
+        <extracomment>Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language&apos;s keyboards do, as the buttons&apos; tooltips name them (German &quot;Strg+P&quot;, &quot;Strg+Umschalt+P&quot;); M+, M-, MR, Sto, Clr and &apos;upload to eq1&apos; as the buttons show them</extracomment>
+        <translation>Tasten für die Schaltflächen: Strg+P ist M+ und Strg+Umschalt+P ist M- (für die Zeile, in der Sie sind), Strg+R ist MR, Strg+L leert den Speicher; Strg+S ist Sto, Strg+Umschalt+L leert den Verlauf, Strg+U ist „Nach Zeile&#xa0;1“ und Strg+Q beendet.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>
@@ -685,7 +783,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+201"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+207"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>&amp;Kopieren</translation>

@@ -528,19 +528,111 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+82"/>
+        <location filename="../src/calc/commandkeys.cpp" line="+41"/>
+        <source>No answer to add to memory</source>
+        <extracomment>Said beside an answer when the key of M+ was pressed while it is 0 (M+ hidden)</extracomment>
+        <translation>Aucun résultat à ajouter à la mémoire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No answer to subtract from memory</source>
+        <extracomment>Said beside an answer when the key of M- was pressed while it is 0 (M- hidden)</extracomment>
+        <translation>Aucun résultat à soustraire de la mémoire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The memory is empty</source>
+        <extracomment>Said when the key of MR or of the memory&apos;s &quot;Clr&quot; was pressed while the memory is 0</extracomment>
+        <translation>La mémoire est vide</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No saved equations to clear</source>
+        <extracomment>Said when the key of the store&apos;s &quot;Clr&quot; was pressed while the store (the history of the last three equations) is empty</extracomment>
+        <translation>L’historique est déjà vide</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Third Value is 0: nothing to upload</source>
+        <extracomment>Said beside Third Value when the key of &quot;upload to eq1&quot; was pressed while Third Value is 0 (the button is hidden then)</extracomment>
+        <translation>Valeur 3 vaut 0&#xa0;: rien à transférer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Choose Advanced in the Mode menu first</source>
+        <extracomment>Said when a key of equation two, the memory or the store was pressed in Simple mode, where they are out of sight: a short instruction; &apos;Advanced&apos; and &apos;Mode&apos; as in the menu</extracomment>
+        <translation>Choisissez d’abord «&#xa0;Avancé&#xa0;» dans le menu «&#xa0;Mode&#xa0;»</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location filename="../src/calc/keyentry.cpp" line="+85"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;1</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location filename="../src/calc/keyentry.cpp" line="+4"/>
         <source>Enlarge the window to reach equation two</source>
         <extracomment>Said beside a value box where an operator key was typed while equation two&apos;s operators lie outside the window (made too small to show them): a short instruction</extracomment>
         <translation>Agrandissez la fenêtre pour accéder au calcul&#xa0;2</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Enlarge the window to reach the memory and the store</source>
+        <extracomment>Said when the key of a &quot;Clr&quot; button was pressed while the window is too small to show it</extracomment>
+        <translation>Agrandissez la fenêtre pour accéder à la mémoire et à l’historique</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Ctrl+P</source>
+        <extracomment>Key of M+, as the language&apos;s keyboards name it (German &quot;Strg+P&quot;)</extracomment>
+        <translation>Ctrl+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Shift+P</source>
+        <extracomment>Key of M-, as the language&apos;s keyboards name Ctrl and Shift (German &quot;Strg+Umschalt+P&quot;)</extracomment>
+        <translation>Ctrl+Maj+P</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+R</source>
+        <extracomment>Key of MR, as the language&apos;s keyboards name it (German &quot;Strg+R&quot;)</extracomment>
+        <translation>Ctrl+R</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Ctrl+L</source>
+        <extracomment>Key of the memory&apos;s &quot;Clr&quot;, as the language&apos;s keyboards name it (German &quot;Strg+L&quot;)</extracomment>
+        <translation>Ctrl+L</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+S</source>
+        <extracomment>Key of &quot;Sto&quot;, as the language&apos;s keyboards name it (German &quot;Strg+S&quot;)</extracomment>
+        <translation>Ctrl+S</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Ctrl+Shift+L</source>
+        <extracomment>Key of the store&apos;s &quot;Clr&quot; (German &quot;Strg+Umschalt+L&quot;)</extracomment>
+        <translation>Ctrl+Maj+L</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Ctrl+U</source>
+        <extracomment>Key of &quot;upload to eq1&quot; (German &quot;Strg+U&quot;)</extracomment>
+        <translation>Ctrl+U</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ctrl+Q</source>
+        <extracomment>Key of Exit, as the language&apos;s keyboards name it (German &quot;Strg+Q&quot;)</extracomment>
+        <translation>Ctrl+Q</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/keyentry.cpp" line="+3"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
         <translation>Un nombre n’a qu’un seul point décimal</translation>
@@ -659,6 +751,12 @@
         <translation>Les calculs se font en décimal, sur les nombres tels qu’ils sont écrits, et les résultats s’affichent avec 15&#xa0;chiffres&#x202f;; l’étape suivante reprend le résultat affiché. Ainsi 1/3*3 donne 0.999999999999999, car 1/3 s’affiche sous la forme 0.333333333333333.</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Keys for the buttons: Ctrl+P is M+ and Ctrl+Shift+P is M- (for the equation you are in), Ctrl+R is MR, Ctrl+L clears the memory; Ctrl+S is Sto, Ctrl+Shift+L clears the stored equations, Ctrl+U is &apos;upload to eq1&apos; and Ctrl+Q exits.</source>
+        <extracomment>Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language&apos;s keyboards do, as the buttons&apos; tooltips name them (German &quot;Strg+P&quot;, &quot;Strg+Umschalt+P&quot;); M+, M-, MR, Sto, Clr and &apos;upload to eq1&apos; as the buttons show them</extracomment>
+        <translation>Raccourcis des boutons&#xa0;: Ctrl+P fait M+ et Ctrl+Maj+P fait M- (pour le calcul où vous êtes), Ctrl+R fait MR, Ctrl+L efface la mémoire&#x202f;; Ctrl+S fait Sto, Ctrl+Maj+L efface l’historique, Ctrl+U fait «&#xa0;Vers calc. 1&#xa0;» et Ctrl+Q quitte.</translation>
+    </message>
+    <message>
         <location line="+12"/>
         <source>Help</source>
         <extracomment>Title of the window of instructions: as the Help menu&apos;s &quot;How to use&quot; item that opens it</extracomment>
@@ -685,7 +783,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+201"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+207"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>Cop&amp;ier</translation>

@@ -197,6 +197,7 @@ class FrmCalc : public platform::Form {
     void AttachModes();
     void AttachReset();
     void AttachKeyEntry();
+    void AttachCommandKeys();
     void AttachValueBoxEvents();
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry

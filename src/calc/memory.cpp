@@ -90,12 +90,6 @@ void FrmCalc::AttachMemory() {
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
             box.SelectAll();  // the next digit begins a new number, not "421" after 42
         };
-        // From the keyboard: MR of the box, where a click would offer it (memory not zero).
-        recall.box.keyCommands.push_back({"Ctrl+R", [this, &button = recall.button] {
-                                              if (modVariablesCalc.dblMemory != 0) {
-                                                  button.UserClick();
-                                              }
-                                          }});
     }
 
     lblMemShow.Change = [this] { WidenForLargeValues(Widener::MemoryDisplayChanged); };

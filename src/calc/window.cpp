@@ -22,6 +22,7 @@ void FrmCalc::LayOutRightHandSide(int width) {
 }
 
 void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
+    AttachCommandKeys();  // the keys that press the window's buttons from anywhere in it
     Load = [this] {
         SetHeight(kAdvancedHeight);
         SetWidth(kStartWidth);

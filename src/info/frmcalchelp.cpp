@@ -95,6 +95,16 @@ const Text kSteps[] = {
          "Numbers are worked as they are written, in decimal, and shown to 15 digits; the "
          "answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 "
          "shows 0.333333333333333.")},
+    {"lblKeys",
+     {120, 7305, 4575, 1335},
+     //: Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language's
+     //: keyboards do, as the buttons' tooltips name them (German "Strg+P", "Strg+Umschalt+P");
+     //: M+, M-, MR, Sto, Clr and 'upload to eq1' as the buttons show them
+     QT_TRANSLATE_NOOP(
+         "frmCalc_Help",
+         "Keys for the buttons: Ctrl+P is M+ and Ctrl+Shift+P is M- (for the equation you are "
+         "in), Ctrl+R is MR, Ctrl+L clears the memory; Ctrl+S is Sto, Ctrl+Shift+L clears the "
+         "stored equations, Ctrl+U is 'upload to eq1' and Ctrl+Q exits.")},
 };
 
 }  // namespace
@@ -102,7 +112,7 @@ const Text kSteps[] = {
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
     //: Title of the window of instructions: as the Help menu's "How to use" item that opens
     //: it
-    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 7740},
+    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 9120},
            platform::BorderStyle::FixedToolWindow),
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255},
                                     //: Heading of the window, over the welcome and the steps
@@ -114,7 +124,7 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
           QT_TRANSLATE_NOOP("frmCalc_Help",
                             "Congratulations on choosing quarnel.example.com Quarnel - The simple "
                             "calculator that's different from all the others. "))),
-      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 7290, 1815, 375},
+      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 8670, 1815, 375},
                                            QT_TRANSLATE_NOOP("frmCalc_Help", "OK"))) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
     // Each number before its step, so that a screen reader reads them together.

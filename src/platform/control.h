@@ -56,6 +56,10 @@ struct Look {
     // What the caption's "%1" stands for, put in once the caption is translated ("1.9" in
     // "Quarnel version %1"); empty: the caption has none.
     std::string captionArgument;
+    // The key that presses it from anywhere in the window, as the window's language names it
+    // ("Ctrl+P", marked for translation: "Strg+P"); drawn after its tooltip and said after its
+    // description, in parentheses. Empty: none.
+    Text key;
 };
 
 // What a control means beyond what it shows: to assistive technology, and to the key that

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "application.h"
+#include "commandkey.h"
 #include "control.h"
 #include "event.h"
 #include "font.h"
@@ -125,6 +126,14 @@ class Form : public ControlHost {
     std::vector<Control*> readingOrder;
     std::string windowGroupName;  // the group of option buttons on the window, to a screen reader
     std::vector<KeyCommand> keyCommands;  // keys the whole window takes ("Esc")
+    // The keys held with Ctrl that the window takes wherever focus is, held or not
+    // ("Ctrl+P"): the renderer reports each press of one as a CommandKey and nothing else
+    // hears it. Empty: none.
+    std::vector<std::string> commandKeys;
+    std::function<void(const CommandKey&)> CommandKeyPress;
+    void UserPressCommandKey(const CommandKey& key) {
+        if (CommandKeyPress) CommandKeyPress(key);
+    }
     // The keys, as a text box's TypedKey texts of one character ("7", "\r"), that go to a box
     // from anywhere in the window (BoxForKeys); a button keeps Enter and Space. Empty: none.
     std::string keysForBoxes;

@@ -53,10 +53,10 @@ TEST(InfoWindows, TextsAndPlaces) {
     const info::FrmCalcHelp& help = driver.help;
     EXPECT_EQ(help.Caption(), "Help");
     EXPECT_EQ(help.ClientDesign().width, 4755);
-    // with the paragraphs on typing a sum and on how numbers are worked
-    EXPECT_EQ(help.ClientDesign().height, 7740);
+    // with the paragraphs on typing a sum, on how numbers are worked and on the keys
+    EXPECT_EQ(help.ClientDesign().height, 9120);
     EXPECT_EQ(help.Border(), platform::BorderStyle::FixedToolWindow);
-    EXPECT_EQ(help.Controls().size(), 18u);
+    EXPECT_EQ(help.Controls().size(), 19u);
     EXPECT_EQ(help.Label1.Caption().rfind("Congratulations on choosing ", 0), 0u);
     EXPECT_NE(help.Label1.Caption().find(".example.com Quarnel - The simple calculator that's "
                                          "different from all the others. "),

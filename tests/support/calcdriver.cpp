@@ -257,9 +257,15 @@ void CalcDriver::Run(const std::string& action) {
         for (const char key : action.substr(5)) TypeAnywhere(action, std::string(1, key), false);
         return;
     }
+    if (action.rfind("press ", 0) == 0) return PressCommandKey(action, action.substr(6), false);
     if (action.rfind("hold ", 0) == 0) {  // "hold + 3": the key, then three repeats
-        const std::string key = action.substr(5, 1);
-        const int repeats = std::stoi(action.substr(7));
+        const std::size_t gap = action.rfind(' ');
+        const std::string key = action.substr(5, gap - 5);
+        const int repeats = std::stoi(action.substr(gap + 1));
+        if (key.size() > 1) {  // a command key
+            for (int i = 0; i <= repeats; ++i) PressCommandKey(action, key, i > 0);
+            return;
+        }
         TypeAnywhere(action, key, false);
         for (int i = 0; i < repeats; ++i) TypeAnywhere(action, key, true);
         return;

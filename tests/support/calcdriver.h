@@ -29,7 +29,8 @@ namespace testing_support {
 //            "keys 6*7+1\r"   keys typed into the focused box, "\b" Backspace, "\x7f" Delete,
 //                            "\x1b" Escape; with focus on a button (Tab) or nowhere, Enter
 //                            presses the button and keys of the sum go to the box last left
-//            "hold \b 3"      a key pressed, then held for 3 repeats
+//            "press Ctrl+P"   a command key of the window pressed where focus is
+//            "hold \b 3"      a key pressed, then held for 3 repeats ("hold Ctrl+P 3" too)
 //            "repeat \b"      one more repeat of a key held down
 //            "arrow"          the Right arrow key: the caret one place on, or to the
 //                            selection's end
@@ -91,6 +92,8 @@ class CalcDriver {
     // A key into a box as its line edit takes it: the box's handler first, then the edit.
     void TypeKey(platform::TextBox& box, const std::string& key, bool repeat);
     void TypeAnywhere(const std::string& action, const std::string& key, bool repeat);
+    // A command key, reported as the renderer reports it: with the focus, wherever that is.
+    void PressCommandKey(const std::string& action, const std::string& keys, bool repeat);
     void Click(platform::Control& control);
     void FocusTo(platform::Control* control, FocusReason reason);
     // What the renderer does after each event: the edits show the boxes, reach follows the

@@ -29,11 +29,17 @@ ControlView::ControlView(Control& control, QWidget* widget, const ViewContext& c
 
 void ControlView::Describe() {
     widget_->setFont(font_);
-    widget_->setToolTip(Translated(control_.look.toolTip));
+    // The key that presses the control follows what it does, as a menu shows an item's key.
+    const auto withKey = [this](const QString& text) {
+        if (control_.look.key.empty()) return text;
+        const QString key = QLatin1Char('(') + Translated(control_.look.key) + QLatin1Char(')');
+        return text.isEmpty() ? key : text + QLatin1Char(' ') + key;
+    };
+    widget_->setToolTip(withKey(Translated(control_.look.toolTip)));
     const Meaning& meaning = control_.meaning;
     const Text& description = meaning.accessibleDescription.empty() ? control_.look.toolTip
                                                                     : meaning.accessibleDescription;
-    widget_->setAccessibleDescription(Translated(description));
+    widget_->setAccessibleDescription(withKey(Translated(description)));
     if (!meaning.accessibleName.empty()) {
         widget_->setAccessibleName(Translated(meaning.accessibleName));
     }

@@ -74,6 +74,8 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch, const ClientArea::ViewMake
         const QWidget* value = client_->WidgetOf(*focused->meaning.copiedValue);
         if (const auto* label = qobject_cast<const ValueLabel*>(value)) label->CopyWhole();
     });
+    InstallCommandKeys(*this, form_, dispatch_,
+                       [this](const QWidget* widget) { return client_->ControlOf(widget); });
     Sync();
 }
 

@@ -4,7 +4,10 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QList>
+#include <QPointer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace platform::qt {
 
@@ -16,6 +19,9 @@ class HeldKeys : public QObject {
     using QObject::QObject;
     bool IsRepeat(const QKeyEvent& event) const {
         return &event == lastPress_ ? lastRepeat_ : event.isAutoRepeat();
+    }
+    void AddTaker(QObject& owner, KeyTaker take) {
+        takers_.push_back({QPointer<QObject>(&owner), std::move(take)});
     }
     // The press goes on to `to` as the press it is: weighed already, not once more there.
     void Forward(QKeyEvent& event, QWidget& to) {
@@ -29,7 +35,7 @@ class HeldKeys : public QObject {
         // A press passes the window and the widgets it propagates to as one event: it is
         // weighed once, where it arrives first (the focus, else the window itself).
         if (event->type() == QEvent::KeyPress && event != forwarding_ && watched == Receiver()) {
-            const auto* key = static_cast<QKeyEvent*>(event);
+            auto* key = static_cast<QKeyEvent*>(event);
             const quint32 id = Id(*key);
             // X repeats a held key as a release and a press at one instant, flagged as a
             // repeat only at times: no hand lets go and presses again within a millisecond.
@@ -38,6 +44,7 @@ class HeldKeys : public QObject {
             lastPress_ = key;
             lastRepeat_ = key->isAutoRepeat() || down_.contains(id) || pressedAgainAtOnce;
             if (!down_.contains(id)) down_.append(id);
+            if (Take(*key, *watched)) return true;
         } else if (event->type() == QEvent::KeyPress && event == forwarding_) {
             lastPress_ = static_cast<QKeyEvent*>(event);
         } else if (event->type() == QEvent::KeyRelease) {
@@ -54,6 +61,14 @@ class HeldKeys : public QObject {
     }
 
   private:
+    bool Take(QKeyEvent& key, QObject& receiver) {
+        std::erase_if(takers_, [](const auto& taker) { return taker.first.isNull(); });
+        const auto takers = takers_;  // a taker may add or end one
+        for (const auto& [owner, take] : takers) {
+            if (!owner.isNull() && take(key, receiver)) return true;
+        }
+        return false;
+    }
     static quint32 Id(const QKeyEvent& key) {
         return key.nativeScanCode() != 0 ? key.nativeScanCode() : quint32(key.key());
     }
@@ -67,6 +82,7 @@ class HeldKeys : public QObject {
     const QEvent* forwarding_ = nullptr;
     quint32 released_ = 0;  // the key last released, and when
     quint64 releasedAt_ = 0;
+    std::vector<std::pair<QPointer<QObject>, KeyTaker>> takers_;
 };
 
 }  // namespace
@@ -89,5 +105,7 @@ void WatchHeldKeys() { Held(); }
 bool IsHeldKeyRepeat(const QKeyEvent& event) { return Held()->IsRepeat(event); }
 
 void ForwardKeyPress(QKeyEvent& event, QWidget& to) { Held()->Forward(event, to); }
+
+void TakeKeyPresses(QObject& owner, KeyTaker take) { Held()->AddTaker(owner, std::move(take)); }
 
 }  // namespace platform::qt

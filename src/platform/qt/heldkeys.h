@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <functional>
+
 class QKeyEvent;
+class QObject;
 class QWidget;
 
 namespace platform::qt {
@@ -13,5 +16,10 @@ void WatchHeldKeys();
 bool IsHeldKeyRepeat(const QKeyEvent& event);
 // Delivers a key press to another widget as the same press: a key held down stays held there.
 void ForwardKeyPress(QKeyEvent& event, QWidget& to);
+// Hands each key press, once weighed, to `take` for as long as `owner` lives: where the press
+// arrives first (`receiver`: the focus, else the window), before anything there hears it. A
+// press that `take` takes (true) goes no further.
+using KeyTaker = std::function<bool(QKeyEvent& event, QObject& receiver)>;
+void TakeKeyPresses(QObject& owner, KeyTaker take);
 
 }  // namespace platform::qt

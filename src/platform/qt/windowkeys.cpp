@@ -2,12 +2,16 @@
 #include "windowkeys.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcut>
+#include <algorithm>
 #include <utility>
+
+#include "heldkeys.h"
 
 namespace platform::qt {
 
@@ -56,6 +60,28 @@ void InstallWindowKeys(QMainWindow& window, std::function<void()> copyFocusedVal
     });
     auto* copy = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &window);
     QObject::connect(copy, &QShortcut::activated, &window, std::move(copyFocusedValue));
+}
+
+void InstallCommandKeys(QMainWindow& window, Form& form, Dispatch dispatch,
+                        std::function<const Control*(const QWidget*)> controlOf) {
+    if (form.commandKeys.empty()) return;
+    TakeKeyPresses(window, [&window, &form, dispatch = std::move(dispatch),
+                            controlOf = std::move(controlOf)](QKeyEvent& event, QObject& receiver) {
+        const auto* widget = qobject_cast<QWidget*>(&receiver);
+        if (widget == nullptr || widget->window() != &window) return false;
+        if (!(event.modifiers() & Qt::ControlModifier)) return false;
+        // Named as Qt writes it in every language; the keypad's keys are the same keys.
+        const QKeyCombination pressed(event.modifiers() & ~Qt::KeypadModifier,
+                                      Qt::Key(event.key()));
+        const std::string keys =
+            QKeySequence(pressed).toString(QKeySequence::PortableText).toStdString();
+        const auto& taken = form.commandKeys;
+        if (std::find(taken.begin(), taken.end(), keys) == taken.end()) return false;
+        const CommandKey key{keys, controlOf(QApplication::focusWidget()), IsHeldKeyRepeat(event)};
+        dispatch([&form, key] { form.UserPressCommandKey(key); });
+        event.accept();
+        return true;
+    });
 }
 
 }  // namespace platform::qt

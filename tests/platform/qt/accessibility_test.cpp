@@ -497,7 +497,7 @@ TEST(Accessibility, InformationWindowsAreDialogs) {
          calc.driver.help,
          {"lblTitle", "Label1", "lblNumber1", "lblHelp1", "lblNumber2", "lblHelp2", "lblNumber3",
           "lblHelp3", "lblNumber4", "lblHelp4", "lblNumber5", "lblHelp5", "lblNumber6", "lblHelp6",
-          "lblHelp7", "lblTyping", "lblNumbers", "cmdOkay"}},
+          "lblHelp7", "lblTyping", "lblNumbers", "lblKeys", "cmdOkay"}},
         {calc.form.mnuAbout, calc.driver.about, {"imgLogo", "lblTitle", "lblDesc2", "cmdClose"}},
     };
     for (const auto& w : windows) {

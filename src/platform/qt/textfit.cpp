@@ -71,6 +71,7 @@ qsizetype CutAtOrBefore(const QString& text, qsizetype at) {
 
 QString ShortenValue(const QString& value, const QFontMetrics& metrics, int width,
                      bool digitsMayGo) {
+    if (Fits(value, metrics, width)) return value;
     static const QRegularExpression exponent(QStringLiteral("[eE][+-]?[0-9]+$"));
     const QRegularExpressionMatch match = exponent.match(value);
     const qsizetype headLength = match.hasMatch() ? match.capturedStart() : value.size();

@@ -4,7 +4,7 @@
 <context>
     <name>Announcer</name>
     <message>
-        <location filename="../src/platform/qt/announcer.cpp" line="+32"/>
+        <location filename="../src/platform/qt/announcer.cpp" line="+22"/>
         <source>%1: %2</source>
         <comment>news: what changed (%1, as &quot;Answer&quot;) and what it now reads (%2)</comment>
         <extracomment>Said to a screen reader when a value changes (&quot;Answer: 42&quot;): punctuate it as the language writes a label before a value (French: a no-break space before the colon)</extracomment>
@@ -528,7 +528,7 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+82"/>
+        <location filename="../src/calc/keyentry.cpp" line="+85"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;1 zu erreichen</translation>
@@ -574,6 +574,30 @@
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
         <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/news.cpp" line="+18"/>
+        <source>Still refused</source>
+        <extracomment>Said to a screen reader when a key is refused again for the reason it has just heard (the reason stays written beside the box): short, as it follows every such key</extracomment>
+        <translation>Weiterhin abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Simple mode</source>
+        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu: the window now shows equation one alone</extracomment>
+        <translation>Modus „Einfach“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Advanced mode</source>
+        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu: the window shows both equations, the memory and the store again</extracomment>
+        <translation>Modus „Erweitert“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied</source>
+        <extracomment>Said to a screen reader after Ctrl+Shift+C, before the value put on the clipboard (&quot;Copied: 42&quot;)</extracomment>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>
@@ -685,7 +709,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+201"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+207"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>&amp;Kopieren</translation>

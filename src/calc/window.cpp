@@ -22,6 +22,7 @@ void FrmCalc::LayOutRightHandSide(int width) {
 }
 
 void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
+    AttachNews();
     Load = [this] {
         SetHeight(kAdvancedHeight);
         SetWidth(kStartWidth);

@@ -237,14 +237,13 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     first->setFocus();
     QTest::keyClicks(first, "6");
-    EXPECT_EQ(heard, (std::vector<QString>{"Answer: Choose an operator for equation one first"}))
-        << "no operator: no answer yet";
+    EXPECT_EQ(heard, std::vector<QString>{}) << "no operator: no answer asked for yet";
 
     QPushButton* times = calc.Button(calc.form.optMultiply);
     times->setFocus();
     QTest::keyClick(times, Qt::Key_Space);
-    ASSERT_EQ(heard.size(), 2u) << "6 * 0 is 0";
-    EXPECT_EQ(heard[1], "Answer: 0");
+    ASSERT_EQ(heard.size(), 1u) << "6 * 0 is 0";
+    EXPECT_EQ(heard[0], "Answer: 0");
     heard.clear();
 
     second->setFocus();
@@ -283,8 +282,8 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     reset->setFocus();
     heard.clear();
     QTest::keyClick(reset, Qt::Key_Space);
-    ASSERT_EQ(heard.size(), 1u) << "one announcement for all that changed";
-    EXPECT_EQ(heard[0], "Answer: 0, Second Answer: 0");
+    ASSERT_EQ(heard.size(), 1u) << "one announcement";
+    EXPECT_EQ(heard[0], "Answer: 0") << "the answer of the equation typed in last";
     EXPECT_EQ(QApplication::focusWidget(), first) << "Reset begins anew in First Value";
 }
 
@@ -303,8 +302,7 @@ TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
         std::string memory;  // after pressing the second M+ accessibly
     };
     const Case cases[] = {
-        {true, {"Answer: 61"}, "0"},
-        {false, {"Answer: 474, Second Answer: 475"}, "475"},
+        {true, {"Answer: 61"}, "0"}, {false, {"Answer: 474"}, "475"},  // the answer the key touched
     };
     for (const Case& c : cases) {
         const std::string mode = c.simple ? "Simple" : "Advanced";
@@ -455,10 +453,9 @@ TEST(Accessibility, ASumTypedIsHeard) {
     NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     auto type = [&calc](const char* keys) { calc.Type(keys); };
     type("8");
-    EXPECT_EQ(heard, (std::vector<QString>{"Answer: Choose an operator for equation one first"}));
-    heard.clear();
+    EXPECT_EQ(heard, std::vector<QString>{}) << "no answer asked for yet";
     type("/");
-    EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer: Cannot divide by zero"}));
+    EXPECT_EQ(heard, (std::vector<QString>{"Divided by"}));
     type("2");
     EXPECT_EQ(heard.back(), "Answer: 4");
     type("=");

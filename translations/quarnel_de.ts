@@ -5,6 +5,7 @@
     <name>Announcer</name>
     <message>
         <location filename="../src/platform/qt/announcer.cpp" line="+22"/>
+        <location filename="../src/platform/qt/valueview.cpp" line="+24"/>
         <source>%1: %2</source>
         <comment>news: what changed (%1, as &quot;Answer&quot;) and what it now reads (%2)</comment>
         <extracomment>Said to a screen reader when a value changes (&quot;Answer: 42&quot;): punctuate it as the language writes a label before a value (French: a no-break space before the colon)</extracomment>
@@ -12,6 +13,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/platform/qt/valueview.cpp" line="+3"/>
         <source>%1, %2</source>
         <comment>news (%1) and what its value rests on (%2)</comment>
         <extracomment>Said to a screen reader after a changed value (%1, as &quot;Answer: 42&quot;) when that value rests on something that is not all it seems (%2, as &quot;Computed from a value read only in part&quot;): punctuate it as the language joins such an aside</extracomment>

@@ -153,10 +153,33 @@ TEST(Accessibility, NamesOfPicturesValuesAndStoreCells) {
     EXPECT_EQ(Accessible(calc, *calc.form.lblMem[0][0])->text(QAccessible::Name), "4");
     EXPECT_EQ(Accessible(calc, *calc.form.lblMem[0][3])->text(QAccessible::Name), "=");
     QAccessibleInterface* answer = Accessible(calc, calc.form.lblOutput);
-    EXPECT_EQ(answer->text(QAccessible::Name), "0");
+    EXPECT_EQ(answer->text(QAccessible::Name), "Answer: 0");
     EXPECT_EQ(answer->text(QAccessible::Description), "Answer");
     ASSERT_NE(answer->textInterface(), nullptr);
-    EXPECT_EQ(answer->textInterface()->text(0, 1), "0");
+    EXPECT_EQ(answer->textInterface()->text(0, 9), "Answer: 0");
+}
+
+// A marked value is read with its mark wherever a screen reader reads it: by its name on
+// focus, by its text in a review of the window.
+TEST(Accessibility, AMarkedValueIsReadWithItsMark) {
+    QtCalc calc;
+    for (const char* action : {"txtInput1=5", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
+        calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+    }
+    const struct {
+        const platform::Control& value;
+        const char* read;
+    } cases[] = {
+        {calc.form.lblOutput, "Answer: 2.5, Cannot divide by zero"},
+        {calc.form.lblOutputb, "First Answer: 2.5, Cannot divide by zero"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* value = Accessible(calc, c.value);
+        EXPECT_EQ(value->text(QAccessible::Name).toStdString(), c.read) << c.value.Name();
+        QAccessibleTextInterface* text = value->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.read) << c.value.Name();
+    }
 }
 
 // The client area's children in the order assistive technology reads them, groups opened.

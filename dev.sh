@@ -16,7 +16,7 @@ set -euo pipefail
 cd "$(dirname "$0")"
 
 packages=(cmake make g++ git qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgl-dev libgtest-dev libboost-dev fonts-dejavu-core fonts-liberation)
+    libgl-dev libgtest-dev libboost-dev libxcb-xkb-dev fonts-dejavu-core fonts-liberation)
 package_packages=(dpkg-dev)
 # clang's libFuzzer runtime is added once clang is there, for the version it is.
 test_packages=(clang desktop-file-utils appstream lintian man-db)

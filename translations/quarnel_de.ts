@@ -4,7 +4,8 @@
 <context>
     <name>Announcer</name>
     <message>
-        <location filename="../src/platform/qt/announcer.cpp" line="+32"/>
+        <location filename="../src/platform/qt/announcer.cpp" line="+22"/>
+        <location filename="../src/platform/qt/valueview.cpp" line="+24"/>
         <source>%1: %2</source>
         <comment>news: what changed (%1, as &quot;Answer&quot;) and what it now reads (%2)</comment>
         <extracomment>Said to a screen reader when a value changes (&quot;Answer: 42&quot;): punctuate it as the language writes a label before a value (French: a no-break space before the colon)</extracomment>
@@ -12,6 +13,7 @@
     </message>
     <message>
         <location line="+6"/>
+        <location filename="../src/platform/qt/valueview.cpp" line="+3"/>
         <source>%1, %2</source>
         <comment>news (%1) and what its value rests on (%2)</comment>
         <extracomment>Said to a screen reader after a changed value (%1, as &quot;Answer: 42&quot;) when that value rests on something that is not all it seems (%2, as &quot;Computed from a value read only in part&quot;): punctuate it as the language joins such an aside</extracomment>
@@ -119,7 +121,7 @@
 <context>
     <name>TextBoxView</name>
     <message>
-        <location filename="../src/platform/qt/textboxview.cpp" line="+45"/>
+        <location filename="../src/platform/qt/textboxview.cpp" line="+46"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
@@ -666,6 +668,30 @@
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
         <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/news.cpp" line="+18"/>
+        <source>Still refused</source>
+        <extracomment>Said to a screen reader when a key is refused again for the reason it has just heard (the reason stays written beside the box): short, as it follows every such key</extracomment>
+        <translation>Weiterhin abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Simple mode</source>
+        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu: the window now shows equation one alone</extracomment>
+        <translation>Modus „Einfach“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Advanced mode</source>
+        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu: the window shows both equations, the memory and the store again</extracomment>
+        <translation>Modus „Erweitert“</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copied</source>
+        <extracomment>Said to a screen reader after Ctrl+Shift+C, before the value put on the clipboard (&quot;Copied: 42&quot;)</extracomment>
+        <translation>Kopiert</translation>
     </message>
 </context>
 <context>

@@ -28,6 +28,7 @@
 #include "image.h"
 #include "label.h"
 #include "modvariablescalc.h"
+#include "news.h"
 #include "optionbutton.h"
 #include "textbox.h"
 #include "valuefacts.h"
@@ -178,8 +179,10 @@ class FrmCalc : public platform::Form {
     void ApplyZeroRule(TextBox& box);
     // Refuses what the person did at `beside`: says why there, with the bell, until they
     // answer it (a click, focus moving on, a change of a value, a menu pick; a key as the
-    // key entry lets it).
-    void Refuse(const Control& beside, std::string why) { SayBeside(beside, std::move(why)); }
+    // key entry lets it). A screen reader hears why, or that it holds where it is said again.
+    void Refuse(const Control& beside, std::string why);
+    // Tells a screen reader the mode just chosen.
+    void SayMode();
 
   private:
     void DescribeStore();
@@ -198,6 +201,10 @@ class FrmCalc : public platform::Form {
     void AttachReset();
     void AttachKeyEntry();
     void AttachCommandKeys();
+    void AttachNews();
+    void ForgetNews();        // news
+    void DecideAnswerNews();  // news
+    std::string StoreReading() const;
     void AttachValueBoxEvents();
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry
@@ -214,6 +221,8 @@ class FrmCalc : public platform::Form {
     void ClearSumState();  // clear sum
     void ClearSum();
     void ClearMemory();  // memory
+
+    HeardValues heard_;  // news
 };
 
 }  // namespace calc

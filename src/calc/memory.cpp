@@ -89,6 +89,7 @@ void FrmCalc::AttachMemory() {
             const Number memory = modVariablesCalc.dblMemory;
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
             box.SelectAll();  // the next digit begins a new number, not "421" after 42
+            Announce(box);    // what was recalled, not the answer it makes
         };
     }
 

@@ -36,6 +36,7 @@ void FrmCalc::AttachModes() {
         mnuAdvanced.SetChecked(false);
         mnuSimple.SetChecked(true);
         RaiseHiddenEquationTwo();
+        SayMode();
     };
 
     mnuAdvanced.Click = [this, placeButtons] {
@@ -49,6 +50,7 @@ void FrmCalc::AttachModes() {
         SetHeight(kAdvancedHeight);
         mnuAdvanced.SetChecked(true);
         mnuSimple.SetChecked(false);
+        SayMode();
     };
 }
 

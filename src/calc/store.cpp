@@ -73,6 +73,7 @@ void FrmCalc::AttachStore() {
         //: Heading of the store, the last three equations written out at the bottom left
         //: (the history); shown from the first "Sto" on
         lblDescMem.SetCaption(QT_TRANSLATE_NOOP("frmCalc", "Saved equations:"));
+        Announce(*lblMem[0][4]);  // the same row again is heard too
     };
 
     cmdEnter.Click = [this, startRow, finishRow] {

@@ -95,14 +95,36 @@ class Form : public ControlHost {
     // that had focus last, or where focus falls back from it (else the first fallback); null:
     // nowhere that stays in reach.
     Control* BoxForKeys() const;
-    // Tells a screen reader a control's news again ("Answer: 42"), or its name ("Times").
-    void Announce(const Control& control) { announcements_.push_back(&control); }
-    std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
+    // The text box that had the user's focus last; null before any.
+    const Control* LastFocusedBox() const { return lastFocusedBox_; }
+    // What a screen reader is told after an event, in order: a control's news ("Answer: 42"),
+    // a box's name and value ("First Value: 42") or another's name ("Times"); else words of
+    // the form's description, translated as they show, with a value after them ("Copied: 42").
+    struct Announcement {
+        const Control* control = nullptr;
+        std::string words;
+        std::string value;
+    };
+    void Announce(const Control& control) { announcements_.push_back({&control, {}, {}}); }
+    void Say(std::string words, std::string value = {}) {
+        announcements_.push_back({nullptr, std::move(words), std::move(value)});
+    }
+    const std::vector<Announcement>& Announcements() const { return announcements_; }
+    // After each event, by the renderer (or a test driver): raises DecideNews, then hands over
+    // what is to be said.
+    std::vector<Announcement> TakeAnnouncements() {
+        Raise(DecideNews);
+        return std::exchange(announcements_, {});
+    }
+    // The user copied a value (Ctrl+Shift+C): the renderer reports it after the copy.
+    void UserCopied(const Control& value) {
+        if (Copied) Copied(value);
+    }
 
     // Words said beside a control with the bell: the renderer shows them there in tooltip
-    // colours and tells a screen reader, until the user's next click, focus move or change of
-    // a text, or a key that the box's handler lets end them (EndSaying). `words` are a text of
-    // the form's description, translated as they show.
+    // colours (a screen reader hears what the form Says), until the user's next click, focus move
+    // or change of a text, or a key that the box's handler lets end them (EndSaying). `words` are a
+    // text of the form's description, translated as they show.
     void SayBeside(const Control& beside, std::string words);
     const Control* SaidBeside() const { return saidBeside_; }
     const std::string& SaidWords() const { return saidWords_; }
@@ -113,6 +135,8 @@ class Form : public ControlHost {
 
     Event Load;
     Event Resize;
+    Event DecideNews;  // the last word on what the event's announcements are
+    std::function<void(const Control&)> Copied;
 
     Font font;
     std::vector<IconImage> icon;     // the icon's images; empty: none
@@ -168,7 +192,7 @@ class Form : public ControlHost {
     int clientWidth_ = 0;           // the client area in pixels, as last reported
     int clientHeight_ = 0;
     bool laidOut_ = false;
-    std::vector<const Control*> announcements_;
+    std::vector<Announcement> announcements_;
     const Control* saidBeside_ = nullptr;
     std::string saidWords_;
     int timesSaid_ = 0;

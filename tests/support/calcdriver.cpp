@@ -247,8 +247,12 @@ void CalcDriver::Do(const std::string& action) {
     Run(action);
     Sync();
     heard_.clear();
-    for (const Control* control : frmCalc.TakeAnnouncements()) {
-        heard_ += (heard_.empty() ? "" : ",") + control->Name();
+    if (!Standalone()) return;  // the renderer tells a screen reader
+    for (const auto& said : frmCalc.TakeAnnouncements()) {
+        const std::string what = said.control != nullptr ? said.control->Name()
+                                 : said.value.empty()    ? said.words
+                                                         : said.words + ": " + said.value;
+        heard_ += (heard_.empty() ? "" : ",") + what;
     }
 }
 

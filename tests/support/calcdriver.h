@@ -45,7 +45,8 @@ namespace testing_support {
 //            "lblOutput.Note" what an answer rests on that is not all it seems,
 //            "Focus" the control with focus, "txtInput2.Selected" the text its line edit
 //            shows selected while focused, "txtInput2.Caret" where that selection ends, "Beeps",
-//            "Heard" the names of what the last action announced ("lblOutput,optAdd")
+//            "Heard" what the last action has a screen reader told: the names of the controls
+//            announced and the words said ("lblOutput,optAdd", "Still refused")
 //
 // It stands in for the renderer: each box is edited as a line edit edits it, handlers'
 // rewrites are shown as the renderer shows them, and focus moves as on the widgets. An

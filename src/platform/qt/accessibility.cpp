@@ -39,9 +39,10 @@ class ValueAccessible : public ReachAccessible, public QAccessibleTextInterface 
         return ReachAccessible::text(type);
     }
 
-    // The whole value, however the label has to draw it.
-    QString text(int start, int end) const override { return Value().mid(start, end - start); }
-    int characterCount() const override { return int(Value().size()); }
+    // What a review of the window reads: the value with what it is and the words on it (its
+    // name), however the label has to draw it.
+    QString text(int start, int end) const override { return Read().mid(start, end - start); }
+    int characterCount() const override { return int(Read().size()); }
     void selection(int, int* start, int* end) const override { *start = *end = 0; }
     int selectionCount() const override { return 0; }
     void addSelection(int, int) override {}
@@ -59,7 +60,10 @@ class ValueAccessible : public ReachAccessible, public QAccessibleTextInterface 
     }
 
   private:
-    const QString& Value() const { return static_cast<ValueLabel*>(widget())->Value(); }
+    QString Read() const {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<ValueLabel*>(widget())->Value() : name;
+    }
 };
 
 // A caption or a picture: a label of Qt's own, under the rule of reach.

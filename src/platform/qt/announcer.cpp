@@ -9,20 +9,10 @@
 #include "label.h"
 #include "qtstrings.h"
 #include "spokenvalue.h"
+#include "textbox.h"
 #include "translation.h"
 
 namespace platform::qt {
-namespace {
-
-// What a label says: its caption and the words that strike it out or qualify it.
-std::vector<std::string> Captions(const std::vector<const Label*>& labels) {
-    std::vector<std::string> captions;
-    for (const Label* label : labels)
-        captions.push_back(label->Caption() + '\n' + label->Struck() + '\n' + label->Dotted());
-    return captions;
-}
-
-}  // namespace
 
 Announcer::Announcer(const Form& form, QWidget* host)
     : form_(form),
@@ -37,21 +27,15 @@ Announcer::Announcer(const Form& form, QWidget* host)
       //: in part"): punctuate it as the language joins such an aside
       noted_(QCoreApplication::translate("Announcer", "%1, %2",
                                          "news (%1) and what its value rests on (%2)")),
-      notice_(new qt::Notice(host)),
-      timesHeard_(form.TimesSaid()) {
+      notice_(new qt::Notice(host)) {
     for (const auto& control : form.Controls()) {
         names_[control.get()] = Translated(form.Name(), control->meaning.accessibleName);
         // Only a label's caption is news; news of another kind of control would need its text.
         const auto* label = As<Label>(*control);
         if (!control->meaning.changesAreNews || label == nullptr) continue;
-        Source source{label,
-                      control->meaning.newsWatches,
-                      control->meaning.newsReads,
-                      {},
+        Source source{label, control->meaning.newsReads,
                       Translated(form.Name(), control->meaning.accessibleDescription)};
-        source.watched.push_back(label);
         if (source.read.empty()) source.read.push_back(label);
-        source.heard = Captions(source.watched);
         sources_.push_back(std::move(source));
     }
     // A screen reader asks for the name a moment after the notice shows.
@@ -89,29 +73,30 @@ QString Announcer::Spoken(const Source& source) const {
     return news;
 }
 
-void Announcer::Update(const std::vector<const Control*>& asked) {
+// Words with their value ("Copied: 42"); a value's news; a box's name and value ("First
+// Value: 42"); another control's name ("Times").
+QString Announcer::Spoken(const Form::Announcement& said) const {
+    if (said.control == nullptr) {
+        const QString words = TranslatedOnce(form_.Name(), said.words);
+        return said.value.empty() ? words
+                                  : sentence_.arg(words, SpokenValue(ToQString(said.value)));
+    }
+    const Control* control = said.control;
+    const auto source = std::find_if(sources_.begin(), sources_.end(),
+                                     [control](const Source& s) { return s.control == control; });
+    if (source != sources_.end()) return Spoken(*source);
+    if (const auto* box = As<TextBox>(*control)) {
+        return sentence_.arg(names_.at(control), SpokenValue(ToQString(box->Text())));
+    }
+    return names_.at(control);
+}
+
+void Announcer::Update(const std::vector<Form::Announcement>& said) {
     QStringList news;
-    // Words said beside a control come first: they answer what the user just did.
-    if (form_.TimesSaid() != timesHeard_) {
-        timesHeard_ = form_.TimesSaid();
-        if (!form_.SaidWords().empty()) news << TranslatedOnce(form_.Name(), form_.SaidWords());
-    }
-    for (const Control* control : asked) {
-        if (!control->Visible() || !control->InReach()) continue;
-        const auto source =
-            std::find_if(sources_.begin(), sources_.end(),
-                         [control](const Source& s) { return s.control == control; });
-        const QString spoken = source != sources_.end() ? Spoken(*source) : names_.at(control);
-        if (!spoken.isEmpty()) news << spoken;
-    }
-    for (Source& source : sources_) {
-        const std::vector<std::string> now = Captions(source.watched);
-        const bool changed = now != source.heard;
-        source.heard = now;
-        if (!changed) continue;
-        // A hidden value, or one out of reach, is no news.
-        if (!source.control->Visible() || !source.control->InReach()) continue;
-        const QString spoken = Spoken(source);
+    for (const Form::Announcement& announcement : said) {
+        const Control* control = announcement.control;
+        if (control != nullptr && (!control->Visible() || !control->InReach())) continue;
+        const QString spoken = Spoken(announcement);
         if (!spoken.isEmpty() && !news.contains(spoken)) news << spoken;
     }
     if (news.isEmpty() || !notice_->window()->isVisible()) return;

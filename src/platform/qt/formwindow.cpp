@@ -71,8 +71,11 @@ FormWindow::FormWindow(Form& form, Dispatch dispatch, const ClientArea::ViewMake
     InstallWindowKeys(*this, [this] {
         const Control* focused = client_->ControlOf(focusWidget());
         if (focused == nullptr || focused->meaning.copiedValue == nullptr) return;
-        const QWidget* value = client_->WidgetOf(*focused->meaning.copiedValue);
-        if (const auto* label = qobject_cast<const ValueLabel*>(value)) label->CopyWhole();
+        const Label& copied = *focused->meaning.copiedValue;
+        const auto* label = qobject_cast<const ValueLabel*>(client_->WidgetOf(copied));
+        if (label == nullptr) return;
+        label->CopyWhole();
+        dispatch_([this, &copied] { form_.UserCopied(copied); });
     });
     InstallCommandKeys(*this, form_, dispatch_,
                        [this](const QWidget* widget) { return client_->ControlOf(widget); });

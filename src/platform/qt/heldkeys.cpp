@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "detectablerepeat.h"
+
 namespace platform::qt {
 
 namespace {
@@ -16,7 +18,8 @@ namespace {
 // The keys pressed and not yet released, as the application hears them.
 class HeldKeys : public QObject {
   public:
-    using QObject::QObject;
+    HeldKeys(QObject* parent, bool detectableRepeat)
+        : QObject(parent), detectableRepeat_(detectableRepeat) {}
     bool IsRepeat(const QKeyEvent& event) const {
         return &event == lastPress_ ? lastRepeat_ : event.isAutoRepeat();
     }
@@ -37,10 +40,13 @@ class HeldKeys : public QObject {
         if (event->type() == QEvent::KeyPress && event != forwarding_ && watched == Receiver()) {
             auto* key = static_cast<QKeyEvent*>(event);
             const quint32 id = Id(*key);
-            // X repeats a held key as a release and a press at one instant, flagged as a
-            // repeat only at times: no hand lets go and presses again within a millisecond.
-            const bool pressedAgainAtOnce =
-                key->nativeScanCode() != 0 && id == released_ && key->timestamp() == releasedAt_;
+            // Without detectable repeat, X repeats a held key as a release and a press at one
+            // instant, flagged as a repeat only at times: no hand lets go and presses again
+            // within a millisecond. A press that carries no time (a screen reader's bridge
+            // hands the application copies without one) is never weighed by time.
+            const bool pressedAgainAtOnce = !detectableRepeat_ && key->nativeScanCode() != 0 &&
+                                            key->timestamp() != 0 && id == released_ &&
+                                            key->timestamp() == releasedAt_;
             lastPress_ = key;
             lastRepeat_ = key->isAutoRepeat() || down_.contains(id) || pressedAgainAtOnce;
             if (!down_.contains(id)) down_.append(id);
@@ -76,6 +82,7 @@ class HeldKeys : public QObject {
         if (QWidget* focused = QApplication::focusWidget()) return focused;
         return QApplication::activeWindow();
     }
+    const bool detectableRepeat_;  // X repeats a held key by presses alone
     QList<quint32> down_;
     const QKeyEvent* lastPress_ = nullptr;
     bool lastRepeat_ = false;
@@ -91,7 +98,7 @@ namespace {
 
 HeldKeys* Held() {
     static HeldKeys* held = [] {
-        auto* keys = new HeldKeys(QApplication::instance());
+        auto* keys = new HeldKeys(QApplication::instance(), AskForDetectableRepeat());
         QApplication::instance()->installEventFilter(keys);
         return keys;
     }();

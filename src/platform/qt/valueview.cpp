@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "valueview.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include "language.h"
@@ -18,7 +19,13 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
       // The fixed texts translated once: a value's change, a keystroke's, translates nothing.
       description_(Translated(label.meaning.accessibleDescription)),
       toolTip_(Translated(label.look.toolTip)),
-      addition_(DescriptionAddition()) {
+      addition_(DescriptionAddition()),
+      // As news says a value (announcer), so that a review of the window reads it alike.
+      named_(QCoreApplication::translate(
+          "Announcer", "%1: %2",
+          "news: what changed (%1, as \"Answer\") and what it now reads (%2)")),
+      noted_(QCoreApplication::translate("Announcer", "%1, %2",
+                                         "news (%1) and what its value rests on (%2)")) {
     if (label.look.border) drawn_->SetBorder();
 }
 
@@ -36,9 +43,17 @@ bool ValueView::SyncContent() {
         dottedSource_ = label_.Dotted();
         dotted_ = TranslatedOnce(dottedSource_);
     }
-    // An empty value has no name; a value is its own name.
+    // A value is named by what it is and what it reads, with the words that strike it out or
+    // qualify it ("Answer: 5, Cannot divide by zero"): a review of the window reads the name,
+    // not the description. A value of no description is its own name; an empty one has none.
     if (label_.meaning.accessibleName.empty()) {
-        drawn_->setAccessibleName(SpokenValue(ToQString(caption_)));
+        const QString value = SpokenValue(ToQString(caption_));
+        QString name =
+            description_.isEmpty() || value.isEmpty() ? value : named_.arg(description_, value);
+        for (const QString& words : {struck_, dotted_}) {
+            if (!words.isEmpty() && !value.isEmpty()) name = noted_.arg(name, words);
+        }
+        drawn_->setAccessibleName(name);
     }
     // Assistive technology is told the words that strike the value out or qualify it after
     // what it is.

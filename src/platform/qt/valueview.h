@@ -31,6 +31,8 @@ class ValueView : public ControlView {
     const QString description_;
     const QString toolTip_;
     const QString addition_;  // "%1: %2", as the language punctuates it
+    const QString named_;     // "Answer: 42", as news says it
+    const QString noted_;     // "Answer: 42, Computed from a value read only in part"
 };
 
 }  // namespace platform::qt

@@ -153,10 +153,33 @@ TEST(Accessibility, NamesOfPicturesValuesAndStoreCells) {
     EXPECT_EQ(Accessible(calc, *calc.form.lblMem[0][0])->text(QAccessible::Name), "4");
     EXPECT_EQ(Accessible(calc, *calc.form.lblMem[0][3])->text(QAccessible::Name), "=");
     QAccessibleInterface* answer = Accessible(calc, calc.form.lblOutput);
-    EXPECT_EQ(answer->text(QAccessible::Name), "0");
+    EXPECT_EQ(answer->text(QAccessible::Name), "Answer: 0");
     EXPECT_EQ(answer->text(QAccessible::Description), "Answer");
     ASSERT_NE(answer->textInterface(), nullptr);
-    EXPECT_EQ(answer->textInterface()->text(0, 1), "0");
+    EXPECT_EQ(answer->textInterface()->text(0, 9), "Answer: 0");
+}
+
+// A marked value is read with its mark wherever a screen reader reads it: by its name on
+// focus, by its text in a review of the window.
+TEST(Accessibility, AMarkedValueIsReadWithItsMark) {
+    QtCalc calc;
+    for (const char* action : {"txtInput1=5", "click optDivide", "txtInput2=2", "txtInput2=0"}) {
+        calc.renderer.Dispatch([&] { calc.driver.Do(action); });
+    }
+    const struct {
+        const platform::Control& value;
+        const char* read;
+    } cases[] = {
+        {calc.form.lblOutput, "Answer: 2.5, Cannot divide by zero"},
+        {calc.form.lblOutputb, "First Answer: 2.5, Cannot divide by zero"},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* value = Accessible(calc, c.value);
+        EXPECT_EQ(value->text(QAccessible::Name).toStdString(), c.read) << c.value.Name();
+        QAccessibleTextInterface* text = value->textInterface();
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->text(0, text->characterCount()).toStdString(), c.read) << c.value.Name();
+    }
 }
 
 // The client area's children in the order assistive technology reads them, groups opened.
@@ -237,14 +260,13 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     QLineEdit* second = calc.Edit(calc.form.txtInput2);
     first->setFocus();
     QTest::keyClicks(first, "6");
-    EXPECT_EQ(heard, (std::vector<QString>{"Answer: Choose an operator for equation one first"}))
-        << "no operator: no answer yet";
+    EXPECT_EQ(heard, std::vector<QString>{}) << "no operator: no answer asked for yet";
 
     QPushButton* times = calc.Button(calc.form.optMultiply);
     times->setFocus();
     QTest::keyClick(times, Qt::Key_Space);
-    ASSERT_EQ(heard.size(), 2u) << "6 * 0 is 0";
-    EXPECT_EQ(heard[1], "Answer: 0");
+    ASSERT_EQ(heard.size(), 1u) << "6 * 0 is 0";
+    EXPECT_EQ(heard[0], "Answer: 0");
     heard.clear();
 
     second->setFocus();
@@ -283,8 +305,8 @@ TEST(Accessibility, EveryNewAnswerIsAnnouncedOnce) {
     reset->setFocus();
     heard.clear();
     QTest::keyClick(reset, Qt::Key_Space);
-    ASSERT_EQ(heard.size(), 1u) << "one announcement for all that changed";
-    EXPECT_EQ(heard[0], "Answer: 0, Second Answer: 0");
+    ASSERT_EQ(heard.size(), 1u) << "one announcement";
+    EXPECT_EQ(heard[0], "Answer: 0") << "the answer of the equation typed in last";
     EXPECT_EQ(QApplication::focusWidget(), first) << "Reset begins anew in First Value";
 }
 
@@ -303,8 +325,7 @@ TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
         std::string memory;  // after pressing the second M+ accessibly
     };
     const Case cases[] = {
-        {true, {"Answer: 61"}, "0"},
-        {false, {"Answer: 474, Second Answer: 475"}, "475"},
+        {true, {"Answer: 61"}, "0"}, {false, {"Answer: 474"}, "475"},  // the answer the key touched
     };
     for (const Case& c : cases) {
         const std::string mode = c.simple ? "Simple" : "Advanced";
@@ -455,10 +476,9 @@ TEST(Accessibility, ASumTypedIsHeard) {
     NoticeListener listener(calc.Window().NewsAnnouncer()->Notice(), heard);
     auto type = [&calc](const char* keys) { calc.Type(keys); };
     type("8");
-    EXPECT_EQ(heard, (std::vector<QString>{"Answer: Choose an operator for equation one first"}));
-    heard.clear();
+    EXPECT_EQ(heard, std::vector<QString>{}) << "no answer asked for yet";
     type("/");
-    EXPECT_EQ(heard, (std::vector<QString>{"Divided by, Answer: Cannot divide by zero"}));
+    EXPECT_EQ(heard, (std::vector<QString>{"Divided by"}));
     type("2");
     EXPECT_EQ(heard.back(), "Answer: 4");
     type("=");

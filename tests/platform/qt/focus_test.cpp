@@ -260,6 +260,7 @@ enum class Repeats {
 struct XKeys {
     TypedCalc& calc;
     quint64 now = NextTime();
+    bool timeless = false;  // as a screen reader's bridge hands them on: without a time
 
     // Times run on from test to test, as the key watcher lives as long as the application.
     static quint64 NextTime() {
@@ -270,7 +271,7 @@ struct XKeys {
     void Send(bool press, Qt::Key key, const QString& text, bool flagged = false) {
         QKeyEvent event(press ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier,
                         100 + (key & 0xff), 0, 0, text, flagged);
-        event.setTimestamp(now);
+        event.setTimestamp(timeless ? 0 : now);
         QApplication::sendEvent(calc.Window().windowHandle(), &event);
     }
     void Tap(Qt::Key key, const QString& text) {
@@ -395,6 +396,29 @@ TEST(HeldKeys, AKeyPressedAgainActsAgain) {
     EXPECT_EQ(calc.form.txtInput2.Text(), "-") << "the sign of Second Value";
     keys.Type("5");
     EXPECT_EQ(calc.form.lblOutput.Caption(), "11");
+}
+
+// With a screen reader running, Qt's bridge to it hands each key on as a copy without the time
+// X gave it: presses at a person's pace are each a press, however alike their times read.
+TEST(HeldKeys, KeysWithoutATimeEachAct) {
+    TypedCalc calc;
+    XKeys keys{calc};
+    keys.timeless = true;
+    keys.Type("4*2");
+    calc.Key(Qt::Key_Tab);
+    ASSERT_EQ(calc.FocusedName(), "cmdEnter");
+    keys.Type("  ");
+    EXPECT_EQ(calc.form.lblMem[1][4]->Caption(), "8") << "Space twice stores twice";
+    keys.Hold(Qt::Key_Space, " ", Repeats::PressesUnflagged, 20);
+    EXPECT_EQ(calc.form.lblMem[2][4]->Caption(), "8") << "a held Space stores once more";
+
+    TypedCalc refused;
+    XKeys again{refused};
+    again.timeless = true;
+    again.Type("5/0");
+    const int beeps = refused.driver.app.Beeps();
+    again.Type("***");  // on to Third Value, then refused twice
+    EXPECT_EQ(refused.driver.app.Beeps(), beeps + 2) << "each refused key sounds the bell";
 }
 
 }  // namespace

@@ -174,7 +174,7 @@ TEST(Renderer, EveryTabStopIsToldApartByAScreenReader) {
         }
         QAccessibleInterface* memory =
             QAccessible::queryAccessibleInterface(calc.Window().WidgetOf(calc.form.lblMemShow));
-        EXPECT_EQ(memory->text(QAccessible::Name), "42");
+        EXPECT_EQ(memory->text(QAccessible::Name), "Memory: 42") << "named, not only its value";
         EXPECT_EQ(memory->text(QAccessible::Description), "Memory");
     }
     std::string stops;

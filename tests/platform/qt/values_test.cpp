@@ -120,9 +120,13 @@ void ExpectValueShown(const QtCalc& calc, const platform::Label& control, const 
     }
     QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
     ASSERT_NE(accessible, nullptr);
-    EXPECT_EQ(accessible->text(QAccessible::Name), value.trimmed()) << where;
+    // Named by what it is, then the whole value ("Answer: 42"); a store cell by its value.
+    const QString name = accessible->text(QAccessible::Name);
+    EXPECT_TRUE(name == value.trimmed() || name.endsWith(": " + value.trimmed()))
+        << where << ": " << name.toStdString();
     ASSERT_NE(accessible->textInterface(), nullptr) << where;
-    EXPECT_EQ(accessible->textInterface()->text(0, int(value.size())), value) << where;
+    const int length = accessible->textInterface()->characterCount();
+    EXPECT_EQ(accessible->textInterface()->text(0, length), name) << where << ": reviewed as named";
 }
 
 TEST(Values, AnswersMemoryAndFirstAnswerAtBothWidths) {

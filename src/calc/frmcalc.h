@@ -30,6 +30,7 @@
 #include "modvariablescalc.h"
 #include "optionbutton.h"
 #include "textbox.h"
+#include "undohistory.h"
 #include "valuefacts.h"
 
 namespace calc {
@@ -179,7 +180,20 @@ class FrmCalc : public platform::Form {
     // Refuses what the person did at `beside`: says why there, with the bell, until they
     // answer it (a click, focus moving on, a change of a value, a menu pick; a key as the
     // key entry lets it).
-    void Refuse(const Control& beside, std::string why) { SayBeside(beside, std::move(why)); }
+    void Refuse(const Control& beside, std::string why) {
+        SayBeside(beside, std::move(why));
+        refusal_ = TimesSaid();
+    }
+    // Beside what a refusal is open; null where none is (other words said are no refusal).
+    const Control* RefusedBeside() const {
+        return refusal_ == TimesSaid() ? SaidBeside() : nullptr;
+    }
+
+    // Takes back the person's last change, or takes it again, saying which (undo).
+    void Undo();
+    void Redo();
+    CalcState Snapshot() const { return {State(), modVariablesCalc}; }
+    const UndoHistory& History() const { return undoHistory_; }
 
   private:
     void DescribeStore();
@@ -197,7 +211,13 @@ class FrmCalc : public platform::Form {
     void AttachModes();
     void AttachReset();
     void AttachKeyEntry();
+    // Last: each wraps the handlers that the features set.
+    void AttachSharedEvents();
     void AttachValueBoxEvents();
+    void AttachUndo();
+    void NameStep(const platform::Text& name, int rank, const TextBox* typedIn = nullptr);
+    void EndAction();  // undo
+    void TakeStep(const UndoStep* step, bool back);
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry
     void MoveOnTo(TextBox& next);               // key entry
@@ -213,6 +233,18 @@ class FrmCalc : public platform::Form {
     void ClearSumState();  // clear sum
     void ClearSum();
     void ClearMemory();  // memory
+
+    int refusal_ = -1;  // when the open refusal was said (TimesSaid)
+    UndoHistory undoHistory_;
+    // The person's action under way: the state before it, and the step it makes, as named by
+    // the outermost of its handlers (the highest rank).
+    struct {
+        bool begun = false;
+        CalcState before;
+        platform::Text name;
+        int rank = 0;
+        const TextBox* typedIn = nullptr;
+    } action_;
 };
 
 }  // namespace calc

@@ -20,15 +20,32 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 enum class BorderStyle { Sizable, FixedToolWindow };
 
+// All that a window shows, as one value: what its controls show, its menus' checks, its size,
+// and where focus is. Words said beside a control are not part of it: they end with the action
+// that follows them.
+struct FormState {
+    std::vector<ControlState> controls;  // in the order of description
+    std::vector<bool> checks;            // of the menu items, each menu's items after it
+    int width = 0;                       // the outer size in the normal state
+    int height = 0;
+    const Control* lastFocusedBox = nullptr;
+    const Control* focusRequest = nullptr;
+
+    bool operator==(const FormState&) const = default;
+};
+
+// Whether words said beside a control ring the bell.
+enum class Bell { Rings, Silent };
+
 // A window: its controls and menus, its outer size in twips and its Load and Resize events.
 //
 // The size a handler sets is the size of the window in its normal state; while the window is
 // minimized or maximized it is kept for the restore and the current size is left alone.
-class Form : public ControlHost {
+class Form : public ControlHost, private ActionListener {
   public:
     Form(Application& app, std::string name, std::string caption, Place clientDesign,
          BorderStyle border);
-    virtual ~Form() = default;
+    virtual ~Form() { app_.StopListening(*this); }
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -94,17 +111,26 @@ class Form : public ControlHost {
     // that had focus last, or where focus falls back from it (else the first fallback); null:
     // nowhere that stays in reach.
     Control* BoxForKeys() const;
+    // What the window shows now (see FormState); and a state it had before shown again as it
+    // was, raising nothing. Focus goes back to the value box that had it; where none had, it
+    // stays where it is.
+    FormState State() const;
+    void Restore(const FormState& state);
+
     // Tells a screen reader a control's news again ("Answer: 42"), or its name ("Times").
     void Announce(const Control& control) { announcements_.push_back(&control); }
     std::vector<const Control*> TakeAnnouncements() { return std::exchange(announcements_, {}); }
 
-    // Words said beside a control with the bell: the renderer shows them there in tooltip
-    // colours and tells a screen reader, until the user's next click, focus move or change of
-    // a text, or a key that the box's handler lets end them (EndSaying). `words` are a text of
-    // the form's description, translated as they show.
-    void SayBeside(const Control& beside, std::string words);
+    // Words said beside a control, with the bell unless they are `Silent`: the renderer shows
+    // them there in tooltip colours and tells a screen reader, until the user's next click,
+    // focus move or change of a text, or a key that the box's handler lets end them
+    // (EndSaying). `words` are a text of the form's description, translated as they show; a
+    // "%1" in them stands for `argument`, translated too.
+    void SayBeside(const Control& beside, std::string words, Text argument = {},
+                   Bell bell = Bell::Rings);
     const Control* SaidBeside() const { return saidBeside_; }
     const std::string& SaidWords() const { return saidWords_; }
+    const Text& SaidArgument() const { return saidArgument_; }
     // How many times words have been said beside a control: each is news once, also the same
     // words again.
     int TimesSaid() const { return timesSaid_; }
@@ -112,6 +138,10 @@ class Form : public ControlHost {
 
     Event Load;
     Event Resize;
+    // Raised as each action of the user begins and ends, with all the events it raised in
+    // between (Application::BeginUserAction).
+    Event ActionBegins;
+    Event ActionEnds;
 
     Font font;
     std::vector<IconImage> icon;     // the icon's images; empty: none
@@ -134,11 +164,18 @@ class Form : public ControlHost {
 
   private:
     void BoxFocused(Control& box) override { lastFocusedBox_ = &box; }
+    void UserActionBegins() override {
+        if (Loaded()) Raise(ActionBegins);
+    }
+    void UserActionEnds() override {
+        if (Loaded()) Raise(ActionEnds);
+    }
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
     // Of a control at this place in the client area, in pixels.
     Sight SightOf(int left, int top, int width, int height) const;
     Control* NextInTabOrder(const Control& from) const;
+    Control* OwnControl(const Control* control) const;  // null where it is none of ours
 
     Application& app_;
     std::string name_;
@@ -162,6 +199,7 @@ class Form : public ControlHost {
     std::vector<const Control*> announcements_;
     const Control* saidBeside_ = nullptr;
     std::string saidWords_;
+    Text saidArgument_;
     int timesSaid_ = 0;
 };
 

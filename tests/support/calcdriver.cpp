@@ -187,6 +187,13 @@ void CalcDriver::TypeKey(TextBox& box, const std::string& key, bool repeat) {
 // A key typed with focus on no box: Enter presses a focused button; a key of the sum goes
 // to the box it is for, as that box was left.
 void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key, bool repeat) {
+    app.BeginUserAction();
+    TypeAnywhereNow(action, key, repeat);
+    Sync();
+    app.EndUserAction();
+}
+
+void CalcDriver::TypeAnywhereNow(const std::string& action, const std::string& key, bool repeat) {
     auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr;
     if (box == nullptr && Standalone()) {
         if (focused_ != nullptr && IsButton(*focused_) && key == "\r") {
@@ -244,8 +251,12 @@ TextBox& CalcDriver::FocusedBoxFor(const std::string& action) {
 
 void CalcDriver::Do(const std::string& action) {
     Sync();  // whatever a caller changed on the controls directly
+    // Each key typed is an action of its own, as each other thing the user does is.
+    const bool keys = action.rfind("keys ", 0) == 0 || action.rfind("hold ", 0) == 0;
+    if (!keys) app.BeginUserAction();
     Run(action);
     Sync();
+    if (!keys) app.EndUserAction();
     heard_.clear();
     for (const Control* control : frmCalc.TakeAnnouncements()) {
         heard_ += (heard_.empty() ? "" : ",") + control->Name();
@@ -314,6 +325,14 @@ void CalcDriver::Run(const std::string& action) {
             if (control == focused_)
                 throw std::invalid_argument("\"" + action + "\": it has focus");
             return FocusTo(control, FocusReason::Tab);
+        }
+    } else if (verb == "press") {  // a key of the focused control's, else of the window's
+        for (const auto* commands :
+             {focused_ != nullptr ? &focused_->keyCommands : nullptr, &frmCalc.keyCommands}) {
+            if (commands == nullptr) continue;
+            for (const platform::KeyCommand& command : *commands) {
+                if (command.keys == rest) return command.action();
+            }
         }
     } else if (verb == "leave") {
         if (Control* control = FindControl(frmCalc, rest); control && control == focused_) {

@@ -33,6 +33,7 @@ namespace testing_support {
 //            "repeat \b"      one more repeat of a key held down
 //            "arrow"          the Right arrow key: the caret one place on, or to the
 //                            selection's end
+//            "press Ctrl+Z"   a key command: the focused control's, else the window's
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
@@ -91,6 +92,7 @@ class CalcDriver {
     // A key into a box as its line edit takes it: the box's handler first, then the edit.
     void TypeKey(platform::TextBox& box, const std::string& key, bool repeat);
     void TypeAnywhere(const std::string& action, const std::string& key, bool repeat);
+    void TypeAnywhereNow(const std::string& action, const std::string& key, bool repeat);
     void Click(platform::Control& control);
     void FocusTo(platform::Control* control, FocusReason reason);
     // What the renderer does after each event: the edits show the boxes, reach follows the

@@ -94,7 +94,8 @@ void Announcer::Update(const std::vector<const Control*>& asked) {
     // Words said beside a control come first: they answer what the user just did.
     if (form_.TimesSaid() != timesHeard_) {
         timesHeard_ = form_.TimesSaid();
-        if (!form_.SaidWords().empty()) news << TranslatedOnce(form_.Name(), form_.SaidWords());
+        if (!form_.SaidWords().empty())
+            news << TranslatedSaying(form_.Name(), form_.SaidWords(), form_.SaidArgument());
     }
     for (const Control* control : asked) {
         if (!control->Visible() || !control->InReach()) continue;

@@ -61,6 +61,7 @@ CalcDriver::CalcDriver(bool show) {
     Sync();
     FocusTo(frmCalc.tabOrder.front(), FocusReason::Program);  // focus starts there
     Sync();
+    ReportSelection();
 }
 
 void CalcDriver::CheckReachable(const Control& control, const std::string& action) const {
@@ -190,6 +191,7 @@ void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key,
     app.BeginUserAction();
     TypeAnywhereNow(action, key, repeat);
     Sync();
+    ReportSelection();
     app.EndUserAction();
 }
 
@@ -256,10 +258,21 @@ void CalcDriver::Do(const std::string& action) {
     if (!keys) app.BeginUserAction();
     Run(action);
     Sync();
-    if (!keys) app.EndUserAction();
+    if (!keys) {
+        ReportSelection();
+        app.EndUserAction();
+    }
     heard_.clear();
     for (const Control* control : frmCalc.TakeAnnouncements()) {
         heard_ += (heard_.empty() ? "" : ",") + control->Name();
+    }
+}
+
+// The box learns where the action left its caret, as it would from the next key: what undo
+// gives back is the selection as the person left it.
+void CalcDriver::ReportSelection() {
+    if (auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr) {
+        box->UserSelect(edits_[box].start, edits_[box].length);
     }
 }
 
@@ -360,7 +373,12 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Focus") return focused_ == nullptr ? "" : focused_->Name();
     if (key == "Refusal") {
         const Control* beside = frmCalc.SaidBeside();
-        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.SaidWords();
+        if (beside == nullptr) return "";
+        std::string words = frmCalc.SaidWords();
+        if (const auto at = words.find("%1"); at != std::string::npos) {
+            words.replace(at, 2, frmCalc.SaidArgument().source);
+        }
+        return beside->Name() + ": " + words;
     }
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);

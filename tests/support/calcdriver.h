@@ -41,7 +41,8 @@ namespace testing_support {
 //            "txtInput1.ReadAs" what a box reads as where it reads its start only,
 //            "txtInput1.Mark" why a box's number is not all it seems ("" where nothing is),
 //            "Refusal" why the last action was refused and beside what ("txtInput3: Choose
-//            an operator for equation two first"; "" once over),
+//            an operator for equation two first"; "" once over), or other words said beside
+//            a control ("txtInput1: Undone: Reset"),
 //            "lblOutput.Note" what an answer rests on that is not all it seems,
 //            "Focus" the control with focus, "txtInput2.Selected" the text its line edit
 //            shows selected while focused, "txtInput2.Caret" where that selection ends, "Beeps",
@@ -99,6 +100,7 @@ class CalcDriver {
     // window's size, focus leaves what left reach and goes where the program asked.
     void Sync();
     void SyncEdit(const platform::TextBox& box);
+    void ReportSelection();
     void ReportClientArea();
     void KeepFocus();
     platform::TextBox& FocusedBoxFor(const std::string& action);

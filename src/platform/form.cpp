@@ -107,6 +107,8 @@ Control* Form::KeepFocus(Control* focused) {
         return to;
     }
     if (Stays(*focused)) return focused;
+    // Where the program asked focus to go, it goes straight, not by way of a fallback.
+    if (focusRequest_ != nullptr && Stays(*focusRequest_)) return focusRequest_;
     Control* to =
         focusFallbacks.empty() ? NextInTabOrder(*focused) : FocusFallback(*focused, Stays);
     if (to == nullptr) displaced_ = focused;

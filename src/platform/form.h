@@ -97,7 +97,8 @@ class Form : public ControlHost, private ActionListener {
     // Whether a control keeps or may take focus: shown and in reach.
     static bool Stays(const Control& control);
     // Where focus goes now from `focused` (null: nowhere), after a change of reach or of what
-    // shows: `focused` itself where it stays; else where it falls back (FocusFallback), or on a
+    // shows: `focused` itself where it stays; else where the program asked focus to go
+    // (SetFocus), where that stays; else where it falls back (FocusFallback), or on a
     // form without fallbacks the next control of the tab order that stays. Null: nowhere; the
     // control that had focus then has it back, or its fallback, as soon as there is somewhere.
     Control* KeepFocus(Control* focused);

@@ -2,6 +2,7 @@
 #include "calcdriver.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "numerictext.h"
@@ -47,6 +48,18 @@ std::vector<TextBox*> Boxes(const Form& form) {
 bool TakesFocusOnClick(const Control& control) {
     return control.GetKind() == platform::Kind::TextBox;
 }
+
+// One action of the user, ended on every way out: one out of a person's reach throws.
+class UserAction {
+  public:
+    explicit UserAction(platform::Application& app) : app_(app) { app_.BeginUserAction(); }
+    ~UserAction() { app_.EndUserAction(); }
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+
+  private:
+    platform::Application& app_;
+};
 
 bool IsButton(const Control& control) {
     return control.GetKind() == platform::Kind::CommandButton ||
@@ -108,7 +121,8 @@ void CalcDriver::ReportClientArea() {
 
 void CalcDriver::KeepFocus() {
     Control* to = frmCalc.KeepFocus(focused_);
-    if (to != focused_) FocusTo(to, to != nullptr ? FocusReason::Fallback : FocusReason::Program);
+    const bool fallback = to != nullptr && to != frmCalc.FocusRequest();
+    if (to != focused_) FocusTo(to, fallback ? FocusReason::Fallback : FocusReason::Program);
 }
 
 void CalcDriver::FocusTo(Control* control, FocusReason reason) {
@@ -188,11 +202,10 @@ void CalcDriver::TypeKey(TextBox& box, const std::string& key, bool repeat) {
 // A key typed with focus on no box: Enter presses a focused button; a key of the sum goes
 // to the box it is for, as that box was left.
 void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key, bool repeat) {
-    app.BeginUserAction();
+    const UserAction typing(app);
     TypeAnywhereNow(action, key, repeat);
     Sync();
     ReportSelection();
-    app.EndUserAction();
 }
 
 void CalcDriver::TypeAnywhereNow(const std::string& action, const std::string& key, bool repeat) {
@@ -255,13 +268,12 @@ void CalcDriver::Do(const std::string& action) {
     Sync();  // whatever a caller changed on the controls directly
     // Each key typed is an action of its own, as each other thing the user does is.
     const bool keys = action.rfind("keys ", 0) == 0 || action.rfind("hold ", 0) == 0;
-    if (!keys) app.BeginUserAction();
+    std::optional<UserAction> acting;
+    if (!keys) acting.emplace(app);
     Run(action);
     Sync();
-    if (!keys) {
-        ReportSelection();
-        app.EndUserAction();
-    }
+    if (!keys) ReportSelection();
+    acting.reset();
     heard_.clear();
     for (const Control* control : frmCalc.TakeAnnouncements()) {
         heard_ += (heard_.empty() ? "" : ",") + control->Name();

@@ -528,7 +528,7 @@
         <translation>Ergebnis</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+82"/>
+        <location filename="../src/calc/keyentry.cpp" line="+85"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;1 zu erreichen</translation>
@@ -574,6 +574,60 @@
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
         <translation>Keine Zahl</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/undo.cpp" line="+19"/>
+        <source>Typing</source>
+        <extracomment>Name of an undo step: keys typed into a value box, heard as &quot;Undone: Typing&quot;</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste</source>
+        <extracomment>Name of an undo step: a text put into a value box at once (a paste, a drop)</extracomment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Escape</source>
+        <extracomment>Name of an undo step: the Escape key, which clears the sum; as the key is named</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Simple mode</source>
+        <extracomment>Name of an undo step: the pick of Simple in the Mode menu</extracomment>
+        <translation>Einfacher Modus</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Advanced mode</source>
+        <extracomment>Name of an undo step: the pick of Advanced in the Mode menu</extracomment>
+        <translation>Erweiterter Modus</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undone: %1</source>
+        <extracomment>Said to a screen reader and shown beside the value box after Ctrl+Z: what was taken back (%1, the name of the step: &quot;Reset&quot;, &quot;Typing&quot;, &quot;Plus&quot;)</extracomment>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redone: %1</source>
+        <extracomment>Said after Ctrl+Shift+Z or Ctrl+Y: what was done again (%1, as in &quot;Undone: %1&quot;)</extracomment>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to undo</source>
+        <extracomment>Said with the bell where Ctrl+Z finds no change left to take back</extracomment>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to redo</source>
+        <extracomment>Said with the bell where Ctrl+Shift+Z or Ctrl+Y finds nothing taken back to do again</extracomment>
+        <translation>Nichts wiederherzustellen</translation>
     </message>
 </context>
 <context>
@@ -685,7 +739,7 @@
 <context>
     <name>platform::qt::ValueLabel</name>
     <message>
-        <location filename="../src/platform/qt/valuelabel.cpp" line="+201"/>
+        <location filename="../src/platform/qt/valuelabel.cpp" line="+207"/>
         <source>&amp;Copy</source>
         <extracomment>Context menu of a value: the words and access key of Qt&apos;s own context menus</extracomment>
         <translation>&amp;Kopieren</translation>

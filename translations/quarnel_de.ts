@@ -676,22 +676,64 @@
         <translation>Weiterhin abgelehnt</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/calc/modes.cpp" line="+12"/>
         <source>Simple mode</source>
-        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu: the window now shows equation one alone</extracomment>
+        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu, and the name of that step of undo (&quot;Undone: Simple mode&quot;): the window now shows equation one alone</extracomment>
         <translation>Modus „Einfach“</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>Advanced mode</source>
-        <extracomment>Said to a screen reader after a pick in the &quot;Mode&quot; menu: the window shows both equations, the memory and the store again</extracomment>
+        <extracomment>As &quot;Simple mode&quot;: the window shows both equations, the memory and the store again</extracomment>
         <translation>Modus „Erweitert“</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/calc/news.cpp" line="+3"/>
         <source>Copied</source>
         <extracomment>Said to a screen reader after Ctrl+Shift+C, before the value put on the clipboard (&quot;Copied: 42&quot;)</extracomment>
         <translation>Kopiert</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/undo.cpp" line="+19"/>
+        <source>Typing</source>
+        <extracomment>Name of an undo step: keys typed into a value box, heard as &quot;Undone: Typing&quot;</extracomment>
+        <translation>Eingabe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste</source>
+        <extracomment>Name of an undo step: a text put into a value box at once (a paste, a drop)</extracomment>
+        <translation>Einfügen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Escape</source>
+        <extracomment>Name of an undo step: the Escape key, which clears the sum; as the key is named</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Undone: %1</source>
+        <extracomment>Said to a screen reader and shown beside the value box after Ctrl+Z: what was taken back (%1, the name of the step: &quot;Reset&quot;, &quot;Typing&quot;, &quot;Plus&quot;)</extracomment>
+        <translation>Rückgängig gemacht: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Redone: %1</source>
+        <extracomment>Said after Ctrl+Shift+Z or Ctrl+Y: what was done again (%1, as in &quot;Undone: %1&quot;)</extracomment>
+        <translation>Wiederhergestellt: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to undo</source>
+        <extracomment>Said with the bell where Ctrl+Z finds no change left to take back</extracomment>
+        <translation>Nichts rückgängig zu machen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing to redo</source>
+        <extracomment>Said with the bell where Ctrl+Shift+Z or Ctrl+Y finds nothing taken back to do again</extracomment>
+        <translation>Nichts wiederherzustellen</translation>
     </message>
 </context>
 <context>

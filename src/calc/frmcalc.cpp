@@ -190,7 +190,7 @@ FrmCalc::FrmCalc(platform::Application& app, platform::Form& help, platform::For
     AttachModes();
     AttachReset();
     AttachKeyEntry();
-    AttachValueBoxEvents();
+    AttachSharedEvents();
 }
 
 void FrmCalc::DescribeStore() {

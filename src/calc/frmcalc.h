@@ -31,9 +31,14 @@
 #include "news.h"
 #include "optionbutton.h"
 #include "textbox.h"
+#include "undohistory.h"
 #include "valuefacts.h"
 
 namespace calc {
+
+// The modes' names, as said after a pick in the "Mode" menu and as steps of undo.
+extern const char* const kSimpleMode;
+extern const char* const kAdvancedMode;
 
 using platform::CommandButton;
 using platform::Control;
@@ -181,8 +186,18 @@ class FrmCalc : public platform::Form {
     // answer it (a click, focus moving on, a change of a value, a menu pick; a key as the
     // key entry lets it). A screen reader hears why, or that it holds where it is said again.
     void Refuse(const Control& beside, std::string why);
+    // Beside what a refusal is open; null where none is (other words said are no refusal).
+    const Control* RefusedBeside() const {
+        return refusal_ == TimesSaid() ? SaidBeside() : nullptr;
+    }
     // Tells a screen reader the mode just chosen.
     void SayMode();
+
+    // Takes back the person's last change, or takes it again, saying which (undo).
+    void Undo();
+    void Redo();
+    CalcState Snapshot() const { return {State(), modVariablesCalc}; }
+    const UndoHistory& History() const { return undoHistory_; }
 
   private:
     void DescribeStore();
@@ -205,7 +220,13 @@ class FrmCalc : public platform::Form {
     void ForgetNews();        // news
     void DecideAnswerNews();  // news
     std::string StoreReading() const;
+    // Last: each wraps the handlers that the features set.
+    void AttachSharedEvents();
     void AttachValueBoxEvents();
+    void AttachUndo();
+    void NameStep(const platform::Text& name, int rank, const TextBox* typedIn = nullptr);
+    void EndAction();  // undo
+    void TakeStep(const UndoStep* step, bool back);
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry
     void MoveOnTo(TextBox& next);               // key entry
@@ -223,6 +244,17 @@ class FrmCalc : public platform::Form {
     void ClearMemory();  // memory
 
     HeardValues heard_;  // news
+    int refusal_ = -1;   // when the open refusal was said (TimesSaid)
+    UndoHistory undoHistory_;
+    // The person's action under way: the state before it, and the step it makes, as named by
+    // the outermost of its handlers (the highest rank).
+    struct {
+        bool begun = false;
+        CalcState before;
+        platform::Text name;
+        int rank = 0;
+        const TextBox* typedIn = nullptr;
+    } action_;
 };
 
 }  // namespace calc

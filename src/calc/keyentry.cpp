@@ -153,7 +153,7 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     const bool selectedSince =
         refusedAt.refusal == TimesSaid() &&
         (refusedAt.start != box.SelStart() || refusedAt.length != box.SelLength());
-    if (SaidBeside() == &box && !AnswersRefusal(key.text) && !selectedSince) {
+    if (RefusedBeside() == &box && !AnswersRefusal(key.text) && !selectedSince) {
         key.taken = true;
         if (!key.repeat) Refuse(box, std::string(SaidWords()));
         return;

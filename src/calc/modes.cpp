@@ -2,9 +2,17 @@
 // Simple and Advanced modes: the window's height and where equation one's memory buttons sit.
 #include "frmcalc.h"
 #include "numerictext.h"
+#include "translatable.h"
 #include "valuefacts.h"
 
 namespace calc {
+
+//: Said to a screen reader after a pick in the "Mode" menu, and the name of that step of undo
+//: ("Undone: Simple mode"): the window now shows equation one alone
+const char* const kSimpleMode = QT_TRANSLATE_NOOP("frmCalc", "Simple mode");
+//: As "Simple mode": the window shows both equations, the memory and the store again
+const char* const kAdvancedMode = QT_TRANSLATE_NOOP("frmCalc", "Advanced mode");
+
 namespace {
 
 struct ModeLayout {

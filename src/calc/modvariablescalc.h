@@ -32,11 +32,14 @@ struct ModVariablesCalc {
     const platform::TextBox* movedOnTo = nullptr;
     // The selection of the box a key was refused in, as the refusal (by its number) was said:
     // another one at the next key is a selection made since, which answers the refusal.
-    struct {
+    struct RefusedAt {
         int refusal = -1;
         std::size_t start = 0;
         std::size_t length = 0;
+        bool operator==(const RefusedAt&) const = default;
     } refusedAt;
+
+    bool operator==(const ModVariablesCalc&) const = default;
 };
 
 }  // namespace calc

@@ -16,12 +16,6 @@ namespace {
 //: Said to a screen reader when a key is refused again for the reason it has just heard
 //: (the reason stays written beside the box): short, as it follows every such key
 const char* const kStillRefused = QT_TRANSLATE_NOOP("frmCalc", "Still refused");
-//: Said to a screen reader after a pick in the "Mode" menu: the window now shows equation one
-//: alone
-const char* const kSimpleMode = QT_TRANSLATE_NOOP("frmCalc", "Simple mode");
-//: Said to a screen reader after a pick in the "Mode" menu: the window shows both equations,
-//: the memory and the store again
-const char* const kAdvancedMode = QT_TRANSLATE_NOOP("frmCalc", "Advanced mode");
 //: Said to a screen reader after Ctrl+Shift+C, before the value put on the clipboard
 //: ("Copied: 42")
 const char* const kCopied = QT_TRANSLATE_NOOP("frmCalc", "Copied");
@@ -42,6 +36,7 @@ void FrmCalc::Refuse(const Control& beside, std::string why) {
     const bool again = SaidBeside() == &beside && SaidWords() == why;
     Say(again ? kStillRefused : why);
     SayBeside(beside, std::move(why));
+    refusal_ = TimesSaid();
 }
 
 void FrmCalc::SayMode() { Say(mnuSimple.Checked() ? kSimpleMode : kAdvancedMode); }

@@ -54,6 +54,11 @@ void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
     };
 }
 
+void FrmCalc::AttachSharedEvents() {
+    AttachValueBoxEvents();
+    AttachUndo();
+}
+
 // A value box's click and its losing focus are each heard by two features, in this order.
 // A menu pick, heard by its own feature, also ends what key entry refused.
 // Click: key entry goes back to editing a sum that "=" ended, and the memory offers that box's

@@ -21,6 +21,20 @@ void Application::FormUnloaded(Form& form) {
     }
 }
 
+void Application::Listen(ActionListener& listener) { listeners_.push_back(&listener); }
+
+void Application::StopListening(ActionListener& listener) { std::erase(listeners_, &listener); }
+
+void Application::BeginUserAction() {
+    if (actionDepth_++ > 0) return;
+    for (ActionListener* listener : std::vector(listeners_)) listener->UserActionBegins();
+}
+
+void Application::EndUserAction() {
+    if (--actionDepth_ > 0) return;
+    for (ActionListener* listener : std::vector(listeners_)) listener->UserActionEnds();
+}
+
 void Application::Beep() {
     ++beeps_;
     if (host_ != nullptr) host_->Beep();

@@ -17,6 +17,16 @@ class FormHost {
     virtual void Beep() = 0;
 };
 
+// What hears each action of the user begin and end (see Application::BeginUserAction).
+class ActionListener {
+  public:
+    virtual void UserActionBegins() = 0;
+    virtual void UserActionEnds() = 0;
+
+  protected:
+    ~ActionListener() = default;
+};
+
 // The process: which windows are loaded, and whether the last one has been unloaded.
 class Application {
   public:
@@ -29,6 +39,15 @@ class Application {
     void FormLoaded(Form& form);
     void FormUnloaded(Form& form);
 
+    // What the user does reaches the forms one action at a time, with every event it raises
+    // nested in it: the renderer (or a test driver) brackets each, from the first event to the
+    // last of the windows' updates that follow it. Each listener hears its beginning and end
+    // (each loaded form: Form::ActionBegins, ActionEnds); a bracket inside another is part of it.
+    void BeginUserAction();
+    void EndUserAction();
+    void Listen(ActionListener& listener);
+    void StopListening(ActionListener& listener);
+
     // The bell: a key that can do nothing where it was typed.
     void Beep();
     int Beeps() const { return beeps_; }
@@ -37,6 +56,8 @@ class Application {
     FormHost* host_ = nullptr;
     std::vector<Form*> loaded_;
     bool ended_ = false;
+    int actionDepth_ = 0;
+    std::vector<ActionListener*> listeners_;
     int beeps_ = 0;
 };
 

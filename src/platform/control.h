@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,6 +98,25 @@ class ControlHost {
     std::vector<std::unique_ptr<Control>> controls_;  // in the order of description
 };
 
+// All that a control shows, as one value: what the program can take back to the letter. Each
+// kind keeps its own part of it; the rest stays empty.
+struct ControlState {
+    Place place;
+    bool visible = true;
+    std::string text;          // a text box's text, a label's caption
+    std::string meaning;       // the disambiguation a label's caption was marked with
+    std::string struck;        // a label's
+    std::string dotted;        // a label's
+    std::string hint;          // a text box's reading hint
+    std::string footnote;      // a text box's
+    std::size_t selStart = 0;  // a text box's selection
+    std::size_t selLength = 0;
+    bool focused = false;  // a text box has the user's focus
+    bool value = false;    // an option button is selected
+
+    bool operator==(const ControlState&) const = default;
+};
+
 // A key that a control takes while it has focus ("Ctrl+R"), and what it does then.
 struct KeyCommand {
     std::string keys;
@@ -142,6 +162,10 @@ class Control {
     // Whether Tab stops at it when it takes focus.
     virtual bool IsTabStop() const { return true; }
 
+    ControlState State() const;
+    // Shows a state it had before, as it was, raising nothing.
+    void Restore(const ControlState& state);
+
     Look look;
     Meaning meaning;
     std::vector<KeyCommand> keyCommands;
@@ -149,6 +173,9 @@ class Control {
   protected:
     Control(Form& owner, std::string name, Place place, Frame* container);
     ControlHost& Host() const { return *host_; }
+    // The part of its state that is its kind's own.
+    virtual void SaveOwn(ControlState&) const {}
+    virtual void RestoreOwn(const ControlState&) {}
 
   private:
     friend class Form;  // tells it its host, and works out its sight

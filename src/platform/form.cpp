@@ -17,7 +17,9 @@ Form::Form(Application& app, std::string name, std::string caption, Place client
       width_(clientDesign.width),
       height_(clientDesign.height),
       normalWidth_(clientDesign.width),
-      normalHeight_(clientDesign.height) {}
+      normalHeight_(clientDesign.height) {
+    app_.Listen(*this);
+}
 
 MenuItem& Form::AddMenu(std::string name, std::string caption) {
     menus_.push_back(std::make_unique<MenuItem>(std::move(name), std::move(caption)));
@@ -105,6 +107,8 @@ Control* Form::KeepFocus(Control* focused) {
         return to;
     }
     if (Stays(*focused)) return focused;
+    // Where the program asked focus to go, it goes straight, not by way of a fallback.
+    if (focusRequest_ != nullptr && Stays(*focusRequest_)) return focusRequest_;
     Control* to =
         focusFallbacks.empty() ? NextInTabOrder(*focused) : FocusFallback(*focused, Stays);
     if (to == nullptr) displaced_ = focused;
@@ -153,16 +157,18 @@ Control* Form::BoxForKeys() const {
     return FocusFallback(*lastFocusedBox_, Stays);
 }
 
-void Form::SayBeside(const Control& beside, std::string words) {
-    app_.Beep();
+void Form::SayBeside(const Control& beside, std::string words, Text argument, Bell bell) {
+    if (bell == Bell::Rings) app_.Beep();
     saidBeside_ = &beside;
     saidWords_ = std::move(words);
+    saidArgument_ = std::move(argument);
     ++timesSaid_;
 }
 
 void Form::EndSaying() {
     saidBeside_ = nullptr;
     saidWords_.clear();
+    saidArgument_ = {};
 }
 
 void Form::UserSetWindowState(WindowState state) {

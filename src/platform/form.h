@@ -21,15 +21,32 @@ enum class WindowState { Normal, Minimized, Maximized };
 
 enum class BorderStyle { Sizable, FixedToolWindow };
 
+// All that a window shows, as one value: what its controls show, its menus' checks, its size,
+// and where focus is. Words said beside a control are not part of it: they end with the action
+// that follows them.
+struct FormState {
+    std::vector<ControlState> controls;  // in the order of description
+    std::vector<bool> checks;            // of the menu items, each menu's items after it
+    int width = 0;                       // the outer size in the normal state
+    int height = 0;
+    const Control* lastFocusedBox = nullptr;
+    const Control* focusRequest = nullptr;
+
+    bool operator==(const FormState&) const = default;
+};
+
+// Whether words said beside a control ring the bell.
+enum class Bell { Rings, Silent };
+
 // A window: its controls and menus, its outer size in twips and its Load and Resize events.
 //
 // The size a handler sets is the size of the window in its normal state; while the window is
 // minimized or maximized it is kept for the restore and the current size is left alone.
-class Form : public ControlHost {
+class Form : public ControlHost, private ActionListener {
   public:
     Form(Application& app, std::string name, std::string caption, Place clientDesign,
          BorderStyle border);
-    virtual ~Form() = default;
+    virtual ~Form() { app_.StopListening(*this); }
     Form(const Form&) = delete;
     Form& operator=(const Form&) = delete;
 
@@ -81,7 +98,8 @@ class Form : public ControlHost {
     // Whether a control keeps or may take focus: shown and in reach.
     static bool Stays(const Control& control);
     // Where focus goes now from `focused` (null: nowhere), after a change of reach or of what
-    // shows: `focused` itself where it stays; else where it falls back (FocusFallback), or on a
+    // shows: `focused` itself where it stays; else where the program asked focus to go
+    // (SetFocus), where that stays; else where it falls back (FocusFallback), or on a
     // form without fallbacks the next control of the tab order that stays. Null: nowhere; the
     // control that had focus then has it back, or its fallback, as soon as there is somewhere.
     Control* KeepFocus(Control* focused);
@@ -95,19 +113,28 @@ class Form : public ControlHost {
     // that had focus last, or where focus falls back from it (else the first fallback); null:
     // nowhere that stays in reach.
     Control* BoxForKeys() const;
+    // What the window shows now (see FormState); and a state it had before shown again as it
+    // was, raising nothing. Focus goes back to the value box that had it; where none had, it
+    // stays where it is.
+    FormState State() const;
+    void Restore(const FormState& state);
+
     // The text box that had the user's focus last; null before any.
     const Control* LastFocusedBox() const { return lastFocusedBox_; }
     // What a screen reader is told after an event, in order: a control's news ("Answer: 42"),
     // a box's name and value ("First Value: 42") or another's name ("Times"); else words of
-    // the form's description, translated as they show, with a value after them ("Copied: 42").
+    // the form's description, translated as they show, with a value after them ("Copied: 42");
+    // a "%1" in the words stands for `argument`, translated too ("Undone: Reset").
     struct Announcement {
         const Control* control = nullptr;
         std::string words;
         std::string value;
+        Text argument;
     };
-    void Announce(const Control& control) { announcements_.push_back({&control, {}, {}}); }
-    void Say(std::string words, std::string value = {}) {
-        announcements_.push_back({nullptr, std::move(words), std::move(value)});
+    void Announce(const Control& control) { announcements_.push_back({&control, {}, {}, {}}); }
+    void Say(std::string words, std::string value = {}, Text argument = {}) {
+        announcements_.push_back(
+            {nullptr, std::move(words), std::move(value), std::move(argument)});
     }
     const std::vector<Announcement>& Announcements() const { return announcements_; }
     // After each event, by the renderer (or a test driver): raises DecideNews, then hands over
@@ -121,13 +148,16 @@ class Form : public ControlHost {
         if (Copied) Copied(value);
     }
 
-    // Words said beside a control with the bell: the renderer shows them there in tooltip
-    // colours (a screen reader hears what the form Says), until the user's next click, focus move
-    // or change of a text, or a key that the box's handler lets end them (EndSaying). `words` are a
-    // text of the form's description, translated as they show.
-    void SayBeside(const Control& beside, std::string words);
+    // Words said beside a control, with the bell unless they are `Silent`: the renderer shows
+    // them there in tooltip colours (a screen reader hears what the form Says), until the
+    // user's next click, focus move or change of a text, or a key that the box's handler lets
+    // end them (EndSaying). `words` are a text of the form's description, translated as they
+    // show; a "%1" in them stands for `argument`, translated too.
+    void SayBeside(const Control& beside, std::string words, Text argument = {},
+                   Bell bell = Bell::Rings);
     const Control* SaidBeside() const { return saidBeside_; }
     const std::string& SaidWords() const { return saidWords_; }
+    const Text& SaidArgument() const { return saidArgument_; }
     // How many times words have been said beside a control: each is news once, also the same
     // words again.
     int TimesSaid() const { return timesSaid_; }
@@ -137,6 +167,10 @@ class Form : public ControlHost {
     Event Resize;
     Event DecideNews;  // the last word on what the event's announcements are
     std::function<void(const Control&)> Copied;
+    // Raised as each action of the user begins and ends, with all the events it raised in
+    // between (Application::BeginUserAction).
+    Event ActionBegins;
+    Event ActionEnds;
 
     Font font;
     std::vector<IconImage> icon;     // the icon's images; empty: none
@@ -167,11 +201,18 @@ class Form : public ControlHost {
 
   private:
     void BoxFocused(Control& box) override { lastFocusedBox_ = &box; }
+    void UserActionBegins() override {
+        if (Loaded()) Raise(ActionBegins);
+    }
+    void UserActionEnds() override {
+        if (Loaded()) Raise(ActionEnds);
+    }
     void SetSize(int width, int height);
     void ChangeSize(int width, int height);
     // Of a control at this place in the client area, in pixels.
     Sight SightOf(int left, int top, int width, int height) const;
     Control* NextInTabOrder(const Control& from) const;
+    Control* OwnControl(const Control* control) const;  // null where it is none of ours
 
     Application& app_;
     std::string name_;
@@ -195,6 +236,7 @@ class Form : public ControlHost {
     std::vector<Announcement> announcements_;
     const Control* saidBeside_ = nullptr;
     std::string saidWords_;
+    Text saidArgument_;
     int timesSaid_ = 0;
 };
 

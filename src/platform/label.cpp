@@ -17,4 +17,18 @@ void Label::SetCaption(std::string caption) {
     Raise(Change);
 }
 
+void Label::SaveOwn(ControlState& state) const {
+    state.text = caption_;
+    state.meaning = meaning_;
+    state.struck = struck_;
+    state.dotted = dotted_;
+}
+
+void Label::RestoreOwn(const ControlState& state) {
+    caption_ = state.text;
+    meaning_ = state.meaning;
+    struck_ = state.struck;
+    dotted_ = state.dotted;
+}
+
 }  // namespace platform

@@ -39,6 +39,9 @@ class Label final : public Control {
     Event Change;
 
   private:
+    void SaveOwn(ControlState& state) const override;
+    void RestoreOwn(const ControlState& state) override;
+
     std::string caption_;
     std::string meaning_;  // the disambiguation of the caption it was made with
     std::string struck_;

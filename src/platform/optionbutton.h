@@ -38,6 +38,8 @@ class OptionButton final : public Control {
     Event MouseClick;
 
   private:
+    void SaveOwn(ControlState& state) const override { state.value = value_; }
+    void RestoreOwn(const ControlState& state) override { value_ = state.value; }
     std::vector<OptionButton*> Group() const;  // in the order of description, itself included
 
     std::string caption_;

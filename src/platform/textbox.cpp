@@ -52,4 +52,25 @@ bool TextBox::UserType(TypedKey key) {
     return key.taken;
 }
 
+void TextBox::SaveOwn(ControlState& state) const {
+    state.text = text_;
+    state.hint = readingHint_;
+    state.footnote = footnote_;
+    state.selStart = selStart_;
+    state.selLength = selLength_;
+    state.focused = focused_;
+}
+
+// The focus it is given back is known before the renderer moves it, so that the move raises
+// nothing here (no LostFocus to settle a value that is being given back).
+void TextBox::RestoreOwn(const ControlState& state) {
+    text_ = state.text;
+    readingHint_ = state.hint;
+    footnote_ = state.footnote;
+    focused_ = state.focused;
+    selStart_ = state.selStart;
+    selLength_ = state.selLength;
+    ++selectionRequests_;
+}
+
 }  // namespace platform

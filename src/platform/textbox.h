@@ -63,6 +63,9 @@ class TextBox final : public Control {
     std::function<void(TypedKey&)> KeyPress;
 
   private:
+    void SaveOwn(ControlState& state) const override;
+    void RestoreOwn(const ControlState& state) override;
+
     std::string text_;
     std::string readingHint_;
     std::string footnote_;

@@ -2,6 +2,7 @@
 #include "calcdriver.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "numerictext.h"
@@ -48,6 +49,18 @@ bool TakesFocusOnClick(const Control& control) {
     return control.GetKind() == platform::Kind::TextBox;
 }
 
+// One action of the user, ended on every way out: one out of a person's reach throws.
+class UserAction {
+  public:
+    explicit UserAction(platform::Application& app) : app_(app) { app_.BeginUserAction(); }
+    ~UserAction() { app_.EndUserAction(); }
+    UserAction(const UserAction&) = delete;
+    UserAction& operator=(const UserAction&) = delete;
+
+  private:
+    platform::Application& app_;
+};
+
 bool IsButton(const Control& control) {
     return control.GetKind() == platform::Kind::CommandButton ||
            control.GetKind() == platform::Kind::OptionButton;
@@ -61,6 +74,7 @@ CalcDriver::CalcDriver(bool show) {
     Sync();
     FocusTo(frmCalc.tabOrder.front(), FocusReason::Program);  // focus starts there
     Sync();
+    ReportSelection();
 }
 
 void CalcDriver::CheckReachable(const Control& control, const std::string& action) const {
@@ -107,7 +121,8 @@ void CalcDriver::ReportClientArea() {
 
 void CalcDriver::KeepFocus() {
     Control* to = frmCalc.KeepFocus(focused_);
-    if (to != focused_) FocusTo(to, to != nullptr ? FocusReason::Fallback : FocusReason::Program);
+    const bool fallback = to != nullptr && to != frmCalc.FocusRequest();
+    if (to != focused_) FocusTo(to, fallback ? FocusReason::Fallback : FocusReason::Program);
 }
 
 void CalcDriver::FocusTo(Control* control, FocusReason reason) {
@@ -187,6 +202,13 @@ void CalcDriver::TypeKey(TextBox& box, const std::string& key, bool repeat) {
 // A key typed with focus on no box: Enter presses a focused button; a key of the sum goes
 // to the box it is for, as that box was left.
 void CalcDriver::TypeAnywhere(const std::string& action, const std::string& key, bool repeat) {
+    const UserAction typing(app);
+    TypeAnywhereNow(action, key, repeat);
+    Sync();
+    ReportSelection();
+}
+
+void CalcDriver::TypeAnywhereNow(const std::string& action, const std::string& key, bool repeat) {
     auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr;
     if (box == nullptr && Standalone()) {
         if (focused_ != nullptr && IsButton(*focused_) && key == "\r") {
@@ -244,15 +266,33 @@ TextBox& CalcDriver::FocusedBoxFor(const std::string& action) {
 
 void CalcDriver::Do(const std::string& action) {
     Sync();  // whatever a caller changed on the controls directly
+    // Each key typed is an action of its own, as each other thing the user does is.
+    const bool keys = action.rfind("keys ", 0) == 0 || action.rfind("hold ", 0) == 0;
+    std::optional<UserAction> acting;
+    if (!keys) acting.emplace(app);
     Run(action);
     Sync();
+    if (!keys) ReportSelection();
+    acting.reset();
     heard_.clear();
     if (!Standalone()) return;  // the renderer tells a screen reader
     for (const auto& said : frmCalc.TakeAnnouncements()) {
+        std::string words = said.words;
+        if (const std::size_t at = words.find("%1"); at != std::string::npos) {
+            words.replace(at, 2, said.argument.source);
+        }
         const std::string what = said.control != nullptr ? said.control->Name()
-                                 : said.value.empty()    ? said.words
-                                                         : said.words + ": " + said.value;
+                                 : said.value.empty()    ? words
+                                                         : words + ": " + said.value;
         heard_ += (heard_.empty() ? "" : ",") + what;
+    }
+}
+
+// The box learns where the action left its caret, as it would from the next key: what undo
+// gives back is the selection as the person left it.
+void CalcDriver::ReportSelection() {
+    if (auto* box = focused_ != nullptr ? platform::As<TextBox>(*focused_) : nullptr) {
+        box->UserSelect(edits_[box].start, edits_[box].length);
     }
 }
 
@@ -266,8 +306,11 @@ void CalcDriver::Run(const std::string& action) {
         const std::size_t gap = action.rfind(' ');
         const std::string key = action.substr(5, gap - 5);
         const int repeats = std::stoi(action.substr(gap + 1));
-        if (key.size() > 1) {  // a command key
-            for (int i = 0; i <= repeats; ++i) PressCommandKey(action, key, i > 0);
+        if (key.size() > 1) {  // a command key: each press an action of its own
+            for (int i = 0; i <= repeats; ++i) {
+                const UserAction pressing(app);
+                PressCommandKey(action, key, i > 0);
+            }
             return;
         }
         TypeAnywhere(action, key, false);
@@ -351,7 +394,12 @@ std::string CalcDriver::Read(const std::string& key) const {
     if (key == "Focus") return focused_ == nullptr ? "" : focused_->Name();
     if (key == "Refusal") {
         const Control* beside = frmCalc.SaidBeside();
-        return beside == nullptr ? "" : beside->Name() + ": " + frmCalc.SaidWords();
+        if (beside == nullptr) return "";
+        std::string words = frmCalc.SaidWords();
+        if (const auto at = words.find("%1"); at != std::string::npos) {
+            words.replace(at, 2, frmCalc.SaidArgument().source);
+        }
+        return beside->Name() + ": " + words;
     }
     const auto dot = key.find('.');
     const std::string name = key.substr(0, dot);

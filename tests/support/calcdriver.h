@@ -34,6 +34,7 @@ namespace testing_support {
 //            "repeat \b"      one more repeat of a key held down
 //            "arrow"          the Right arrow key: the caret one place on, or to the
 //                            selection's end
+//            "press Ctrl+Z"   a key command: the focused control's, else the window's
 //   reads:   "lblOutput" caption or text, "cmdMemPlus1.Visible" "1"/"0", "lblOutput.Width",
 //            "cmdMemPlus1.Left", ".Top", "optAdd.Value", "mnuSimple.Checked",
 //            "Width", "Height", "dblMemory" (as NumberText), "Ended", "frmCalc_Help.Loaded",
@@ -41,7 +42,8 @@ namespace testing_support {
 //            "txtInput1.ReadAs" what a box reads as where it reads its start only,
 //            "txtInput1.Mark" why a box's number is not all it seems ("" where nothing is),
 //            "Refusal" why the last action was refused and beside what ("txtInput3: Choose
-//            an operator for equation two first"; "" once over),
+//            an operator for equation two first"; "" once over), or other words said beside
+//            a control ("txtInput1: Undone: Reset"),
 //            "lblOutput.Note" what an answer rests on that is not all it seems,
 //            "Focus" the control with focus, "txtInput2.Selected" the text its line edit
 //            shows selected while focused, "txtInput2.Caret" where that selection ends, "Beeps",
@@ -95,12 +97,14 @@ class CalcDriver {
     void TypeAnywhere(const std::string& action, const std::string& key, bool repeat);
     // A command key, reported as the renderer reports it: with the focus, wherever that is.
     void PressCommandKey(const std::string& action, const std::string& keys, bool repeat);
+    void TypeAnywhereNow(const std::string& action, const std::string& key, bool repeat);
     void Click(platform::Control& control);
     void FocusTo(platform::Control* control, FocusReason reason);
     // What the renderer does after each event: the edits show the boxes, reach follows the
     // window's size, focus leaves what left reach and goes where the program asked.
     void Sync();
     void SyncEdit(const platform::TextBox& box);
+    void ReportSelection();
     void ReportClientArea();
     void KeepFocus();
     platform::TextBox& FocusedBoxFor(const std::string& action);

@@ -15,11 +15,20 @@ void CalcDriver::PressCommandKey(const std::string& action, const std::string& k
                                     "\": the window takes no keys");
     }
     const auto& taken = frmCalc.commandKeys;
-    if (std::find(taken.begin(), taken.end(), keys) == taken.end()) {
-        throw std::invalid_argument("\"" + action + "\": the window takes no such key");
+    if (std::find(taken.begin(), taken.end(), keys) != taken.end()) {
+        frmCalc.UserPressCommandKey({keys, focused_, repeat});
+        Sync();
+        return;
     }
-    frmCalc.UserPressCommandKey({keys, focused_, repeat});
-    Sync();
+    // Else a key of the focused control's, or of the window's own (Esc, Ctrl+Z).
+    for (const auto* commands :
+         {focused_ != nullptr ? &focused_->keyCommands : nullptr, &frmCalc.keyCommands}) {
+        if (commands == nullptr) continue;
+        for (const platform::KeyCommand& command : *commands) {
+            if (command.keys == keys) return command.action();
+        }
+    }
+    throw std::invalid_argument("\"" + action + "\": the window takes no such key");
 }
 
 }  // namespace testing_support

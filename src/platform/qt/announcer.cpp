@@ -77,7 +77,7 @@ QString Announcer::Spoken(const Source& source) const {
 // Value: 42"); another control's name ("Times").
 QString Announcer::Spoken(const Form::Announcement& said) const {
     if (said.control == nullptr) {
-        const QString words = TranslatedOnce(form_.Name(), said.words);
+        const QString words = TranslatedSaying(form_.Name(), said.words, said.argument);
         return said.value.empty() ? words
                                   : sentence_.arg(words, SpokenValue(ToQString(said.value)));
     }

@@ -184,8 +184,9 @@ void ClientArea::SyncRefusal() {
     const Control* beside = form_.SaidBeside();
     const QWidget* widget = beside != nullptr ? WidgetOf(*beside) : nullptr;
     if (widget == nullptr || !Form::Stays(*beside)) return refusal_->Hide();
-    refusal_->Show(*widget, form_.TimesSaid(),
-                   [this] { return TranslatedOnce(form_.Name(), form_.SaidWords()); });
+    refusal_->Show(*widget, form_.TimesSaid(), [this] {
+        return TranslatedSaying(form_.Name(), form_.SaidWords(), form_.SaidArgument());
+    });
 }
 
 bool ClientArea::TypeInBox(QKeyEvent& event) {

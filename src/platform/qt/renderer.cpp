@@ -66,14 +66,16 @@ void Renderer::Quit() { QCoreApplication::quit(); }
 
 void Renderer::Beep() { QApplication::beep(); }
 
+// The user's action ends once the windows show it: the focus that a sync moves is part of it.
 void Renderer::Dispatch(const std::function<void()>& action) {
+    app_.BeginUserAction();
     ++depth_;
     action();
     --depth_;
-    if (depth_ > 0) return;
     // A sync may move focus (a box that goes out of reach), which the forms hear of at once:
     // their changes are synced after this sync, not inside it.
-    if (!sync_.Run([this] { SyncAll(); })) ReportUnsettledSync();
+    if (depth_ == 0 && !sync_.Run([this] { SyncAll(); })) ReportUnsettledSync();
+    app_.EndUserAction();
 }
 
 FormWindow* Renderer::WindowOf(const Form& form) const {

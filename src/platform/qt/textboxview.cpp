@@ -129,13 +129,8 @@ bool TextBoxView::TypeKey(QKeyEvent& event) {
     std::optional<TypedKey> key = KeyInBox(event);
     if (!key) return false;
     key->repeat = IsHeldKeyRepeat(event);
-    const QString text = edit_->text();
-    const qsizetype start =
-        edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
-    const qsizetype length = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
     Context().dispatch([&] {
-        box_.UserSelect(Utf8Position(text, start),
-                        Utf8Position(text, start + length) - Utf8Position(text, start));
+        ReportSelection();
         if (box_.UserType(*key)) return;
         Sync();  // the key acts on the box as its handler left it
         const QString typed = QString::fromStdString(key->text);
@@ -145,8 +140,18 @@ bool TextBoxView::TypeKey(QKeyEvent& event) {
         } else {
             edit_->insert(typed);
         }
+        ReportSelection();  // where the key left the caret
     });
     return true;
+}
+
+void TextBoxView::ReportSelection() {
+    const QString text = edit_->text();
+    const qsizetype start =
+        edit_->hasSelectedText() ? edit_->selectionStart() : edit_->cursorPosition();
+    const qsizetype length = edit_->hasSelectedText() ? edit_->selectedText().size() : 0;
+    box_.UserSelect(Utf8Position(text, start),
+                    Utf8Position(text, start + length) - Utf8Position(text, start));
 }
 
 bool TextBoxView::SyncContent() {

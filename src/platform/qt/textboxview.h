@@ -34,6 +34,8 @@ class TextBoxView : public ControlView {
     void Settle() override { PlaceReading(); }
 
   private:
+    // Tells the box the selection of its edit, as the user left it.
+    void ReportSelection();
     void SelectLoneZero();
     void KeepSelection();
     void RestoreSelection();

@@ -21,4 +21,10 @@ QString TranslatedOnce(const std::string& context, const Text& text) {
                           [&] { return Translated(context, text); });
 }
 
+QString TranslatedSaying(const std::string& context, const std::string& words,
+                         const Text& argument) {
+    const QString said = TranslatedOnce(context, words);
+    return argument.empty() ? said : said.arg(TranslatedOnce(context, argument));
+}
+
 }  // namespace platform::qt

@@ -18,4 +18,9 @@ QString Translated(const std::string& context, const Text& text);
 // announcement (the words struck or dotted on a value, a footnote). A language change forgets them.
 QString TranslatedOnce(const std::string& context, const Text& text);
 
+// Words said beside a control (Form::SayBeside), translated once, with their argument put in
+// for "%1", translated too.
+QString TranslatedSaying(const std::string& context, const std::string& words,
+                         const Text& argument);
+
 }  // namespace platform::qt

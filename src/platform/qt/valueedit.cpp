@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "clipboardnumber.h"
@@ -31,11 +32,38 @@ constexpr qsizetype kLongestMarked = 4096;
 
 const QString kCutMark = QStringLiteral("\u2026");
 
+// Undo and redo, as keys: the line edit's own and those the window gives them.
+bool IsHistoryKey(const QKeyEvent& event) {
+    const QKeyCombination keys = event.keyCombination();
+    return event.matches(QKeySequence::Undo) || event.matches(QKeySequence::Redo) ||
+           keys == QKeyCombination(Qt::ControlModifier, Qt::Key_Y) ||
+           keys == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z);
+}
+
+void Run(const std::function<void()>& act) {
+    if (act) act();
+}
+
 }  // namespace
 
 ValueEdit::ValueEdit(QWidget* parent) : QLineEdit(parent) {
     // The window cuts a box at its right edge as it narrows: the mark goes where it cuts.
     if (parent != nullptr) parent->installEventFilter(this);
+}
+
+void ValueEdit::SetHistory(std::function<void()> undo, std::function<void()> redo) {
+    undo_ = std::move(undo);
+    redo_ = std::move(redo);
+}
+
+// The line edit would take its undo and redo keys before the window's shortcuts see them.
+bool ValueEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsHistoryKey(*static_cast<QKeyEvent*>(event))) {
+        event->ignore();
+        return false;
+    }
+    return QLineEdit::event(event);
 }
 
 bool ValueEdit::eventFilter(QObject* watched, QEvent* event) {
@@ -77,8 +105,8 @@ void ValueEdit::keyPressEvent(QKeyEvent* event) {
         PasteFrom(QClipboard::Clipboard);
     } else if (event->matches(QKeySequence::Copy) || event->matches(QKeySequence::Cut)) {
         CopyOrCut(event->matches(QKeySequence::Cut));
-    } else if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)) {
-        Own(true, [&] { QLineEdit::keyPressEvent(event); });
+    } else if (IsHistoryKey(*event)) {
+        event->ignore();  // the window's, where it has them
         return;
     } else {
         QLineEdit::keyPressEvent(event);
@@ -99,8 +127,8 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
         {"edit-paste", "&Paste", [this] { PasteFrom(QClipboard::Clipboard); }},
         {"edit-copy", "&Copy", [this] { CopyOrCut(false); }},
         {"edit-cut", "Cu&t", [this] { CopyOrCut(true); }},
-        {"edit-undo", "&Undo", [this] { Own(true, [this] { undo(); }); }},
-        {"edit-redo", "&Redo", [this] { Own(true, [this] { redo(); }); }},
+        {"edit-undo", "&Undo", [this] { Run(undo_); }},
+        {"edit-redo", "&Redo", [this] { Run(redo_); }},
     };
     const char* const lineEdit = "QLineEdit";
     for (QAction* action : menu->actions()) {
@@ -112,6 +140,10 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
             }
             QObject::disconnect(action, &QAction::triggered, this, nullptr);
             QObject::connect(action, &QAction::triggered, this, act);
+            // The window's history, not the line edit's, says what there is to take back.
+            if (name == std::string_view("edit-undo") || name == std::string_view("edit-redo")) {
+                action->setEnabled(true);
+            }
         }
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,7 +12,9 @@
 #include "pictureview.h"
 #include "pushbutton.h"
 #include "textboxview.h"
+#include "valueedit.h"
 #include "valueview.h"
+#include "windowkeys.h"
 
 namespace platform::qt {
 namespace {
@@ -21,8 +23,12 @@ class Maker final : public ControlVisitor {
   public:
     Maker(QWidget* parent, const ViewContext& context) : parent_(parent), context_(context) {}
 
+    // The Undo and Redo of a value box's menu are the window's, as its keys are.
     void Visit(TextBox& box) override {
         made = std::make_unique<TextBoxView>(box, parent_, context_);
+        static_cast<ValueEdit*>(made->Widget())
+            ->SetHistory(FormCommandFor(box.Owner(), QKeySequence::Undo, context_.dispatch),
+                         FormCommandFor(box.Owner(), QKeySequence::Redo, context_.dispatch));
     }
     void Visit(Label& label) override {
         if (label.look.showsValue) {

@@ -11,9 +11,21 @@
 #include <algorithm>
 #include <utility>
 
+#include "form.h"
 #include "heldkeys.h"
+#include "qtstrings.h"
 
 namespace platform::qt {
+
+std::function<void()> FormCommandFor(const Form& form, QKeySequence::StandardKey standard,
+                                     Dispatch dispatch) {
+    const QList<QKeySequence> bindings = QKeySequence::keyBindings(standard);
+    for (const KeyCommand& command : form.keyCommands) {
+        if (!bindings.contains(QKeySequence(ToQString(command.keys)))) continue;
+        return [dispatch = std::move(dispatch), action = command.action] { dispatch(action); };
+    }
+    return {};
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QKeySequence>
 #include <functional>
 
 #include "controlview.h"
@@ -8,7 +9,16 @@
 
 class QMainWindow;
 
+namespace platform {
+class Form;
+}
+
 namespace platform::qt {
+
+// What the form's own key for a standard action does (Ctrl+Z for Undo), run as the user's
+// action; empty where the form has no such key.
+std::function<void()> FormCommandFor(const Form& form, QKeySequence::StandardKey standard,
+                                     Dispatch dispatch);
 
 // The window's own keys: F10 opens the first menu, and Ctrl+Shift+C copies the whole value
 // that the focused control copies (`copyFocusedValue`).

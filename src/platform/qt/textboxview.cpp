@@ -5,7 +5,6 @@
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <limits>
@@ -18,7 +17,6 @@
 #include "language.h"
 #include "pastednumber.h"
 #include "qtstrings.h"
-#include "textfit.h"
 #include "valueedit.h"
 
 namespace platform::qt {
@@ -38,21 +36,7 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
     : ControlView(box, new ValueEdit(parent), context),
       box_(box),
       edit_(static_cast<ValueEdit*>(Widget())),
-      description_(edit_->accessibleDescription()),
-      addition_(DescriptionAddition()),
-      //: Said to a screen reader of a value box whose text is not a number as a whole
-      //: ("12.5abc"): the number it is taken as (%1, in the calculator's notation; the box
-      //: shows "= 12.5"). "Read" as "understood as", not as reading aloud
-      readAsSaid_(QCoreApplication::translate("TextBoxView", "Read as %1",
-                                              "what a value box reads its text as (%1)")),
-      reading_(new QLabel(edit_)) {
-    // In italics, told apart from the text typed above it.
-    QFont reading = context.windowFont;
-    reading.setItalic(true);
-    reading_->setFont(reading);
-    reading_->setAlignment(Qt::AlignRight | Qt::AlignBottom);
-    reading_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    reading_->hide();
+      reading_(*edit_, context.windowFont, context.textContext) {
     edit_->setMaxLength(std::numeric_limits<int>::max());  // input boxes have no limit
     // Opaque, in the window's colour where the style leaves corners: a keystroke repaints the
     // box alone, not the captions that it overlaps.
@@ -163,11 +147,7 @@ bool TextBoxView::SyncContent() {
         settingText_ = false;
         SelectLoneZero();
     }
-    if (box_.ReadingHint() != hint_ || box_.Footnote() != footnote_) {
-        hint_ = box_.ReadingHint();
-        footnote_ = box_.Footnote();
-        ShowReading();
-    }
+    reading_.Show(box_.ReadingHint(), box_.Footnote());
     if (box_.SelectionRequests() != selectionRequests_) {
         selectionRequests_ = box_.SelectionRequests();
         const qsizetype start = Utf16Position(held_, box_.SelStart());
@@ -175,76 +155,6 @@ bool TextBoxView::SyncContent() {
         edit_->setSelection(start, end - start);
     }
     return changed;
-}
-
-// The box's reading hint, under its text ("= 12.5"), and to assistive technology ("Read as
-// 12.5"); else, the same way, its footnote (in the user's language where it has a
-// translation), shortened only where it must be, and whole in the tooltip. The text moves up
-// to make room.
-void TextBoxView::ShowReading() {
-    QString said;
-    QString drawn;  // a mark as it is drawn, whole
-    QString line;
-    const QFontMetrics metrics = reading_->fontMetrics();
-    if (!hint_.empty()) {
-        const QString value = ToQString(hint_);
-        said = readAsSaid_.arg(value);
-        const QString equals = QStringLiteral("= ");
-        line = equals + ShortenValue(value, metrics,
-                                     ReadingWidth() - metrics.horizontalAdvance(equals), true);
-    } else if (!footnote_.empty()) {
-        drawn = TranslatedOnce(footnote_);
-        said = SpokenMark(drawn);
-        line = ShortenValue(drawn, metrics, ReadingWidth(), true);  // words give way at the end
-    }
-    edit_->setToolTip(drawn);
-    if (said.isEmpty()) {
-        reading_->hide();
-        PlaceReading();
-        edit_->setAccessibleDescription(description_);
-        return;
-    }
-    reading_->setText(line);
-    reading_->show();
-    PlaceReading();
-    edit_->setAccessibleDescription(description_.isEmpty() ? said
-                                                           : addition_.arg(description_, said));
-}
-
-// The reading stands under the text, or over it where a control drawn over the box (its MR
-// button) covers the box's foot: nothing covers what a value reads as. The text itself keeps
-// clear of such a control: over it where a line has room there, else beside it.
-int TextBoxView::ReadingWidth() const { return edit_->width() - 2 * kReadingInset; }
-
-void TextBoxView::PlaceReading() {
-    const QRect box = edit_->geometry();
-    QRect cover;  // what is drawn over the box, in the box's own pixels
-    const QObjectList& siblings = edit_->parentWidget()->children();
-    for (qsizetype at = siblings.indexOf(edit_) + 1; at < siblings.size(); ++at) {
-        const auto* above = qobject_cast<const QWidget*>(siblings[at]);
-        if (above != nullptr && !above->isHidden() && above->geometry().intersects(box)) {
-            cover |= above->geometry().intersected(box).translated(-box.topLeft());
-        }
-    }
-    const bool reads = !reading_->isHidden();
-    const int height = reads ? reading_->fontMetrics().height() : 0;
-    const int inset = kReadingInset;
-    const QRect foot(inset, edit_->height() - height - inset, ReadingWidth(), height);
-    const bool footCovered = reads && cover.intersects(foot);
-    QMargins margins = footCovered ? QMargins(0, height, 0, 0) : QMargins(0, 0, 0, height);
-    if (!cover.isEmpty()) {
-        // A line of text: the font's height and the frame's room around it.
-        const int line = edit_->fontMetrics().height() + 2 * kReadingInset;
-        if (cover.top() - margins.top() >= line) {
-            margins.setBottom(edit_->height() - cover.top());
-        } else {
-            margins.setRight(edit_->width() - cover.left());
-        }
-    }
-    if (edit_->textMargins() != margins) edit_->setTextMargins(margins);
-    if (!reads) return;
-    const QRect place = footCovered ? QRect(inset, inset, foot.width(), height) : foot;
-    if (reading_->geometry() != place) reading_->setGeometry(place);
 }
 
 // The menu bar takes focus from the box and gives it back, and a key typed on a button goes

@@ -5,11 +5,11 @@
 #include <optional>
 #include <string>
 
+#include "boxreading.h"
 #include "controlview.h"
 #include "textbox.h"
 
 class QKeyEvent;
-class QLabel;
 
 namespace platform::qt {
 
@@ -30,8 +30,8 @@ class TextBoxView : public ControlView {
 
   protected:
     bool SyncContent() override;
-    void Fit() override { ShowReading(); }  // the reading follows the box's size
-    void Settle() override { PlaceReading(); }
+    void Fit() override { reading_.Refit(); }
+    void Settle() override { reading_.Place(); }
 
   private:
     // Tells the box the selection of its edit, as the user left it.
@@ -41,23 +41,12 @@ class TextBoxView : public ControlView {
     void RestoreSelection();
     bool TypeKey(QKeyEvent& event);  // true: dealt with, the edit's own handling included
     QString InCalculatorNotation(const QString& now, QString& mark);
-    void ShowReading();
-    void PlaceReading();
-    int ReadingWidth() const;  // the room of the line under the text
-
-    static constexpr int kReadingInset = 3;  // pixels between the line and the box's edges
-
     TextBox& box_;
     ValueEdit* edit_;
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
     int selectionRequests_ = 0;  // the box's, as last shown
-    std::string hint_;           // the box's reading hint, as last shown
-    std::string footnote_;       // the box's footnote, as last shown
-    QString description_;        // the box's own description, in the user's language
-    const QString addition_;     // "%1: %2", as the language punctuates it
-    const QString readAsSaid_;   // "Read as %1", translated once
-    QLabel* reading_;  // the reading hint ("= 12.5") or else the footnote, at the box's foot
+    BoxReading reading_;         // what the box reads its text as, at its foot
     // The edit's text, and its selection from the caret's anchor (length negative where the
     // caret stands at the start), as focus last left it.
     struct KeptSelection {

@@ -533,13 +533,13 @@
         <location filename="../src/calc/commandkeys.cpp" line="+41"/>
         <source>No answer to add to memory</source>
         <extracomment>Said beside an answer when the key of M+ was pressed while it is 0 (M+ hidden)</extracomment>
-        <translation>Kein Ergebnis zum Addieren in den Speicher</translation>
+        <translation>Kein Ergebnis, das zum Speicher addiert werden kann</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>No answer to subtract from memory</source>
         <extracomment>Said beside an answer when the key of M- was pressed while it is 0 (M- hidden)</extracomment>
-        <translation>Kein Ergebnis zum Abziehen vom Speicher</translation>
+        <translation>Kein Ergebnis, das vom Speicher subtrahiert werden kann</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -557,7 +557,7 @@
         <location line="+4"/>
         <source>Third Value is 0: nothing to upload</source>
         <extracomment>Said beside Third Value when the key of &quot;upload to eq1&quot; was pressed while Third Value is 0 (the button is hidden then)</extracomment>
-        <translation>Wert&#xa0;3 ist 0: nichts zu übernehmen</translation>
+        <translation>Wert&#xa0;3 ist 0: nichts zu übertragen</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -822,7 +822,7 @@
         <location line="+10"/>
         <source>Keys for the buttons: Ctrl+P is M+ and Ctrl+Shift+P is M- (for the equation you are in), Ctrl+R is MR, Ctrl+L clears the memory; Ctrl+S is Sto, Ctrl+Shift+L clears the stored equations, Ctrl+U is &apos;upload to eq1&apos; and Ctrl+Q exits.</source>
         <extracomment>Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language&apos;s keyboards do, as the buttons&apos; tooltips name them (German &quot;Strg+P&quot;, &quot;Strg+Umschalt+P&quot;); M+, M-, MR, Sto, Clr and &apos;upload to eq1&apos; as the buttons show them</extracomment>
-        <translation>Tasten für die Schaltflächen: Strg+P ist M+ und Strg+Umschalt+P ist M- (für die Zeile, in der Sie sind), Strg+R ist MR, Strg+L leert den Speicher; Strg+S ist Sto, Strg+Umschalt+L leert den Verlauf, Strg+U ist „Nach Zeile&#xa0;1“ und Strg+Q beendet.</translation>
+        <translation>Tastenkürzel für die Schaltflächen: Strg+P wirkt wie M+, Strg+Umschalt+P wie M‑&#xa0;(jeweils in der Zeile, in der Sie gerade sind), Strg+R wie MR und Strg+L löscht den Speicher; Strg+S wirkt wie „Sto“, Strg+Umschalt+L leert den Verlauf, Strg+U wirkt wie „Nach&#xa0;Zeile&#xa0;1“ und Strg+Q beendet das Programm.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -557,7 +557,7 @@
         <location line="+4"/>
         <source>Third Value is 0: nothing to upload</source>
         <extracomment>Said beside Third Value when the key of &quot;upload to eq1&quot; was pressed while Third Value is 0 (the button is hidden then)</extracomment>
-        <translation>Valor 3 es 0: no hay nada que subir</translation>
+        <translation>El Valor&#xa0;3 es 0: no hay nada que pasar al cálculo&#xa0;1</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -715,13 +715,13 @@
         <location line="+3"/>
         <source>Undone: %1</source>
         <extracomment>Said to a screen reader and shown beside the value box after Ctrl+Z: what was taken back (%1, the name of the step: &quot;Reset&quot;, &quot;Typing&quot;, &quot;Plus&quot;)</extracomment>
-        <translation>Deshecho: %1</translation>
+        <translation>Acción deshecha: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redone: %1</source>
         <extracomment>Said after Ctrl+Shift+Z or Ctrl+Y: what was done again (%1, as in &quot;Undone: %1&quot;)</extracomment>
-        <translation>Rehecho: %1</translation>
+        <translation>Acción rehecha: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -822,7 +822,7 @@
         <location line="+10"/>
         <source>Keys for the buttons: Ctrl+P is M+ and Ctrl+Shift+P is M- (for the equation you are in), Ctrl+R is MR, Ctrl+L clears the memory; Ctrl+S is Sto, Ctrl+Shift+L clears the stored equations, Ctrl+U is &apos;upload to eq1&apos; and Ctrl+Q exits.</source>
         <extracomment>Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language&apos;s keyboards do, as the buttons&apos; tooltips name them (German &quot;Strg+P&quot;, &quot;Strg+Umschalt+P&quot;); M+, M-, MR, Sto, Clr and &apos;upload to eq1&apos; as the buttons show them</extracomment>
-        <translation>Teclas de los botones: Ctrl+P es M+ y Ctrl+Mayús+P es M- (para el cálculo en el que está), Ctrl+R es MR, Ctrl+L borra la memoria; Ctrl+S es Sto, Ctrl+Mayús+L vacía el historial, Ctrl+U es «Al cálculo 1» y Ctrl+Q sale.</translation>
+        <translation>Atajos de teclado de los botones: Ctrl+P equivale a M+ y Ctrl+Mayús+P a M‑&#xa0;(en el cálculo en el que esté), Ctrl+R a MR y Ctrl+L borra la memoria; Ctrl+S equivale a «Sto», Ctrl+Mayús+L vacía el historial, Ctrl+U equivale a «Al&#xa0;cálculo&#xa0;1» y Ctrl+Q cierra la aplicación.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -557,7 +557,7 @@
         <location line="+4"/>
         <source>Third Value is 0: nothing to upload</source>
         <extracomment>Said beside Third Value when the key of &quot;upload to eq1&quot; was pressed while Third Value is 0 (the button is hidden then)</extracomment>
-        <translation>Valeur 3 vaut 0&#xa0;: rien à transférer</translation>
+        <translation>Valeur&#xa0;3 vaut 0&#xa0;: rien à transférer</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -715,13 +715,13 @@
         <location line="+3"/>
         <source>Undone: %1</source>
         <extracomment>Said to a screen reader and shown beside the value box after Ctrl+Z: what was taken back (%1, the name of the step: &quot;Reset&quot;, &quot;Typing&quot;, &quot;Plus&quot;)</extracomment>
-        <translation>Annulé&#xa0;: %1</translation>
+        <translation>Action annulée&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redone: %1</source>
         <extracomment>Said after Ctrl+Shift+Z or Ctrl+Y: what was done again (%1, as in &quot;Undone: %1&quot;)</extracomment>
-        <translation>Rétabli&#xa0;: %1</translation>
+        <translation>Action rétablie&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -822,7 +822,7 @@
         <location line="+10"/>
         <source>Keys for the buttons: Ctrl+P is M+ and Ctrl+Shift+P is M- (for the equation you are in), Ctrl+R is MR, Ctrl+L clears the memory; Ctrl+S is Sto, Ctrl+Shift+L clears the stored equations, Ctrl+U is &apos;upload to eq1&apos; and Ctrl+Q exits.</source>
         <extracomment>Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language&apos;s keyboards do, as the buttons&apos; tooltips name them (German &quot;Strg+P&quot;, &quot;Strg+Umschalt+P&quot;); M+, M-, MR, Sto, Clr and &apos;upload to eq1&apos; as the buttons show them</extracomment>
-        <translation>Raccourcis des boutons&#xa0;: Ctrl+P fait M+ et Ctrl+Maj+P fait M- (pour le calcul où vous êtes), Ctrl+R fait MR, Ctrl+L efface la mémoire&#x202f;; Ctrl+S fait Sto, Ctrl+Maj+L efface l’historique, Ctrl+U fait «&#xa0;Vers calc. 1&#xa0;» et Ctrl+Q quitte.</translation>
+        <translation>Raccourcis clavier des boutons&#xa0;: Ctrl+P équivaut à M+ et Ctrl+Maj+P à M‑&#xa0;(dans le calcul où vous vous trouvez), Ctrl+R à MR et Ctrl+L efface la mémoire&#x202f;; Ctrl+S équivaut à «&#xa0;Sto&#xa0;», Ctrl+Maj+L efface l’historique, Ctrl+U équivaut à «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;» et Ctrl+Q quitte l’application.</translation>
     </message>
     <message>
         <location line="+12"/>

@@ -89,6 +89,9 @@ void FrmCalc::AttachMemory() {
             const Number memory = modVariablesCalc.dblMemory;
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
             box.SelectAll();  // the next digit begins a new number, not "421" after 42
+            // An operator key moved on to the box for a number, and this is it: "-" now
+            // subtracts from it ("6*", MR, "-1" is 6 * MR - 1), as after a paste.
+            if (modVariablesCalc.movedOnTo == &box) modVariablesCalc.movedOnTo = nullptr;
         };
     }
 

@@ -85,7 +85,8 @@ void FrmCalc::AttachMemory() {
     };
 
     for (const Recall& recall : Recalls(*this)) {
-        recall.button.Click = [this, &box = recall.box] {
+        recall.button.Click = [this, &recalledInto = recall.box] {
+            TextBox& box = BoxForNumberPutIn(recalledInto);
             const Number memory = modVariablesCalc.dblMemory;
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
             box.SelectAll();  // the next digit begins a new number, not "421" after 42

@@ -262,6 +262,35 @@ TEST(WrongAnswers, AfterARecallOrStoTheNextDigitBeginsANewNumber) {
     });
 }
 
+// After "=" or Enter a number put in by a command or a paste begins a new sum, as one typed
+// does.
+TEST(WrongAnswers, AfterEnterARecallOrAPasteBeginsANewSum) {
+    RunScenarios({
+        {"memory 42, 6*7, Enter, Ctrl+R, *2 is 84",
+         {"keys 6*7", "press Ctrl+P", "keys \r", "press Ctrl+R", "keys *2"},
+         {{"txtInput1", "42"},
+          {"optMultiply.Value", "1"},
+          {"txtInput2", "2"},
+          {"lblOutput", "84"},
+          {"lblOutput2", "0"}}},
+        {"memory 42, 1+2+3, Enter, Ctrl+R: First Value 42, and no sum on it yet",
+         {"keys 6*7", "press Ctrl+P", "keys \x1b", "keys 1+2+3\r", "press Ctrl+R"},
+         {{"txtInput1", "42"},
+          {"Focus", "txtInput1"},
+          {"txtInput1.Selected", "42"},
+          {"optAdd.Value", "0"},
+          {"txtInput2", "0"},
+          {"lblOutput", "0"},
+          {"lblOutput.Stale", "Choose an operator for equation one first"},
+          {"optAdd2.Value", "0"},
+          {"txtInput3", "0"},
+          {"lblOutput2", "0"}}},
+        {"a click in the box first goes back to editing: 6*7, Enter, click, Ctrl+R is 6*42",
+         {"keys 6*7", "press Ctrl+P", "keys \r", "click txtInput2", "press Ctrl+R"},
+         {{"txtInput1", "6"}, {"txtInput2", "42"}, {"lblOutput", "252"}}},
+    });
+}
+
 TEST(WrongAnswers, EscapeReturnsTheSumToItsStart) {
     RunScenarios({
         {"0.1+0.2*, Escape: no operator left, nothing shown",

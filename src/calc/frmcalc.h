@@ -198,6 +198,7 @@ class FrmCalc : public platform::Form {
     void AttachReset();
     void AttachKeyEntry();
     void AttachCommandKeys();
+    void AttachPaste();
     void AttachValueBoxEvents();
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry

@@ -285,6 +285,12 @@ TEST(WrongAnswers, AfterEnterARecallOrAPasteBeginsANewSum) {
           {"optAdd2.Value", "0"},
           {"txtInput3", "0"},
           {"lblOutput2", "0"}}},
+        {"6*7, Enter, paste 5, *2 is 10",
+         {"keys 6*7\r", "paste 5", "keys *2"},
+         {{"txtInput1", "5"}, {"txtInput2", "2"}, {"lblOutput", "10"}, {"lblOutput2", "0"}}},
+        {"a click in the box first goes back to editing: 6*7, Enter, click, paste 5 is 6*75",
+         {"keys 6*7\r", "click txtInput2", "paste 5"},
+         {{"txtInput1", "6"}, {"txtInput2", "75"}, {"lblOutput", "450"}}},
         {"a click in the box first goes back to editing: 6*7, Enter, click, Ctrl+R is 6*42",
          {"keys 6*7", "press Ctrl+P", "keys \r", "click txtInput2", "press Ctrl+R"},
          {{"txtInput1", "6"}, {"txtInput2", "42"}, {"lblOutput", "252"}}},
@@ -323,6 +329,14 @@ TEST(WrongAnswers, EveryRefusedPasteSaysSoInWords) {
          {"txtInput1=\u0663"},
          {{"txtInput1", "0"}, {"Refusal", "txtInput1: Not a number"}}},
         {"an empty box says nothing", {"txtInput1="}, {{"txtInput1", "0"}, {"Refusal", ""}}},
+        // A refused paste keeps the box's value, as a refused key does.
+        {"nan pasted over the 7 of 6*7: the box keeps 7",
+         {"keys 6*7", "tab cmdEnter", "tab txtInput2", "paste nan"},
+         {{"txtInput2", "7"},
+          {"lblOutput", "42"},
+          {"lblOutput.Stale", ""},
+          {"Refusal", "txtInput2: Not a number"}}},
+        {"(5) put over all of Second Value", {"keys 6*7", "txtInput2=(5)"}, {{"lblOutput", "42"}}},
     });
 }
 

@@ -49,6 +49,7 @@ class TextBoxView : public ControlView {
     ValueEdit* edit_;
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
+    bool typing_ = false;        // the edit is taking a key the box heard
     int selectionRequests_ = 0;  // the box's, as last shown
     std::string hint_;           // the box's reading hint, as last shown
     std::string footnote_;       // the box's footnote, as last shown

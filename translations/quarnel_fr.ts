@@ -530,7 +530,7 @@
         <translation>Résultat</translation>
     </message>
     <message>
-        <location filename="../src/calc/commandkeys.cpp" line="+41"/>
+        <location filename="../src/calc/commandkeys.cpp" line="+44"/>
         <source>No answer to add to memory</source>
         <extracomment>Said beside an answer when the key of M+ was pressed while it is 0 (M+ hidden)</extracomment>
         <translation>Aucun résultat à ajouter à la mémoire</translation>
@@ -604,7 +604,7 @@
         <translation>Ctrl+R</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Ctrl+L</source>
         <extracomment>Key of the memory&apos;s &quot;Clr&quot;, as the language&apos;s keyboards name it (German &quot;Strg+L&quot;)</extracomment>
         <translation>Ctrl+L</translation>
@@ -664,9 +664,9 @@
         <translation>Complétez d’abord ce nombre</translation>
     </message>
     <message>
-        <location filename="../src/calc/equationchain.cpp" line="+52"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+5"/>
         <source>Not a number</source>
-        <extracomment>Said beside a value box where a text that is no number went in (pasted &quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;, or a letter typed alone): the box holds 0 instead</extracomment>
+        <extracomment>Said beside a value box where a text that is no number was pasted (&quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;), which does not go in (the box keeps its value), or where a letter was typed alone (the box holds 0 instead)</extracomment>
         <translation>Ce n’est pas un nombre</translation>
     </message>
     <message>

@@ -38,4 +38,13 @@ void FrmCalc::BeginInFirstValue() {
     modVariablesCalc.sumEndedIn = nullptr;
 }
 
+// After "=" ended the sum in `box`, a number put there by a command or a paste begins a new
+// sum, as one typed does ("6*7", Enter, MR, "*2" is 42 * 2): the box it goes into.
+TextBox& FrmCalc::BoxForNumberPutIn(TextBox& box) {
+    if (modVariablesCalc.sumEndedIn != &box) return box;
+    ClearSumState();
+    BeginInFirstValue();
+    return txtInput1;
+}
+
 }  // namespace calc

@@ -35,6 +35,9 @@ struct CommandKeyEntry {
     // its equation's row.
     const char* outOfReach;
     Offered offered = nullptr;  // null: while the button shows
+    // Whether its refusal holds in the value box it acts on, as a key refused there does: the
+    // keys typed next would build on a number that never came ("6*", MR refused, "-1").
+    bool holds = false;
 };
 
 //: Said beside an answer when the key of M+ was pressed while it is 0 (M+ hidden)
@@ -93,7 +96,8 @@ const CommandKeyEntry kCommandKeys[] = {
          return &at.box == &f.txtInput2 ? f.cmdMemRcl2 : f.cmdMemRcl3; },
      BoxOf, kMemoryEmpty, nullptr,
      // Where a click into the box would offer it.
-     [](const FrmCalc& f, const CommandButton&) { return f.modVariablesCalc.dblMemory != 0; }},
+     [](const FrmCalc& f, const CommandButton&) { return f.modVariablesCalc.dblMemory != 0; },
+     true},
     //: Key of the memory's "Clr", as the language's keyboards name it (German "Strg+L")
     {QT_TRANSLATE_NOOP("frmCalc", "Ctrl+L"),
      [](FrmCalc& f, const Situation&) -> CommandButton& { return f.cmdMemClr; },
@@ -154,8 +158,10 @@ Situation WhereFocusIs(FrmCalc& f, const Control* focused) {
 
 // Says why beside `near` where it shows, else beside the focus, else beside the box keys go
 // to. A refused command key does not hold, as a key refused in a box holds: no box has the
-// selection remembered for it, so the next key typed there answers it.
-void RefuseCommand(FrmCalc& f, const Control& near, const Control* focused, std::string why) {
+// selection remembered for it, so the next key typed there answers it. One that `holds` is
+// remembered for no refusal, so the next key typed there is refused in its words.
+void RefuseCommand(FrmCalc& f, const Control& near, const Control* focused, std::string why,
+                   bool holds) {
     const Control* beside = &near;
     if (!platform::Form::Stays(*beside) && focused != nullptr && platform::Form::Stays(*focused)) {
         beside = focused;
@@ -163,7 +169,7 @@ void RefuseCommand(FrmCalc& f, const Control& near, const Control* focused, std:
     if (!platform::Form::Stays(*beside)) beside = f.BoxForKeys();
     if (beside == nullptr) beside = &f.txtInput1;
     f.Refuse(*beside, std::move(why));
-    f.modVariablesCalc.refusedAt = {f.TimesSaid(), std::string::npos, 0};
+    f.modVariablesCalc.refusedAt = {holds ? -1 : f.TimesSaid(), std::string::npos, 0};
 }
 
 // The key presses its button where a click on it would act; else it says why.
@@ -176,10 +182,10 @@ void PressCommand(FrmCalc& f, const CommandKeyEntry& entry, const Control* focus
         const char* why = f.mnuSimple.Checked() ? kAdvancedOnly
                           : entry.outOfReach    ? entry.outOfReach
                                                 : rowWords;
-        return RefuseCommand(f, near, focused, why);
+        return RefuseCommand(f, near, focused, why, entry.holds);
     }
     const bool offered = entry.offered != nullptr ? entry.offered(f, button) : button.Visible();
-    if (!offered) return RefuseCommand(f, near, focused, entry.hidden);
+    if (!offered) return RefuseCommand(f, near, focused, entry.hidden, entry.holds);
     button.UserClick();
 }
 

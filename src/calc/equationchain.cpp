@@ -47,10 +47,6 @@ Number Combine(const OperatorGroup& group, const OptionButton& op, const Number&
     return result;
 }
 
-//: Said beside a value box where a text that is no number went in (pasted "(5)", "nan",
-//: "0x10", or a letter typed alone): the box holds 0 instead
-const char* const kNotANumber = QT_TRANSLATE_NOOP("frmCalc", "Not a number");
-
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
 // divided by. An answer that the equation does not have keeps its text, marked as stale; with
@@ -94,8 +90,7 @@ void FrmCalc::ApplyZeroRule(TextBox& box) {
     if ((box.HasFocus() || FocusRequest() == &box) && IsNumberBeingTyped(text)) return;
     box.SetText("0");
     // A text that is no number goes in as nothing, and says so.
-    const bool blank = text.find_first_not_of(" \t\n") == std::string::npos;
-    if (!blank && !StrictValue(text) && !IsNumberBeingTyped(text)) Refuse(box, kNotANumber);
+    if (IsNoNumber(text)) Refuse(box, kNotANumber);
 }
 
 // Each value box says what it reads as where that is only its start, but for a number still

@@ -216,6 +216,7 @@ class FrmCalc : public platform::Form {
     void AttachReset();
     void AttachKeyEntry();
     void AttachCommandKeys();
+    void AttachPaste();
     void AttachNews();
     void ForgetNews();        // news
     void DecideAnswerNews();  // news
@@ -232,6 +233,7 @@ class FrmCalc : public platform::Form {
     void MoveOnTo(TextBox& next);               // key entry
     void LeaveValueBox(const TextBox& box);     // key entry
     void BeginInFirstValue();                   // clear sum
+    TextBox& BoxForNumberPutIn(TextBox& box);   // clear sum
     bool Upload(const Control& refusedBeside);  // upload
     void RaiseEquationTwo();                    // upload
     void RaiseHiddenEquationTwo();              // upload

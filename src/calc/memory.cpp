@@ -85,11 +85,15 @@ void FrmCalc::AttachMemory() {
     };
 
     for (const Recall& recall : Recalls(*this)) {
-        recall.button.Click = [this, &box = recall.box] {
+        recall.button.Click = [this, &recalledInto = recall.box] {
+            TextBox& box = BoxForNumberPutIn(recalledInto);
             const Number memory = modVariablesCalc.dblMemory;
             CarryInto(box, NumberText(memory), MemoryFacts(memory, modVariablesCalc.memoryNote));
             box.SelectAll();  // the next digit begins a new number, not "421" after 42
-            Announce(box);    // what was recalled, not the answer it makes
+            // An operator key moved on to the box for a number, and this is it: "-" now
+            // subtracts from it ("6*", MR, "-1" is 6 * MR - 1), as after a paste.
+            if (modVariablesCalc.movedOnTo == &box) modVariablesCalc.movedOnTo = nullptr;
+            Announce(box);  // what was recalled, not the answer it makes
         };
     }
 

@@ -169,4 +169,9 @@ bool IsNumberBeingTyped(std::string_view text) {
     return at == text.size() && text != "0";
 }
 
+bool IsNoNumber(std::string_view text) {
+    const bool blank = text.find_first_not_of(" \t\n") == std::string_view::npos;
+    return !blank && LenientValue(text) == 0 && !StrictValue(text) && !IsNumberBeingTyped(text);
+}
+
 }  // namespace calc

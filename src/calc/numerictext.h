@@ -31,6 +31,10 @@ Number StrictOrLenientValue(std::string_view text);
 // itself, nor a blank or an empty text.
 bool IsNumberBeingTyped(std::string_view text);
 
+// Whether a text is no number, not even in part, nor the start of one ("nan", "(5)", "0x10");
+// not a blank or empty text, which holds no value at all.
+bool IsNoNumber(std::string_view text);
+
 // What a text reads as where LenientValue stops before its end ("12.5%" reads as 12.5,
 // "1.2.3" as 1.2, "5x" as 5); nothing where all of it is read, or where it holds no number.
 std::optional<Number> ReadInPart(std::string_view text);

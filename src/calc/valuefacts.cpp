@@ -53,6 +53,11 @@ const char* const kChooseFirstOperator =
 const char* const kChooseSecondOperator =
     QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
 
+//: Said beside a value box where a text that is no number was pasted ("(5)", "nan", "0x10"),
+//: which does not go in (the box keeps its value), or where a letter was typed alone (the box
+//: holds 0 instead)
+const char* const kNotANumber = QT_TRANSLATE_NOOP("frmCalc", "Not a number");
+
 bool ValueFacts::RestsOnPart() const {
     return readAs.has_value() || mark == kCarriedReadInPart || mark == kReadInPart || !note.empty();
 }

@@ -44,6 +44,9 @@ extern const char* const kTooSmall;
 extern const char* const kChooseFirstOperator;
 extern const char* const kChooseSecondOperator;
 
+// Said where a text that is no number was put into a value box.
+extern const char* const kNotANumber;
+
 // The facts of a value box (TextBox) or an answer (Label); of any other control, none.
 ValueFacts FactsOf(const platform::Control& shown);
 

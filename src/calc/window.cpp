@@ -24,6 +24,7 @@ void FrmCalc::LayOutRightHandSide(int width) {
 void FrmCalc::AttachWindow(platform::Form& help, platform::Form& about) {
     AttachCommandKeys();  // the keys that press the window's buttons from anywhere in it
     AttachNews();
+    AttachPaste();  // what is put into a value box at once
     Load = [this] {
         SetHeight(kAdvancedHeight);
         SetWidth(kStartWidth);

@@ -73,4 +73,12 @@ void TextBox::RestoreOwn(const ControlState& state) {
     ++selectionRequests_;
 }
 
+void TextBox::UserPut(std::string text, std::string footnote) {
+    PutText put{std::move(text), std::move(footnote)};
+    if (Put) Put(put);
+    if (put.taken) return;
+    SetText(put.text);
+    if (!put.footnote.empty() && text_ == put.text) SetFootnote(std::move(put.footnote));
+}
+
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include "control.h"
 #include "event.h"
+#include "puttext.h"
 #include "typedkey.h"
 
 namespace platform {
@@ -56,11 +57,15 @@ class TextBox final : public Control {
     // to words said beside a control (Form::SayBeside) is the handler's to say; without one, it
     // ends them.
     bool UserType(TypedKey key);
+    // Raises Put; where no handler took it, the text goes in as SetText puts it, with its
+    // footnote.
+    void UserPut(std::string text, std::string footnote = "");
 
     Event Change;
     Event Click;
     Event LostFocus;
     std::function<void(TypedKey&)> KeyPress;
+    std::function<void(PutText&)> Put;
 
   private:
     void SaveOwn(ControlState& state) const override;

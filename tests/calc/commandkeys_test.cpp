@@ -89,7 +89,7 @@ TEST(CommandKeys, StoreUploadAndExitKeysPressTheirButtons) {
 
 // Where the button is hidden, out of sight or would refuse, the key says why, with the bell,
 // beside the control it concerns, and changes nothing. A refused key does not hold: the next
-// key typed goes in.
+// key typed goes in; but MR's holds in its box, as a key refused there does.
 TEST(CommandKeys, AreRefusedInWordsWhereTheButtonCouldNotBePressed) {
     RunScenarios({
         {"M+ of an answer 0",
@@ -106,11 +106,17 @@ TEST(CommandKeys, AreRefusedInWordsWhereTheButtonCouldNotBePressed) {
         {"M+ of a kept answer: the button's own refusal",
          {"keys 6*7", "click optDivide", "txtInput2=0", "press Ctrl+P"},
          {{"dblMemory", "0"}, {"Refusal", "lblOutput: Cannot divide by zero"}}},
-        {"MR with the memory empty; the next digit goes in",
+        {"MR with the memory empty",
          {"press Ctrl+R"},
          {{"txtInput1", "0"}, {"Refusal", "txtInput1: The memory is empty"}}},
-        {"... and the refusal does not hold",
+        {"... holds in its box, as a key refused there does: the 5 is refused too",
          {"press Ctrl+R", "keys 5"},
+         {{"txtInput1", "0"}, {"Refusal", "txtInput1: The memory is empty"}, {"Beeps", "2"}}},
+        {"... until it is answered: Delete, then 5 goes in",
+         {"press Ctrl+R", "keys \x7f", "keys 5"},
+         {{"txtInput1", "5"}, {"Refusal", ""}, {"Beeps", "1"}}},
+        {"another refused key does not hold: M+ of 0, then 5 goes in",
+         {"press Ctrl+P", "keys 5"},
          {{"txtInput1", "5"}, {"Refusal", ""}, {"Beeps", "1"}}},
         {"MR in Simple mode",
          {"keys 6*7", "press Ctrl+P", "pick mnuSimple", "press Ctrl+R"},

@@ -43,13 +43,15 @@ TEST(EquationChain, AnswersFollowEveryEdit) {
     });
 }
 
+// A text that is no number put in at once does not go in: the box keeps its value.
 TEST(EquationChain, ZeroRuleLeavesExactlyZero) {
     for (const char* typed : {"", "-", ".", "0.", "-0", "abc", "0.000", " "}) {
         for (const char* box : {"txtInput1", "txtInput2", "txtInput3"}) {
+            const bool noNumber = std::string(typed) == "abc";
             RunScenarios(
                 {{std::string(box) + " typed '" + typed + "'",
                   {"leave txtInput1", std::string(box) + "=5", std::string(box) + "=" + typed},
-                  {{box, "0"}}}});
+                  {{box, noNumber ? "5" : "0"}}}});
         }
     }
 }

@@ -321,12 +321,9 @@ void CalcDriver::Run(const std::string& action) {
         return TypeKey(FocusedBoxFor(action), action.substr(7, 1), true);
     }
     if (action == "arrow") return TypeKey(FocusedBoxFor(action), "", false);
+    if (action.rfind("paste ", 0) == 0) return Paste(action, action.substr(6));
     if (const auto equals = action.find('='); equals != std::string::npos) {
-        auto* box = dynamic_cast<TextBox*>(FindControl(frmCalc, action.substr(0, equals)));
-        if (box == nullptr) throw std::invalid_argument("no text box in: " + action);
-        CheckReachable(*box, action);
-        box->SetText(action.substr(equals + 1));
-        return;
+        return PutWhole(action, equals);
     }
     const auto space = action.find(' ');
     const std::string verb = action.substr(0, space);

@@ -18,6 +18,7 @@ namespace testing_support {
 //
 //   actions: "txtInput2=7"  the box's text replaced at once (a paste over all of it, or
 //                            assistive technology), focus left where it is
+//            "paste 5"        a text pasted into the focused box, over its selection
 //            "click optMultiply" click a control with the mouse; a box takes focus with the
 //                            caret after its text, nothing else takes focus (an operator
 //                            moves it on to the next box)   "pick mnuSimple" choose a menu item
@@ -98,6 +99,9 @@ class CalcDriver {
     // A command key, reported as the renderer reports it: with the focus, wherever that is.
     void PressCommandKey(const std::string& action, const std::string& keys, bool repeat);
     void TypeAnywhereNow(const std::string& action, const std::string& key, bool repeat);
+    // Text put in at once, as the renderer reports it: over all of a box, or a paste.
+    void PutWhole(const std::string& action, std::size_t equals);
+    void Paste(const std::string& action, const std::string& pasted);
     void Click(platform::Control& control);
     void FocusTo(platform::Control* control, FocusReason reason);
     // What the renderer does after each event: the edits show the boxes, reach follows the

@@ -182,7 +182,8 @@ void LeftToRight::ShowEquationTwo(bool shown) {
 
 void LeftToRight::Paste(const std::string& number) {
     keys_ += "<paste " + number + ">";
-    held_ = false;  // a new text in the box answers a refusal
+    if (ended_) NewSum();  // after Enter a paste begins a new sum, as a digit typed does
+    held_ = false;         // a new text in the box answers a refusal
     replaceNext_ = false;
     // A lone "0" shows selected, a value still to be given.
     number_ = ValueOf(number) == 0 ? "" : number;

@@ -46,10 +46,10 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
         QString mark;
         held_ = InCalculatorNotation(now, mark).toStdString();
         if (held_ == box_.Text() && mark.isEmpty()) return;
+        // A key's text goes in as the box heard it; anything else is put in at once.
         Context().dispatch([this, text = held_, mark = mark.toStdString()] {
-            box_.SetText(text);
-            // Where no handler has changed the text since.
-            if (!mark.empty() && box_.Text() == text) box_.SetFootnote(mark);
+            if (typing_) return box_.SetText(text);
+            box_.UserPut(text, mark);
         });
     });
     auto* events = new BoxEvents(
@@ -118,12 +118,14 @@ bool TextBoxView::TypeKey(QKeyEvent& event) {
         if (box_.UserType(*key)) return;
         Sync();  // the key acts on the box as its handler left it
         const QString typed = QString::fromStdString(key->text);
+        typing_ = true;
         if (key->text.empty() || key->text[0] < ' ' || key->text == "\x7f" ||
             typed == event.text()) {
             edit_->event(&event);  // as the edit has it; an edit that ignores it passes it on
         } else {
             edit_->insert(typed);
         }
+        typing_ = false;
         ReportSelection();  // where the key left the caret
     });
     return true;

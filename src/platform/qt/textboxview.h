@@ -45,6 +45,7 @@ class TextBoxView : public ControlView {
     ValueEdit* edit_;
     std::string held_;           // the edit's text, as the control last saw it
     bool settingText_ = false;   // the view itself is setting the edit's text
+    bool typing_ = false;        // the edit is taking a key the box heard
     int selectionRequests_ = 0;  // the box's, as last shown
     BoxReading reading_;         // what the box reads its text as, at its foot
     // The edit's text, and its selection from the caret's anchor (length negative where the

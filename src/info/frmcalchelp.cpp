@@ -127,13 +127,18 @@ FrmCalcHelp::FrmCalcHelp(platform::Application& app)
       cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 8670, 1815, 375},
                                            QT_TRANSLATE_NOOP("frmCalc_Help", "OK"))) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
-    // Each number before its step, so that a screen reader reads them together.
+    // A screen reader reads each step's number as the start of its step, not on its own: a
+    // review by lines would read a number before the end of a long step above it.
     for (std::size_t step = 0; step < std::size(kSteps); ++step) {
+        const platform::Label* number = nullptr;
         if (step < std::size(kNumbers)) {
-            const Text& number = kNumbers[step];
-            Add<platform::Label>(number.name, number.place, number.caption).look.font = kNumberFont;
+            const Text& numbered = kNumbers[step];
+            auto& label = Add<platform::Label>(numbered.name, numbered.place, numbered.caption);
+            label.look.font = kNumberFont;
+            number = &label;
         }
-        Add<platform::Label>(kSteps[step].name, kSteps[step].place, kSteps[step].caption);
+        Add<platform::Label>(kSteps[step].name, kSteps[step].place, kSteps[step].caption)
+            .meaning.readFirst = number;
     }
     tabOrder = {&cmdOkay};
     // The text in its order, then OK.

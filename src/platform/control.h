@@ -81,6 +81,9 @@ struct Meaning {
     std::vector<std::pair<std::string, Text>> spokenCaptions;
     // The value a keyboard user copies (Ctrl+Shift+C) while this control has focus.
     const Label* copiedValue = nullptr;
+    // A label read as the start of this control's name (a step's number before the step's
+    // words), and not read on its own.
+    const Label* readFirst = nullptr;
 };
 
 // What a control tells the window it lies on as the user acts on it; the form is one.

@@ -145,12 +145,16 @@ class ReadingOrderAccessible : public QAccessibleWidget {
     }
 
   private:
-    // What Qt would list (a container's widgets, in stacking order), in reading order.
+    // What Qt would list (a container's widgets, in stacking order), in reading order, less
+    // those read as part of another.
     QWidgetList Children() const {
         QWidgetList stacked;
         for (QObject* child : widget()->children()) {
             auto* childWidget = qobject_cast<QWidget*>(child);
-            if (childWidget != nullptr && !childWidget->isWindow()) stacked.append(childWidget);
+            if (childWidget != nullptr && !childWidget->isWindow() &&
+                !childWidget->property(kUnreadProperty).toBool()) {
+                stacked.append(childWidget);
+            }
         }
         QWidgetList read;
         const QVariantList order = widget()->property(kReadingOrderProperty).toList();

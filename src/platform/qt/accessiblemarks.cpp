@@ -29,6 +29,8 @@ void MarkAsNotice(QWidget* notice) { notice->setProperty(kNoticeProperty, true);
 
 void MarkAsDialog(QWidget* window) { window->setProperty(kDialogProperty, true); }
 
+void MarkAsUnread(QWidget* widget) { widget->setProperty(kUnreadProperty, true); }
+
 void SetReadingOrder(QWidget* container, const QWidgetList& order) {
     QVariantList entries;
     for (QWidget* widget : order) entries.append(QVariant::fromValue<QObject*>(widget));

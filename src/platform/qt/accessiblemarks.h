@@ -15,6 +15,7 @@ inline constexpr const char* kGroupProperty = "quarnelGroup";
 inline constexpr const char* kNoticeProperty = "quarnelNotice";
 inline constexpr const char* kDialogProperty = "quarnelDialog";
 inline constexpr const char* kReadingOrderProperty = "quarnelReadingOrder";
+inline constexpr const char* kUnreadProperty = "quarnelUnread";
 
 // Marks a container as a group of option buttons to assistive technology.
 void MarkAsGroup(QWidget* container);
@@ -24,6 +25,10 @@ void MarkAsNotice(QWidget* notice);
 
 // Marks a window as a dialog: a screen reader reads out its text when it opens.
 void MarkAsDialog(QWidget* window);
+
+// Leaves a widget out of what assistive technology reads of its container: its words are
+// read as part of another's.
+void MarkAsUnread(QWidget* widget);
 
 // The order in which assistive technology reads a container's children, which need not be
 // the order they stack in; children not listed follow in stacking order.

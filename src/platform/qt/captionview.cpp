@@ -37,7 +37,11 @@ bool CaptionView::SyncContent() {
     drawn_->setText(caption);
     // A blank caption (an unwritten heading) has no name.
     if (label_.meaning.accessibleName.empty()) {
-        drawn_->setAccessibleName(caption.trimmed().isEmpty() ? QString() : caption);
+        QString name = caption.trimmed().isEmpty() ? QString() : caption;
+        if (const Label* first = label_.meaning.readFirst) {
+            name = Translated(first->MarkedCaption()) + QLatin1Char(' ') + name;
+        }
+        drawn_->setAccessibleName(name);
     }
     return true;
 }

@@ -38,6 +38,10 @@ ClientArea::ClientArea(Form& form, QWidget* client, const ViewContext& context,
     Lay();
     for (const auto& view : views_) view->Sync();
     Stack();
+    for (const auto& control : form_.Controls()) {
+        if (control->meaning.readFirst != nullptr)
+            MarkAsUnread(WidgetOf(*control->meaning.readFirst));
+    }
     SetReadingOrder(client_, ReadingOrder());
     SetTabOrder();
     refusal_ = std::make_unique<RefusalNote>(client_, form_.TimesSaid());

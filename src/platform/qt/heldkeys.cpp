@@ -2,6 +2,7 @@
 #include "heldkeys.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QKeyEvent>
 #include <QList>
 #include <QPointer>
@@ -50,23 +51,40 @@ class HeldKeys : public QObject {
             lastPress_ = key;
             lastRepeat_ = key->isAutoRepeat() || down_.contains(id) || pressedAgainAtOnce;
             if (!down_.contains(id)) down_.append(id);
+            if (LetGoOfChord(*key)) return true;
             if (Take(*key, *watched)) return true;
         } else if (event->type() == QEvent::KeyPress && event == forwarding_) {
             lastPress_ = static_cast<QKeyEvent*>(event);
+        } else if (event->type() == QEvent::ShortcutOverride && watched == Receiver()) {
+            // A press that a shortcut takes is heard only here.
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!chords_.contains(Id(*key))) chords_.insert(Id(*key), Chord(*key));
         } else if (event->type() == QEvent::KeyRelease) {
             const auto* key = static_cast<QKeyEvent*>(event);
             if (!key->isAutoRepeat()) {
+                chords_.remove(Id(*key));
                 down_.removeAll(Id(*key));
                 released_ = Id(*key);
                 releasedAt_ = key->timestamp();
             }
         } else if (event->type() == QEvent::ApplicationDeactivate) {
             down_.clear();  // released elsewhere, unheard
+            chords_.clear();
         }
         return QObject::eventFilter(watched, event);
     }
 
   private:
+    static Qt::KeyboardModifiers Chord(const QKeyEvent& key) {
+        return key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    }
+    // A key pressed with Ctrl (Alt, Meta) and held goes on repeating once Ctrl is let go
+    // first: those repeats are the chord still held, not the key typed on its own.
+    bool LetGoOfChord(const QKeyEvent& key) {
+        const quint32 id = Id(key);
+        if (!chords_.contains(id)) chords_.insert(id, Chord(key));
+        return (chords_.value(id) & ~Chord(key)) != Qt::NoModifier;
+    }
     bool Take(QKeyEvent& key, QObject& receiver) {
         std::erase_if(takers_, [](const auto& taker) { return taker.first.isNull(); });
         const auto takers = takers_;  // a taker may add or end one
@@ -84,6 +102,7 @@ class HeldKeys : public QObject {
     }
     const bool detectableRepeat_;  // X repeats a held key by presses alone
     QList<quint32> down_;
+    QHash<quint32, Qt::KeyboardModifiers> chords_;  // each held key's modifiers as first pressed
     const QKeyEvent* lastPress_ = nullptr;
     bool lastRepeat_ = false;
     const QEvent* forwarding_ = nullptr;

@@ -227,12 +227,6 @@ TEST(Accessibility, CaptionsAreReadWithWhatTheyName) {
                                                           {"lblMem5b", "lblMem1c"}}) {
         ExpectRightAfter(order, caption, box);
     }
-    calc.Action(calc.form.mnuHow)->trigger();
-    const std::vector<std::string> help = ReadingOrder(*calc.renderer.WindowOf(calc.driver.help));
-    for (int step = 1; step <= 6; ++step) {
-        ExpectRightAfter(help, "lblNumber" + std::to_string(step),
-                         "lblHelp" + std::to_string(step));
-    }
 }
 
 // What a screen reader hears: the notification object's name each time it is shown to
@@ -382,9 +376,14 @@ TEST(Accessibility, StackingAndReadingOrderAgreeWithTheDescription) {
         const platform::qt::FormWindow& window = *calc.renderer.WindowOf(*form);
         QWidget* client = window.centralWidget();
         const std::vector<std::string> order = ReadingOrder(window);
+        // Read as the start of another (a step's number), not on its own.
+        std::set<const platform::Control*> readWithAnother;
+        for (const auto& control : form->Controls())
+            readWithAnother.insert(control->meaning.readFirst);
         // Every control is read, once: one that is missing is a failure, not "last".
         for (const auto& control : form->Controls()) {
             if (control->GetKind() == platform::Kind::Frame) continue;
+            if (readWithAnother.contains(control.get())) continue;
             EXPECT_EQ(std::count(order.begin(), order.end(), control->Name()), 1)
                 << form->Name() << ": " << control->Name() << " read once";
         }
@@ -396,6 +395,10 @@ TEST(Accessibility, StackingAndReadingOrderAgreeWithTheDescription) {
         for (const auto& upper : form->Controls()) {
             for (const auto& lower : form->Controls()) {
                 if (upper->Container() != nullptr || lower->Container() != nullptr) continue;
+                if (readWithAnother.contains(upper.get()) ||
+                    readWithAnother.contains(lower.get())) {
+                    continue;
+                }
                 const QRect upperArea = platform::qt::ToPixels(upper->Bounds());
                 const QRect lowerArea = platform::qt::ToPixels(lower->Bounds());
                 const std::string pair = upper->Name() + " over " + lower->Name();
@@ -515,9 +518,8 @@ TEST(Accessibility, InformationWindowsAreDialogs) {
     } windows[] = {
         {calc.form.mnuHow,
          calc.driver.help,
-         {"lblTitle", "Label1", "lblNumber1", "lblHelp1", "lblNumber2", "lblHelp2", "lblNumber3",
-          "lblHelp3", "lblNumber4", "lblHelp4", "lblNumber5", "lblHelp5", "lblNumber6", "lblHelp6",
-          "lblHelp7", "lblTyping", "lblNumbers", "lblKeys", "cmdOkay"}},
+         {"lblTitle", "Label1", "lblHelp1", "lblHelp2", "lblHelp3", "lblHelp4", "lblHelp5",
+          "lblHelp6", "lblHelp7", "lblTyping", "lblNumbers", "lblKeys", "cmdOkay"}},
         {calc.form.mnuAbout, calc.driver.about, {"imgLogo", "lblTitle", "lblDesc2", "cmdClose"}},
     };
     for (const auto& w : windows) {

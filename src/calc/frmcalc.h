@@ -226,7 +226,8 @@ class FrmCalc : public platform::Form {
     void AttachValueBoxEvents();
     void AttachUndo();
     void NameStep(const platform::Text& name, int rank, const TextBox* typedIn = nullptr);
-    void EndAction();  // undo
+    void EndAction();                                // undo
+    void TakeSelectionIntoStep(const TextBox& box);  // undo
     void TakeStep(const UndoStep* step, bool back);
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry

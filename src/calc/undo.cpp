@@ -67,8 +67,8 @@ void FrmCalc::AttachUndo() {
             platform::Raise(change);
         };
         box->KeyPress = [this, box, press = std::move(box->KeyPress)](platform::TypedKey& key) {
-            // The selection the key acts on is reported with it: the step begins here.
-            if (action_.begun && action_.rank == kNoStep) action_.before = Snapshot();
+            // The selection the key acts on is reported with it: the step begins with it.
+            if (action_.begun && action_.rank == kNoStep) TakeSelectionIntoStep(*box);
             if (key.text == "\x1b") NameStep(kEscape, kCommand);
             press(key);
             NameStep(kTyping, kTyped, box);
@@ -79,6 +79,18 @@ void FrmCalc::AttachUndo() {
             NameStep(name, kCommand);
             pick();
         };
+    }
+}
+
+// What the state before the action lacks of the box: the selection reported since, which
+// changes nothing else (a whole snapshot at each key would cost a keystroke its time).
+void FrmCalc::TakeSelectionIntoStep(const TextBox& box) {
+    const auto& controls = Controls();
+    auto& states = action_.before.form.controls;
+    for (std::size_t i = 0; i < controls.size() && i < states.size(); ++i) {
+        if (controls[i].get() != &box) continue;
+        states[i].selStart = box.SelStart();
+        states[i].selLength = box.SelLength();
     }
 }
 

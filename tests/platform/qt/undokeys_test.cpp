@@ -62,6 +62,22 @@ TEST(UndoKeys, KeysInAValueBoxRunTheCalculatorsUndo) {
     EXPECT_EQ(calc.form.SaidWords(), "Redone: %1");
 }
 
+// A selection made with the mouse reaches the calculator only with the next key; undoing that
+// key gives it back.
+TEST(UndoKeys, UndoGivesBackASelectionMadeWithTheMouse) {
+    ActiveCalc calc;
+    calc.Type("123");
+    QLineEdit* edit = calc.FocusedEdit();
+    ASSERT_NE(edit, nullptr);
+    edit->setSelection(1, 2);  // "23", as a drag selects it
+    calc.Type("*");
+    calc.Key(Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(calc.FocusedEdit(), edit);
+    EXPECT_EQ(edit->text(), "123");
+    EXPECT_EQ(edit->selectionStart(), 1);
+    EXPECT_EQ(edit->selectedText(), "23");
+}
+
 TEST(UndoKeys, TheBoxMenuRunsTheCalculatorsUndo) {
     ActiveCalc calc;
     calc.Type("6*7");

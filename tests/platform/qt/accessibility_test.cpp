@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "agreement.h"
+#include "projection.h"
 #include "coverage.h"
 #include "invariants.h"
 #include "qtcalc.h"
@@ -113,7 +113,7 @@ TEST(Accessibility, ChangesMadeThroughAssistiveTechnologyReachTheCalculator) {
         QtCalc calc;
         for (const std::string& action : scenario.actions) {
             DoAccessibly(calc, action);
-            EXPECT_EQ(Disagreement(calc), "") << scenario.what << ", after " << action;
+            EXPECT_EQ(MisdrawnControl(calc), "") << scenario.what << ", after " << action;
         }
         for (const auto& [key, value] : scenario.expected) {
             EXPECT_EQ(calc.driver.Read(key), value) << scenario.what << ": " << key;
@@ -348,7 +348,7 @@ TEST(Accessibility, OnlyWhatIsInSightIsHeardAndPressed) {
 
         DoAccessibly(calc, "press cmdMemPlus2");
         EXPECT_EQ(calc.driver.Read("lblMemShow"), c.memory) << mode;
-        EXPECT_EQ(Disagreement(calc), "") << mode;
+        EXPECT_EQ(MisdrawnControl(calc), "") << mode;
     }
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "agreement.h"
+#include "projection.h"
 #include "qtcalc.h"
 
 namespace {
@@ -103,7 +103,7 @@ TEST(Focus, AClickAnywhereLeavesTheKeysWithTheSum) {
         EXPECT_EQ(calc.form.txtInput2.Text(), c.second) << said;
         EXPECT_EQ(calc.form.lblOutput.Caption(), c.answer) << said;
         EXPECT_EQ(calc.FocusedName(), c.focused) << said;
-        EXPECT_EQ(Disagreement(calc), "") << said;
+        EXPECT_EQ(MisdrawnControl(calc), "") << said;
     }
 }
 
@@ -146,7 +146,7 @@ TEST(Focus, AControlGoingAwayHandsFocusBackToTheBox) {
         EXPECT_TRUE(QApplication::focusWidget()->isVisible()) << c.what;
         calc.Type("4");
         EXPECT_EQ(calc.form.txtInput2.Text(), "4") << c.what << ": focus handed back selects";
-        EXPECT_EQ(Disagreement(calc), "") << c.what;
+        EXPECT_EQ(MisdrawnControl(calc), "") << c.what;
     }
 }
 
@@ -180,7 +180,7 @@ TEST(Focus, KeysOnAFocusedControlGoToTheBox) {
     ASSERT_EQ(calc.FocusedName(), "(none)");
     calc.Type("5");
     EXPECT_EQ(calc.form.txtInput3.Text(), "25");
-    EXPECT_EQ(Disagreement(calc), "");
+    EXPECT_EQ(MisdrawnControl(calc), "");
 }
 
 // Alt, Alt+letter, F10 or a box's context menu, then Escape: the box has its text, caret and
@@ -358,7 +358,7 @@ TEST(HeldKeys, ActOnceWhereverFocusGoes) {
         EXPECT_EQ(routed.form.txtInput1.Text(), "6") << how << ": nothing uploaded";
         EXPECT_EQ(routed.form.txtInput3.Text(), "0") << how;
         EXPECT_EQ(routed.FocusedName(), "txtInput3") << how;
-        EXPECT_EQ(Disagreement(routed), "") << how;
+        EXPECT_EQ(MisdrawnControl(routed), "") << how;
     }
 }
 

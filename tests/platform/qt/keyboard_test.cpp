@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "agreement.h"
+#include "projection.h"
 #include "invariants.h"
 #include "qtcalc.h"
 #include "twips.h"
@@ -78,7 +78,7 @@ TEST(Keyboard, ArrowsMoveWithinAGroupAndSelect) {
         EXPECT_EQ(calc.FocusedName(), step.focused);
         EXPECT_EQ(calc.form.lblOutput.Caption(), step.answer) << step.focused;
         EXPECT_EQ(calc.driver.Read(std::string(step.focused) + ".Value"), "1");
-        EXPECT_EQ(Disagreement(calc), "");
+        EXPECT_EQ(MisdrawnControl(calc), "");
     }
     EXPECT_FALSE(calc.form.optAdd2.Value()) << "the other group is not touched";
 }
@@ -247,7 +247,7 @@ TEST(Keyboard, NumbersAreTypedKeyByKey) {
                 EXPECT_EQ(edit->text().toStdString(), step.text) << where;
                 EXPECT_EQ(model.Text(), step.text) << where;
                 EXPECT_EQ(answer.Caption(), step.answer) << where;
-                EXPECT_EQ(Disagreement(calc), "") << where;
+                EXPECT_EQ(MisdrawnControl(calc), "") << where;
                 EXPECT_EQ(testing_support::BrokenInvariant(calc.form), "") << where;
             }
         }
@@ -368,7 +368,7 @@ TEST(Keyboard, ASumIsTypedAsItIsSaid) {
         EXPECT_EQ(calc.form.lblOutput2.Caption(), c.secondAnswer) << c.what;
         EXPECT_EQ(calc.FocusedName(), c.focused) << c.what;
         EXPECT_EQ(calc.Edit(calc.form.txtInput1)->text().toStdString(), calc.form.txtInput1.Text());
-        EXPECT_EQ(Disagreement(calc), "") << c.what;
+        EXPECT_EQ(MisdrawnControl(calc), "") << c.what;
     }
 }
 
@@ -435,7 +435,7 @@ TEST(Keyboard, AResizeHoldsAndFocusNeverFallsOnAButton) {
             EXPECT_EQ(calc.form.Width(), platform::qt::ToTwips(calc.Window().OuterSize().width()));
             EXPECT_EQ(calc.FocusedName(), step.focused)
                 << c.box << " at " << step.client.width() << "x" << step.client.height();
-            EXPECT_EQ(Disagreement(calc), "");
+            EXPECT_EQ(MisdrawnControl(calc), "");
         }
     }
 }
@@ -463,7 +463,7 @@ TEST(Keyboard, FocusMovedByARestoreSettles) {
     EXPECT_FALSE(calc.form.txtInput3.InReach());
     EXPECT_TRUE(calc.Edit(calc.form.txtInput3)->isHidden() ||
                 !(calc.Edit(calc.form.txtInput3)->focusPolicy() & Qt::TabFocus));
-    EXPECT_EQ(Disagreement(calc), "");
+    EXPECT_EQ(MisdrawnControl(calc), "");
     calc.Type("8");
     EXPECT_EQ(calc.form.lblOutput.Caption(), "50");
 }

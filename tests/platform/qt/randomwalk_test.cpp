@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "agreement.h"
+#include "projection.h"
 #include "invariants.h"
 #include "qtcalc.h"
 
@@ -170,12 +170,12 @@ TEST(RandomWalk, WidgetsAlwaysShowTheCalculatorsState) {
         for (int step = 0; step < kSteps; ++step) {
             trail.push_back(walk.Step());
             if (trail.size() > 8) trail.erase(trail.begin());
-            const std::string disagreement = Disagreement(walk.Calc());
+            const std::string misdrawn = MisdrawnControl(walk.Calc());
             const std::string broken = testing_support::BrokenInvariant(walk.Calc().form);
-            if (!disagreement.empty() || !broken.empty()) {
+            if (!misdrawn.empty() || !broken.empty()) {
                 std::string last;
                 for (const std::string& action : trail) last += "\n  " + action;
-                FAIL() << "seed " << seed << ", step " << step << ": " << disagreement << broken
+                FAIL() << "seed " << seed << ", step " << step << ": " << misdrawn << broken
                        << "\nlast steps:" << last;
             }
         }

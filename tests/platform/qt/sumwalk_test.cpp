@@ -13,7 +13,7 @@
 #include <random>
 #include <string>
 
-#include "agreement.h"
+#include "projection.h"
 #include "invariants.h"
 #include "lefttoright.h"
 #include "qtcalc.h"
@@ -140,7 +140,7 @@ class SumWalk {
     std::string Wrong() {
         std::string wrong = testing_support::LeftToRightMismatch(calc_.form, sum_);
         if (wrong.empty()) wrong = testing_support::BrokenInvariant(calc_.form);
-        if (wrong.empty()) wrong = Disagreement(calc_);
+        if (wrong.empty()) wrong = MisdrawnControl(calc_);
         return wrong;
     }
 

@@ -6,5 +6,5 @@
 #include "qtcalc.h"
 
 // The first place where a widget of the main window does not show the calculator's state
-// (text, caption, selection, visibility, place, menu check); empty when all agree.
-std::string Disagreement(const QtCalc& calc);
+// (text, caption, selection, visibility, place, menu check); empty when every widget shows its control.
+std::string MisdrawnControl(const QtCalc& calc);

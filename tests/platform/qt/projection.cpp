@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "agreement.h"
+#include "projection.h"
 
 #include "commandbutton.h"
 #include "label.h"
@@ -7,7 +7,7 @@
 #include "textbox.h"
 #include "twips.h"
 
-std::string Disagreement(const QtCalc& calc) {
+std::string MisdrawnControl(const QtCalc& calc) {
     QWidget* client = calc.Window().centralWidget();
     for (const auto& control : calc.form.Controls()) {
         const std::string& name = control->Name();
@@ -25,20 +25,20 @@ std::string Disagreement(const QtCalc& calc) {
         const QRect place(widget->mapTo(parent, QPoint(0, 0)), widget->size());
         if (place != platform::qt::ToPixels(control->Bounds())) return name + ": place";
         std::string shown, held;
-        if (auto* box = dynamic_cast<const platform::TextBox*>(control.get())) {
+        if (auto* box = platform::As<platform::TextBox>(*control)) {
             shown = calc.Edit(*box)->text().toStdString();
             held = box->Text();
-        } else if (auto* label = dynamic_cast<const platform::Label*>(control.get())) {
+        } else if (auto* label = platform::As<platform::Label>(*control)) {
             if (auto* value = calc.ValueBox(*label))
                 shown = value->Value().toStdString();
             else
                 shown = calc.Label(*label)->text().toStdString();
             held = label->Caption().substr(0, 1000);
-        } else if (auto* option = dynamic_cast<const platform::OptionButton*>(control.get())) {
+        } else if (auto* option = platform::As<platform::OptionButton>(*control)) {
             if (calc.Button(*option)->isChecked() != option->Value()) return name + ": selection";
             shown = calc.Button(*option)->text().toStdString();
             held = option->Caption();
-        } else if (auto* button = dynamic_cast<const platform::CommandButton*>(control.get())) {
+        } else if (auto* button = platform::As<platform::CommandButton>(*control)) {
             shown = calc.Button(*button)->text().toStdString();
             held = button->Caption().source;
         }

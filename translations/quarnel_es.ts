@@ -121,7 +121,7 @@
 <context>
     <name>TextBoxView</name>
     <message>
-        <location filename="../src/platform/qt/textboxview.cpp" line="+46"/>
+        <location filename="../src/platform/qt/boxreading.cpp" line="+26"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
@@ -131,7 +131,7 @@
 <context>
     <name>frmCalc</name>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+36"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+44"/>
         <source>Cannot divide by zero</source>
         <extracomment>Why an answer keeps its previous value: its tooltip, and said after the answer&apos;s name (&quot;Answer: Cannot divide by zero&quot;) instead of that value</extracomment>
         <translation>No se puede dividir entre cero</translation>
@@ -161,7 +161,7 @@
         <translation>solo en parte</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="+20"/>
+        <location filename="../src/calc/look.cpp" line="+22"/>
         <source>Recalls memory and pastes it into active text box</source>
         <extracomment>Tooltip of the MR buttons beside the value boxes</extracomment>
         <translation>Recupera la memoria y la pega en el campo activo</translation>
@@ -185,7 +185,7 @@
         <translation>Resta el resultado de la memoria</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/calc/frmcalc.cpp" line="+18"/>
         <source>Reset</source>
         <extracomment>Button: clears the values, answers, operators, memory and store, and gives the window back its start-up size</extracomment>
         <translation>Restablecer</translation>
@@ -204,13 +204,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+198"/>
+        <location filename="../src/calc/look.cpp" line="+24"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Valor 1</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="+6"/>
         <location line="+36"/>
         <location line="+130"/>
         <source>Function</source>
@@ -219,13 +219,13 @@
     </message>
     <message>
         <location line="-162"/>
-        <location line="+190"/>
+        <location filename="../src/calc/look.cpp" line="+2"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valor 2</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="+3"/>
         <source>Answer</source>
         <extracomment>Heading over the answer of equation one (equation two has its own)</extracomment>
         <translation>Resultado</translation>
@@ -245,20 +245,20 @@
     </message>
     <message>
         <location line="-22"/>
-        <location line="+196"/>
+        <location filename="../src/calc/look.cpp" line="+36"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Resultado 1</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+156"/>
+        <location line="+6"/>
+        <location filename="../src/calc/look.cpp" line="-34"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Valor 3</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="+4"/>
         <source>Answer</source>
         <comment>equation two</comment>
         <extracomment>Heading over the answer of equation two (the column&apos;s second &quot;Answer&quot;): may say which, as &quot;Answer 2&quot;</extracomment>
@@ -339,7 +339,7 @@
         <translation>Operación (cálculo 2)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/calc/look.cpp" line="-12"/>
         <source>Resets values and memories.</source>
         <extracomment>Tooltip of Reset: it clears the values, answers, memory and store</extracomment>
         <translation>Borra los valores, la memoria y el historial.</translation>
@@ -566,21 +566,19 @@
         <translation>Elija primero «Avanzado» en el menú «Modo»</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/calc/keyentry.cpp" line="+85"/>
+        <location filename="../src/calc/valuefacts.cpp" line="-14"/>
         <source>Enlarge the window to reach equation one</source>
-        <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
+        <extracomment>Said beside a value box where an operator key or a command key of equation one was pressed while its controls lie outside the window (made too small): a short instruction</extracomment>
         <translation>Amplíe la ventana para acceder al cálculo&#xa0;1</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location filename="../src/calc/keyentry.cpp" line="+4"/>
+        <location line="+3"/>
         <source>Enlarge the window to reach equation two</source>
-        <extracomment>Said beside a value box where an operator key was typed while equation two&apos;s operators lie outside the window (made too small to show them): a short instruction</extracomment>
+        <extracomment>As &quot;Enlarge the window to reach equation one&quot;, for equation two</extracomment>
         <translation>Amplíe la ventana para acceder al cálculo&#xa0;2</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location filename="../src/calc/commandkeys.cpp" line="+3"/>
         <source>Enlarge the window to reach the memory and the store</source>
         <extracomment>Said when the key of a &quot;Clr&quot; button was pressed while the window is too small to show it</extracomment>
         <translation>Amplíe la ventana para acceder a la memoria y al historial</translation>
@@ -634,13 +632,13 @@
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+3"/>
+        <location filename="../src/calc/keyentry.cpp" line="+34"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
         <translation>Un número solo admite un punto decimal</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+28"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+39"/>
         <source>Choose an operator for equation one first</source>
         <extracomment>Said beside Second Value when an operator key was typed after a number there before any of equation one&apos;s four operator buttons (+ - * /, under &quot;Function&quot;) was chosen; also why equation one&apos;s answer shows no number while a value is typed and no operator chosen (its tooltip, and said after the answer&apos;s name): a short instruction</extracomment>
         <translation>Elija primero una operación para el cálculo&#xa0;1</translation>

@@ -58,10 +58,6 @@ const char* const kNothingToUpload =
 //: they are out of sight: a short instruction; 'Advanced' and 'Mode' as in the menu
 const char* const kAdvancedOnly =
     QT_TRANSLATE_NOOP("frmCalc", "Choose Advanced in the Mode menu first");
-const char* const kEnlargeForEquationOne =
-    QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation one");
-const char* const kEnlargeForEquationTwo =
-    QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation two");
 //: Said when the key of a "Clr" button was pressed while the window is too small to show it
 const char* const kReachMemoryAndStore =
     QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach the memory and the store");

@@ -7,6 +7,14 @@
 #include "translatable.h"
 
 namespace calc {
+
+//: Said beside a value box where an operator key or a command key of equation one was
+//: pressed while its controls lie outside the window (made too small): a short instruction
+const char* const kEnlargeForEquationOne =
+    QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation one");
+//: As "Enlarge the window to reach equation one", for equation two
+const char* const kEnlargeForEquationTwo =
+    QT_TRANSLATE_NOOP("frmCalc", "Enlarge the window to reach equation two");
 namespace {
 
 //: Why an answer may not be what was meant: a value box holds a number followed by other

@@ -41,6 +41,9 @@ struct ValueFacts {
 extern const char* const kZeroDivisor;
 extern const char* const kOutOfRange;
 extern const char* const kTooSmall;
+// Why a key or command does nothing where the window is too small to show its equation.
+extern const char* const kEnlargeForEquationOne;
+extern const char* const kEnlargeForEquationTwo;
 extern const char* const kChooseFirstOperator;
 extern const char* const kChooseSecondOperator;
 

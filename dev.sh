@@ -124,9 +124,10 @@ case "${1:-}" in
             -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
             -DQUARNEL_WERROR=ON
         phase "the sanitizer and fuzz build"
+        # The seed corpora are left to the fuzzing, which runs each of them first.
         LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp ASAN_OPTIONS=detect_leaks=1 \
             UBSAN_OPTIONS=print_stacktrace=1 \
-            run_tests build-checked
+            run_tests build-checked -E '^fuzz_.*_corpus$'
         phase "its tests"
         # The two targets side by side, one a core.
         fuzz numerictext &

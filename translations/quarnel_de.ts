@@ -121,7 +121,7 @@
 <context>
     <name>TextBoxView</name>
     <message>
-        <location filename="../src/platform/qt/textboxview.cpp" line="+46"/>
+        <location filename="../src/platform/qt/boxreading.cpp" line="+26"/>
         <source>Read as %1</source>
         <comment>what a value box reads its text as (%1)</comment>
         <extracomment>Said to a screen reader of a value box whose text is not a number as a whole (&quot;12.5abc&quot;): the number it is taken as (%1, in the calculator&apos;s notation; the box shows &quot;= 12.5&quot;). &quot;Read&quot; as &quot;understood as&quot;, not as reading aloud</extracomment>
@@ -149,7 +149,19 @@
         <translation>Zahl zu klein</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="+20"/>
+        <location line="+17"/>
+        <source>Type the second value first</source>
+        <extracomment>Why equation one&apos;s answer shows no number right after an operator was chosen (&quot;6*&quot;), until a number is typed or put into Second Value (its &quot;0&quot; is not taken for one): the answer&apos;s tooltip, and said after its name; also said beside a control whose command would go on from that answer (M+, the next operator in Simple mode): a short instruction</extracomment>
+        <translation>Geben Sie zuerst Wert&#xa0;2 ein</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type the third value first</source>
+        <extracomment>As &quot;Type the second value first&quot;, for equation two&apos;s answer and Third Value (&quot;6*7+&quot;); also why &quot;upload to eq1&quot; and the next operator do nothing then</extracomment>
+        <translation>Geben Sie zuerst Wert&#xa0;3 ein</translation>
+    </message>
+    <message>
+        <location filename="../src/calc/look.cpp" line="+22"/>
         <source>Recalls memory and pastes it into active text box</source>
         <extracomment>Tooltip of the MR buttons beside the value boxes</extracomment>
         <translation>Ruft den Speicher ab und fügt ihn in das aktive Feld ein</translation>
@@ -173,7 +185,7 @@
         <translation>Subtrahiert das Ergebnis vom Speicher</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location filename="../src/calc/frmcalc.cpp" line="+18"/>
         <source>Reset</source>
         <extracomment>Button: clears the values, answers, operators, memory and store, and gives the window back its start-up size</extracomment>
         <translation>Zurücksetzen</translation>
@@ -192,13 +204,13 @@
     </message>
     <message>
         <location line="+4"/>
-        <location line="+198"/>
+        <location filename="../src/calc/look.cpp" line="+24"/>
         <source>First Value</source>
         <extracomment>Caption over the first value box, and that box&apos;s name to a screen reader; the help quotes it. Little room</extracomment>
         <translation>Wert&#xa0;1</translation>
     </message>
     <message>
-        <location line="-192"/>
+        <location line="+6"/>
         <location line="+36"/>
         <location line="+130"/>
         <source>Function</source>
@@ -207,13 +219,13 @@
     </message>
     <message>
         <location line="-162"/>
-        <location line="+190"/>
+        <location filename="../src/calc/look.cpp" line="+2"/>
         <source>Second Value</source>
         <extracomment>Caption over the second value box of equation one, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert&#xa0;2</translation>
     </message>
     <message>
-        <location line="-187"/>
+        <location line="+3"/>
         <source>Answer</source>
         <extracomment>Heading over the answer of equation one (equation two has its own)</extracomment>
         <translation>Ergebnis</translation>
@@ -233,20 +245,20 @@
     </message>
     <message>
         <location line="-22"/>
-        <location line="+196"/>
+        <location filename="../src/calc/look.cpp" line="+36"/>
         <source>First Answer</source>
         <extracomment>Caption over the box at the start of equation two that repeats the answer of equation one, its first operand; and what a screen reader says before that box&apos;s value</extracomment>
         <translation>Ergebnis&#xa0;1</translation>
     </message>
     <message>
-        <location line="-190"/>
-        <location line="+156"/>
+        <location line="+6"/>
+        <location filename="../src/calc/look.cpp" line="-34"/>
         <source>Third Value</source>
         <extracomment>Caption over the value box of equation two, and that box&apos;s name to a screen reader; the help quotes it</extracomment>
         <translation>Wert&#xa0;3</translation>
     </message>
     <message>
-        <location line="-152"/>
+        <location line="+4"/>
         <source>Answer</source>
         <comment>equation two</comment>
         <extracomment>Heading over the answer of equation two (the column&apos;s second &quot;Answer&quot;): may say which, as &quot;Answer 2&quot;</extracomment>
@@ -313,7 +325,7 @@
         <translation>Rechenart (Zeile 2)</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location filename="../src/calc/look.cpp" line="-12"/>
         <source>Resets values and memories.</source>
         <extracomment>Tooltip of Reset: it clears the values, answers, memory and store</extracomment>
         <translation>Setzt Werte, Speicher und Verlauf zurück.</translation>
@@ -497,7 +509,7 @@
         <translation>Verlauf:</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="-26"/>
+        <location filename="../src/calc/valuefacts.cpp" line="-46"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Berechnet aus einem nur teilweise erkannten Wert</translation>
@@ -509,7 +521,7 @@
         <translation>teils erkannt</translation>
     </message>
     <message>
-        <location filename="../src/calc/frmcalc.cpp" line="-227"/>
+        <location filename="../src/calc/frmcalc.cpp" line="-98"/>
         <source>Clr</source>
         <comment>empties the store</comment>
         <extracomment>Key legend of the button that empties the store of the last three equations, beside the store&apos;s heading; as short as &quot;Clr&quot;</extracomment>
@@ -523,7 +535,7 @@
         <translation>Clr</translation>
     </message>
     <message>
-        <location line="+148"/>
+        <location filename="../src/calc/look.cpp" line="-69"/>
         <source>Answer</source>
         <comment>spoken</comment>
         <extracomment>Said before each new answer of equation one (&quot;Answer: 42&quot;), not the column heading</extracomment>
@@ -567,7 +579,7 @@
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../src/calc/keyentry.cpp" line="+85"/>
+        <location filename="../src/calc/keyentry.cpp" line="+83"/>
         <source>Enlarge the window to reach equation one</source>
         <extracomment>Said beside a value box where an operator key was typed while the operators of equation one lie outside the window (made too small): a short instruction</extracomment>
         <translation>Vergrößern Sie das Fenster, um Zeile&#xa0;1 zu erreichen</translation>
@@ -664,13 +676,13 @@
         <translation>Vervollständigen Sie zuerst die Zahl</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+5"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+13"/>
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number was pasted (&quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;), which does not go in (the box keeps its value), or where a letter was typed alone (the box holds 0 instead)</extracomment>
         <translation>Keine Zahl</translation>
     </message>
     <message>
-        <location filename="../src/calc/news.cpp" line="+18"/>
+        <location filename="../src/calc/news.cpp" line="+19"/>
         <source>Still refused</source>
         <extracomment>Said to a screen reader when a key is refused again for the reason it has just heard (the reason stays written beside the box): short, as it follows every such key</extracomment>
         <translation>Weiterhin abgelehnt</translation>

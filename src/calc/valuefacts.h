@@ -43,6 +43,8 @@ extern const char* const kOutOfRange;
 extern const char* const kTooSmall;
 extern const char* const kChooseFirstOperator;
 extern const char* const kChooseSecondOperator;
+extern const char* const kTypeSecondValue;
+extern const char* const kTypeThirdValue;
 
 // Said where a text that is no number was put into a value box.
 extern const char* const kNotANumber;

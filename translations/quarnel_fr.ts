@@ -149,6 +149,18 @@
         <translation>Trop petit pour être affiché</translation>
     </message>
     <message>
+        <location line="+17"/>
+        <source>Type the second value first</source>
+        <extracomment>Why equation one&apos;s answer shows no number right after an operator was chosen (&quot;6*&quot;), until a number is typed or put into Second Value (its &quot;0&quot; is not taken for one): the answer&apos;s tooltip, and said after its name; also said beside a control whose command would go on from that answer (M+, the next operator in Simple mode): a short instruction</extracomment>
+        <translation>Tapez d’abord la valeur&#xa0;2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Type the third value first</source>
+        <extracomment>As &quot;Type the second value first&quot;, for equation two&apos;s answer and Third Value (&quot;6*7+&quot;); also why &quot;upload to eq1&quot; and the next operator do nothing then</extracomment>
+        <translation>Tapez d’abord la valeur&#xa0;3</translation>
+    </message>
+    <message>
         <location filename="../src/calc/look.cpp" line="+22"/>
         <source>Recalls memory and pastes it into active text box</source>
         <extracomment>Tooltip of the MR buttons beside the value boxes</extracomment>
@@ -497,7 +509,7 @@
         <translation>Historique&#xa0;:</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="-26"/>
+        <location filename="../src/calc/valuefacts.cpp" line="-46"/>
         <source>Computed from a value read only in part</source>
         <extracomment>Why an answer may not be what was meant: a value box holds a number followed by other characters, and only the number was used (see &quot;Read as %1&quot;), or a number carried from such a value; its tooltip, and said after the answer&apos;s name. Also of a stored row and the memory</extracomment>
         <translation>Provient d’une valeur interprétée en partie seulement</translation>
@@ -632,7 +644,7 @@
         <translation>Ctrl+Q</translation>
     </message>
     <message>
-        <location filename="../src/calc/keyentry.cpp" line="+34"/>
+        <location filename="../src/calc/keyentry.cpp" line="+35"/>
         <source>A number has only one decimal point</source>
         <extracomment>Said beside a value box where a second decimal point was typed into a number (&quot;1.2.3&quot;): the point does not go in, nor do the keys after it until Backspace</extracomment>
         <translation>Un nombre n’a qu’un seul point décimal</translation>
@@ -662,13 +674,13 @@
         <translation>Complétez d’abord ce nombre</translation>
     </message>
     <message>
-        <location filename="../src/calc/valuefacts.cpp" line="+5"/>
+        <location filename="../src/calc/valuefacts.cpp" line="+13"/>
         <source>Not a number</source>
         <extracomment>Said beside a value box where a text that is no number was pasted (&quot;(5)&quot;, &quot;nan&quot;, &quot;0x10&quot;), which does not go in (the box keeps its value), or where a letter was typed alone (the box holds 0 instead)</extracomment>
         <translation>Ce n’est pas un nombre</translation>
     </message>
     <message>
-        <location filename="../src/calc/news.cpp" line="+18"/>
+        <location filename="../src/calc/news.cpp" line="+19"/>
         <source>Still refused</source>
         <extracomment>Said to a screen reader when a key is refused again for the reason it has just heard (the reason stays written beside the box): short, as it follows every such key</extracomment>
         <translation>Toujours refusé</translation>

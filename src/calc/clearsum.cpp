@@ -8,6 +8,7 @@ namespace calc {
 // The sum as at start-up: no operator, every value and answer a plain "0", no mark on any;
 // the memory and the store stay.
 void FrmCalc::ClearSumState() {
+    modVariablesCalc.toBeGiven.clear();
     for (OptionButton* op : {&optAdd, &optSubtract, &optMultiply, &optDivide, &optAdd2,
                              &optSubtract2, &optMultiply2, &optDivide2}) {
         op->SetValue(false);

@@ -7,6 +7,7 @@
 #include "numerictext.h"
 #include "translatable.h"
 #include "valuefacts.h"
+#include "valuetobegiven.h"
 
 namespace calc {
 namespace {
@@ -50,9 +51,10 @@ Number Combine(const OperatorGroup& group, const OptionButton& op, const Number&
 // One equation: a, the group's operator and the value in operandBox, into answer. A divisor
 // that reads as zero is set to "0" (but for a number still being typed, as "0.") and never
 // divided by. An answer that the equation does not have keeps its text, marked as stale; with
-// no operator, it has none yet (`noOperatorYet` says why, empty where nothing is typed).
+// no operator, it has none yet (`noOperatorYet` says why, empty where nothing is typed), nor
+// with a value still to be given in operandBox (`toBeGiven` says why, empty where it is given).
 void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operandBox, Label& answer,
-               const char* noOperatorYet) {
+               const char* noOperatorYet, const std::string& toBeGiven) {
     const OptionButton* op = group.Selected();
     if (op == nullptr) {
         answer.SetStruck(noOperatorYet);
@@ -65,6 +67,10 @@ void Recompute(const OperatorGroup& group, const ValueFacts& a, TextBox& operand
             answer.SetStruck(kept->kept);
             return;
         }
+    }
+    if (!toBeGiven.empty()) {
+        answer.SetStruck(toBeGiven);
+        return;
     }
     const Number& b = operand.number;
     if (op == &group.divide && b == 0) {
@@ -120,7 +126,8 @@ void FrmCalc::CarryInto(TextBox& box, std::string text, const ValueFacts& facts)
 void FrmCalc::RecomputeEquationOne() {
     const ValueFacts first = FactsOf(txtInput1);
     const bool typed = first.number != 0 || FactsOf(txtInput2).number != 0;
-    Recompute(firstGroup, first, txtInput2, lblOutput, typed ? kChooseFirstOperator : "");
+    Recompute(firstGroup, first, txtInput2, lblOutput, typed ? kChooseFirstOperator : "",
+              ValueToBeGiven(*this, txtInput2));
     const ValueFacts answer = FactsOf(lblOutput);
     lblOutputb.SetStruck(answer.kept);  // "First Answer" shows the same text
     // A kept answer changes no caption, so equation two hears of it here.
@@ -131,7 +138,8 @@ void FrmCalc::RecomputeEquationTwo() {
     // An answer kept from before is no operand: the second answer is kept too, for its reason.
     const ValueFacts first = FactsOf(lblOutput);
     const bool typed = FactsOf(txtInput3).number != 0;
-    Recompute(secondGroup, first, txtInput3, lblOutput2, typed ? kChooseSecondOperator : "");
+    Recompute(secondGroup, first, txtInput3, lblOutput2, typed ? kChooseSecondOperator : "",
+              ValueToBeGiven(*this, txtInput3));
 }
 
 void FrmCalc::UpdateAnswerButtons(Label& answer, CommandButton& plus, CommandButton& minus) {
@@ -154,18 +162,21 @@ void FrmCalc::WidenForLargeValues(Widener by) {
 void FrmCalc::AttachEquationChain() {
     txtInput1.Change = [this] {
         ApplyZeroRule(txtInput1);
+        SettleValueGiven(*this, txtInput1);
         RecomputeEquationOne();
         RecomputeEquationTwo();
         UpdateReadings();
     };
     txtInput2.Change = [this] {
         ApplyZeroRule(txtInput2);
+        SettleValueGiven(*this, txtInput2);
         RecomputeEquationOne();
         RecomputeEquationTwo();
         UpdateReadings();
     };
     txtInput3.Change = [this] {
         ApplyZeroRule(txtInput3);
+        SettleValueGiven(*this, txtInput3);
         cmdUpload.SetVisible(LenientValue(txtInput3.Text()) != 0);
         RecomputeEquationTwo();
         UpdateReadings();

@@ -231,7 +231,7 @@ class FrmCalc : public platform::Form {
     void TakeStep(const UndoStep* step, bool back);
     void OfferRecall(const TextBox& clicked);   // memory
     void ResumeSum();                           // key entry
-    void MoveOnTo(TextBox& next);               // key entry
+    void MoveOnTo(TextBox& next, bool byKey = true);  // key entry
     void LeaveValueBox(const TextBox& box);     // key entry
     void BeginInFirstValue();                   // clear sum
     TextBox& BoxForNumberPutIn(TextBox& box);   // clear sum

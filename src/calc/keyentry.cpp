@@ -14,6 +14,7 @@
 #include "numerictext.h"
 #include "translatable.h"
 #include "valuefacts.h"
+#include "valuetobegiven.h"
 
 namespace calc {
 namespace {
@@ -43,12 +44,13 @@ const char* const kFinishNumber = QT_TRANSLATE_NOOP("frmCalc", "Finish this numb
 }  // namespace
 
 void FrmCalc::AttachKeyEntry() {
-    // A click on an operator moves on as typing it does; it only chooses (no upload).
+    // A click on an operator moves on as typing it does; it only chooses (no upload), and the
+    // equation it chooses for shows its answer with the value there, "0" too.
     for (OptionButton* op : {&optAdd, &optSubtract, &optMultiply, &optDivide}) {
-        op->MouseClick = [this] { MoveOnTo(txtInput2); };
+        op->MouseClick = [this] { MoveOnTo(txtInput2, false); };
     }
     for (OptionButton* op : {&optAdd2, &optSubtract2, &optMultiply2, &optDivide2}) {
-        op->MouseClick = [this] { MoveOnTo(txtInput3); };
+        op->MouseClick = [this] { MoveOnTo(txtInput3, false); };
     }
     txtInput1.KeyPress = [this](platform::TypedKey& key) {
         OnValueKey(txtInput1, key, lblOutput, nullptr, &txtInput2);
@@ -97,9 +99,7 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
     const bool untouched = modVariablesCalc.typedIn != &box;
     const bool movedOnTo = std::exchange(modVariablesCalc.movedOnTo, nullptr) == &box;
     // A key that goes into the box is typed in it; a caret key only moves.
-    const auto typeIn = [&] {
-        if (!key.text.empty()) modVariablesCalc.typedIn = &box;
-    };
+    const auto typeIn = [&] { TypedIn(*this, box, key.text); };
     // A refused key says why beside the box, and the box stays as it was for the person to
     // mend ("8/0/2" in Simple mode leaves 8/0 and its refusal, not 8/2).
     const auto refuse = [&](std::string why) { Refuse(box, std::move(why)); };
@@ -227,13 +227,13 @@ void FrmCalc::OnValueKey(TextBox& box, platform::TypedKey& key, Label& answer, T
 }
 
 // After an operator, on to the value that follows it, selected so that the next digit
-// replaces it; a sign typed there begins the number.
-void FrmCalc::MoveOnTo(TextBox& next) {
+// replaces it; a sign typed there begins the number. After an operator key, a "0" there is a
+// value still to be given.
+void FrmCalc::MoveOnTo(TextBox& next, bool byKey) {
     ResumeSum();
     SetFocus(next);
     next.SelectAll();
-    modVariablesCalc.typedIn = nullptr;
-    modVariablesCalc.movedOnTo = &next;
+    MovedOnTo(*this, next, byKey);
 }
 
 }  // namespace calc

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <set>
 #include <string>
 
 #include "number.h"
@@ -30,6 +31,9 @@ struct ModVariablesCalc {
     // the one an operator key moved on to for the next number, until the next key there.
     const platform::TextBox* typedIn = nullptr;
     const platform::TextBox* movedOnTo = nullptr;
+    // The value boxes whose "0" an operator key moved on to, values still to be given, until a
+    // number is typed or put in (a "0" typed is given): an answer on one has none yet.
+    std::set<const platform::TextBox*> toBeGiven;
     // The selection of the box a key was refused in, as the refusal (by its number) was said:
     // another one at the next key is a selection made since, which answers the refusal.
     struct RefusedAt {

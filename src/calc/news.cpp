@@ -2,7 +2,8 @@
 // What a screen reader is told after each event. A handler that says what its key did (the
 // operator chosen, the answer on Enter, the value recalled) has said it all; else the answer
 // that the event touched is news where it changed: the one of the box typed in, not the other
-// equation's that follows it. An answer not yet asked for (no operator chosen) is no news.
+// equation's that follows it. An answer not yet asked for (no operator chosen, or no value
+// after it) is no news.
 // A refusal is heard at each refused key, in a word where it holds.
 #include <utility>
 
@@ -25,9 +26,13 @@ std::string Reading(const platform::Label& label) {
     return label.Caption() + '\n' + label.Struck() + '\n' + label.Dotted();
 }
 
-// An answer that waits for an operator is no answer yet.
+// An answer that waits for an operator, or for the value after one, is no answer yet.
 bool AskedFor(const platform::Label& answer) {
-    return answer.Struck() != kChooseFirstOperator && answer.Struck() != kChooseSecondOperator;
+    for (const char* notYet :
+         {kChooseFirstOperator, kChooseSecondOperator, kTypeSecondValue, kTypeThirdValue}) {
+        if (answer.Struck() == notYet) return false;
+    }
+    return true;
 }
 
 }  // namespace

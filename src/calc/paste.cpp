@@ -7,6 +7,7 @@
 #include "frmcalc.h"
 #include "numerictext.h"
 #include "valuefacts.h"
+#include "valuetobegiven.h"
 
 namespace calc {
 namespace {
@@ -37,7 +38,13 @@ void FrmCalc::AttachPaste() {
                 Refuse(*box, kNotANumber);
                 return;
             }
-            if (!beginsAnew) return;
+            // A number put in is given, a "0" too: it goes in over the "0" still to be given.
+            if (!beginsAnew) {
+                if (wentIn.find_first_of("0123456789.") != std::string::npos) {
+                    GiveValue(*this, *box);
+                }
+                return;
+            }
             put.taken = true;
             TextBox& first = BoxForNumberPutIn(*box);
             first.SetText(number);

@@ -47,6 +47,11 @@ void FrmCalc::RaiseHiddenEquationTwo() {
 // Equation two becomes equation one: its first answer, operator and third value go up, with
 // their marks, and equation two starts anew.
 void FrmCalc::RaiseEquationTwo() {
+    // A third value still to be given goes up as one.
+    auto& toBeGiven = modVariablesCalc.toBeGiven;
+    const bool thirdToBeGiven = toBeGiven.erase(&txtInput3) > 0;
+    toBeGiven.erase(&txtInput2);
+    if (thirdToBeGiven) toBeGiven.insert(&txtInput2);
     const ValueFacts answer = FactsOf(lblOutput);
     const ValueFacts third = FactsOf(txtInput3);
     const std::string typed = txtInput3.Text();

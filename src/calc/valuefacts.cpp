@@ -30,8 +30,8 @@ const char* const kCarriedReadInPart = QT_TRANSLATE_NOOP("frmCalc", "read in par
 // Whether a value box's mark is an answer's reason for being kept, or its note, carried by a
 // copy of it that was pasted into the box.
 bool IsKeptReason(const std::string& mark) {
-    for (const char* reason :
-         {kZeroDivisor, kOutOfRange, kTooSmall, kChooseFirstOperator, kChooseSecondOperator}) {
+    for (const char* reason : {kZeroDivisor, kOutOfRange, kTooSmall, kChooseFirstOperator,
+                               kChooseSecondOperator, kTypeSecondValue, kTypeThirdValue}) {
         if (mark == reason) return true;
     }
     return false;
@@ -60,6 +60,14 @@ const char* const kChooseFirstOperator =
 //: chosen, and why "upload to eq1" does nothing then: a short instruction
 const char* const kChooseSecondOperator =
     QT_TRANSLATE_NOOP("frmCalc", "Choose an operator for equation two first");
+//: Why equation one's answer shows no number right after an operator was chosen ("6*"), until
+//: a number is typed or put into Second Value (its "0" is not taken for one): the answer's
+//: tooltip, and said after its name; also said beside a control whose command would go on
+//: from that answer (M+, the next operator in Simple mode): a short instruction
+const char* const kTypeSecondValue = QT_TRANSLATE_NOOP("frmCalc", "Type the second value first");
+//: As "Type the second value first", for equation two's answer and Third Value ("6*7+"); also
+//: why "upload to eq1" and the next operator do nothing then
+const char* const kTypeThirdValue = QT_TRANSLATE_NOOP("frmCalc", "Type the third value first");
 
 //: Said beside a value box where a text that is no number was pasted ("(5)", "nan", "0x10"),
 //: which does not go in (the box keeps its value), or where a letter was typed alone (the box

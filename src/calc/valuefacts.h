@@ -46,6 +46,8 @@ extern const char* const kEnlargeForEquationOne;
 extern const char* const kEnlargeForEquationTwo;
 extern const char* const kChooseFirstOperator;
 extern const char* const kChooseSecondOperator;
+extern const char* const kTypeSecondValue;
+extern const char* const kTypeThirdValue;
 
 // Said where a text that is no number was put into a value box.
 extern const char* const kNotANumber;

@@ -84,7 +84,7 @@ TEST(ValueFacts, MarksTravelWithTheNumber) {
 TEST(ValueFacts, APastesReadingMarksTheBoxAlone) {
     testing_support::CalcDriver calc;
     calc::FrmCalc& f = calc.frmCalc;
-    calc.Do("keys 2*");
+    calc.Do("keys 2*0");
     calc.Do("tab txtInput3");
     calc.Do("txtInput3=1500");
     f.txtInput3.SetFootnote("was 1.500");

@@ -203,6 +203,70 @@ TEST(WrongAnswers, AnEquationWithNoOperatorShowsNoAnswerYet) {
     });
 }
 
+// Right after an operator the next value is still to be given: the "0" the keys moved on to is
+// none that the person typed, so the answer on it is none yet, as where no operator is chosen.
+TEST(WrongAnswers, AnAnswerOnAValueStillToBeGivenIsNoneYet) {
+    const char* const kTypeSecond = "Type the second value first";
+    const char* const kTypeThird = "Type the third value first";
+    RunScenarios({
+        {"6*: no answer yet, and none heard",
+         {"keys 6*"},
+         {{"lblOutput", "0"}, {"lblOutput.Stale", kTypeSecond}, {"Heard", "optMultiply"}}},
+        {"nor after Enter", {"keys 6*\r"}, {{"lblOutput.Stale", kTypeSecond}}},
+        {"6*7*: equation two has none yet",
+         {"keys 6*7*"},
+         {{"lblOutput", "42"}, {"lblOutput2", "0"}, {"lblOutput2.Stale", kTypeThird}}},
+        {"and goes nowhere: the next operator and upload are refused",
+         {"keys 6*7*", "keys +", "press Ctrl+U"},
+         {{"txtInput1", "6"},
+          {"txtInput2", "7"},
+          {"lblOutput", "42"},
+          {"optMultiply2.Value", "1"},
+          {"lblOutput2.Stale", kTypeThird},
+          {"Beeps", "2"}}},
+        {"6*, Sto stores the row without an answer",
+         {"keys 6*", "click cmdEnter"},
+         {{"lblMem1a", "6"}, {"lblMem3a", "0"}, {"lblMem5a.Stale", kTypeSecond}}},
+        {"12*, Backspace, 5: 125 and × with no answer yet",
+         {"keys 12*", "keys \b5"},
+         {{"Focus", "txtInput1"},
+          {"txtInput1", "125"},
+          {"optMultiply.Value", "1"},
+          {"lblOutput.Stale", kTypeSecond},
+          {"Heard", ""}}},
+        {"Simple mode: memory 3, 6*, Ctrl+R refused, +1 builds nothing on 6 × 0",
+         {"keys 1+2", "press Ctrl+P", "keys \x1b", "pick mnuSimple", "keys 6*", "press Ctrl+R",
+          "keys +1"},
+         {{"txtInput1", "6"},
+          {"optMultiply.Value", "1"},
+          {"optAdd.Value", "0"},
+          {"txtInput2", "0"},
+          {"lblOutput.Stale", kTypeSecond}}},
+        {"Simple mode: 6*+ is refused in the answer's words",
+         {"pick mnuSimple", "keys 6*+"},
+         {{"Refusal", std::string("txtInput2: ") + kTypeSecond},
+          {"txtInput1", "6"},
+          {"optMultiply.Value", "1"}}},
+        {"6*7*, Simple: the third value still to be given goes up as the second",
+         {"keys 6*7*", "pick mnuSimple"},
+         {{"txtInput1", "42"}, {"txtInput2", "0"}, {"lblOutput.Stale", kTypeSecond}}},
+        // What gives the value, a "0" too.
+        {"6*0 is 0", {"keys 6*0"}, {{"lblOutput", "0"}, {"lblOutput.Stale", ""}}},
+        {"6*, paste 0 is 0", {"keys 6*", "paste 0"}, {{"lblOutput.Stale", ""}}},
+        {"6*-: a sign is no value yet", {"keys 6*-"}, {{"lblOutput.Stale", kTypeSecond}}},
+        {"6*-5 is -30", {"keys 6*-5"}, {{"lblOutput", "-30"}, {"lblOutput.Stale", ""}}},
+        {"6*7+, 0 in Third Value is 42",
+         {"keys 6*7+0"},
+         {{"lblOutput2", "42"}, {"lblOutput2.Stale", ""}}},
+        {"6*, Tab to Sto and back, 0 is 0",
+         {"keys 6*", "tab cmdEnter", "tab txtInput2", "keys 0"},
+         {{"lblOutput", "0"}, {"lblOutput.Stale", ""}}},
+        {"Escape clears it: 6*, Escape shows the plain zeros",
+         {"keys 6*\x1b"},
+         {{"lblOutput.Stale", ""}, {"lblOutput2.Stale", ""}}},
+    });
+}
+
 TEST(WrongAnswers, AfterARecallOrStoTheNextDigitBeginsANewNumber) {
     RunScenarios({
         {"MR with 42 in memory, 1 is 1",

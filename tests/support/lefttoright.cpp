@@ -130,6 +130,7 @@ void LeftToRight::Press(char key, bool repeat) {
             return;
         }
         number_ += key;
+        given_ = given_ || typesIn;
         return;
     }
     ended_ = false;
@@ -185,8 +186,9 @@ void LeftToRight::Paste(const std::string& number) {
     if (ended_) NewSum();  // after Enter a paste begins a new sum, as a digit typed does
     held_ = false;         // a new text in the box answers a refusal
     replaceNext_ = false;
-    // A lone "0" shows selected, a value still to be given.
+    // A lone "0" shows selected, to be typed over; but it is given, as a "0" typed is.
     number_ = ValueOf(number) == 0 ? "" : number;
+    given_ = true;
 }
 
 bool LeftToRight::Chains() const { return mode_ == Mode::Simple || shortWindow_; }
@@ -200,6 +202,7 @@ void LeftToRight::NewSum() {
     ended_ = false;
     held_ = false;
     replaceNext_ = false;
+    given_ = false;
     open_.clear();
 }
 
@@ -209,6 +212,20 @@ void LeftToRight::Operator(char op) {
     if (!open_.empty()) return;
     const Step step = Current();  // a box left at "0" or "-" reads as 0
     const bool noNumber = number_.empty() && count_ > 1;
+    if (count_ > 1 && !given_) {
+        // The answer has none yet: moving it up is refused; in Second Value of Advanced mode
+        // the operator joins equation two on, which has none either.
+        if (MovesUpHere()) {
+            held_ = true;
+            return;
+        }
+        done_.reset();
+        noAnswer_ = "an operator before the value it follows";
+        op_ = op;
+        number_.clear();
+        ++count_;
+        return;
+    }
     if (noNumber || number_ == "-") {
         if (count_ > 1 && MovesUpHere() && !step.value && step.open.empty()) {
             held_ = true;  // the calculator refuses to move up an answer it has not got
@@ -240,6 +257,7 @@ void LeftToRight::Operator(char op) {
     noAnswer_ = step.noAnswer;
     op_ = op;
     number_.clear();
+    given_ = false;
     ++count_;
 }
 
@@ -270,8 +288,8 @@ LeftToRight::Step LeftToRight::Current() const {
 LeftToRight::Expected LeftToRight::Answer() const {
     if (!open_.empty()) return Open(open_);
     if (count_ == 1) return Open("the first number, before this sum's operator");
-    if (number_.empty()) return Open("after an operator, before the next number");
-    if (number_ == "-") return Open("a sign and no number yet");
+    if (!given_) return {Expected::Kind::Marked, Exact(0), "", "no value after the operator yet"};
+    if (number_ == "-") return Open("a sign over a value pasted");
     const Step step = Current();
     if (!step.open.empty()) return Open(step.open);
     if (!step.value) return {Expected::Kind::Marked, Exact(0), "", step.noAnswer};

@@ -32,9 +32,9 @@ class LeftToRight {
 
     // What the answer of the equation being typed must show. Nothing is compared while the
     // sum's first number is typed (the answer is that of an operator left from an earlier sum,
-    // or of none), nor right after an operator, before the next number begins: the box the
-    // keys moved on to holds the "0" still to be given, and the answer is the equation's with
-    // it (6*0 for "6*"), where a pocket calculator shows the total so far. Neither is the sum.
+    // or of none). Right after an operator, until a digit or a point is typed or a number
+    // pasted (a sign is none), the box the keys moved on to holds the "0" still to be given:
+    // the sum has no answer there yet, and the answer must be shown marked ("6*" is no 6 × 0).
     struct Expected {
         enum class Kind {
             Value,   // shown unmarked, it is this value
@@ -92,6 +92,7 @@ class LeftToRight {
     std::string noAnswer_;       // why done_ has none
     char op_ = 0;                // the operator the number being typed goes to
     std::string number_;         // the number being typed
+    bool given_ = false;         // a digit or point typed for it, or a number pasted
     int count_ = 1;              // which number of the sum it is
     bool ended_ = false;         // Enter ended the sum
     bool held_ = false;          // a key was refused: the keys after it do nothing

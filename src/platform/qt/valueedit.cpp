@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "clipboardnumber.h"
+#include "quietselection.h"
 
 namespace platform::qt {
 namespace {
@@ -134,6 +136,12 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// The selection a box drops as focus leaves it is no news: the person is on elsewhere.
+void ValueEdit::focusOutEvent(QFocusEvent* event) {
+    const QuietSelection quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 // A drag from within the calculator brings its own text.

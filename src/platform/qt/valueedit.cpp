@@ -138,7 +138,14 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
     menu->popup(event->globalPos());
 }
 
-// The selection a box drops as focus leaves it is no news: the person is on elsewhere.
+// What a box selects as focus comes in (all of it, after Tab) is heard with the box's name and
+// value as focus arrives; the selection it drops as focus leaves is no news, the person is on
+// elsewhere.
+void ValueEdit::focusInEvent(QFocusEvent* event) {
+    const QuietSelection quiet(this);
+    QLineEdit::focusInEvent(event);
+}
+
 void ValueEdit::focusOutEvent(QFocusEvent* event) {
     const QuietSelection quiet(this);
     QLineEdit::focusOutEvent(event);

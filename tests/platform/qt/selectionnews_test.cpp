@@ -110,13 +110,13 @@ TEST(Accessibility, OnlyASelectionAPersonMakesIsTold) {
          [](HeardCalc& calc) { calc.Key(Qt::Key_Left, Qt::ShiftModifier); },
          {"txtInput1"},
          nullptr},
-        {"Tab from First Value into Second Value, which selects its 7",
+        {"Tab from First Value into Second Value: its 7, selected, is heard with its name",
          [](HeardCalc& calc) {
              calc.Type("6*7");
              calc.Key(Qt::Key_Backtab);  // back to First Value
          },
          [](HeardCalc& calc) { calc.Key(Qt::Key_Tab); },
-         {"txtInput2"},
+         {},
          "txtInput2"},
     };
     for (const auto& [what, before, act, selectionMoves, focused] : cases) {

@@ -26,7 +26,8 @@ void HandOn(QAccessibleEvent* event) {
 void Tell(QAccessibleEvent* event) {
     const bool selectionMove = event->type() == QAccessible::TextSelectionChanged ||
                                event->type() == QAccessible::TextCaretMoved;
-    if (selectionMove && std::ranges::find(quiet, event->object()) != quiet.end()) return;
+    if (selectionMove && std::find(quiet.begin(), quiet.end(), event->object()) != quiet.end())
+        return;
     HandOn(event);
 }
 

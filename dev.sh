@@ -15,8 +15,11 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-packages=(cmake make g++ git qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    libgl-dev libgtest-dev libboost-dev libxcb-xkb-dev fonts-dejavu-core fonts-liberation)
+# qt6-base-private-dev: the widget tests wake Qt's accessibility as Qt's own tests do, to hear
+# what it tells a screen reader; the package build has no tests and does without it.
+packages=(cmake make g++ git qt6-base-dev qt6-base-private-dev qt6-tools-dev qt6-l10n-tools
+    qt6-translations-l10n libgl-dev libgtest-dev libboost-dev libxcb-xkb-dev fonts-dejavu-core
+    fonts-liberation)
 package_packages=(dpkg-dev)
 # clang's libFuzzer runtime is added once clang is there, for the version it is.
 test_packages=(clang desktop-file-utils appstream lintian man-db)

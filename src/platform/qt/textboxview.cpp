@@ -17,6 +17,7 @@
 #include "language.h"
 #include "pastednumber.h"
 #include "qtstrings.h"
+#include "quietselection.h"
 #include "valueedit.h"
 
 namespace platform::qt {
@@ -94,6 +95,7 @@ QString TextBoxView::InCalculatorNotation(const QString& now, QString& mark) {
         caret = prefix + read.text.size();
     }
     if (!read.takenOneOfTwoWays.isEmpty()) mark = TakenOneOfTwoWaysMark(read.takenOneOfTwoWays);
+    const QuietSelection quiet(edit_);
     settingText_ = true;
     edit_->setText(rewritten);
     edit_->setCursorPosition(caret);
@@ -141,6 +143,7 @@ void TextBoxView::ReportSelection() {
 }
 
 bool TextBoxView::SyncContent() {
+    const QuietSelection quiet(edit_);
     const bool changed = box_.Text() != held_;
     if (changed) {
         held_ = box_.Text();
@@ -173,6 +176,7 @@ void TextBoxView::KeepSelection() {
 
 void TextBoxView::RestoreSelection() {
     if (!kept_ || kept_->text != edit_->text()) return;
+    const QuietSelection quiet(edit_);
     if (kept_->length == 0) {
         edit_->setCursorPosition(kept_->anchor);
     } else {
@@ -187,6 +191,7 @@ void TextBoxView::Resume() {
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.
 void TextBoxView::SelectLoneZero() {
+    const QuietSelection quiet(edit_);
     if (edit_->text() == "0") edit_->selectAll();
 }
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -14,6 +15,7 @@
 #include <utility>
 
 #include "clipboardnumber.h"
+#include "quietselection.h"
 
 namespace platform::qt {
 namespace {
@@ -134,6 +136,19 @@ void ValueEdit::contextMenuEvent(QContextMenuEvent* event) {
     }
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
+}
+
+// What a box selects as focus comes in (all of it, after Tab) is heard with the box's name and
+// value as focus arrives; the selection it drops as focus leaves is no news, the person is on
+// elsewhere.
+void ValueEdit::focusInEvent(QFocusEvent* event) {
+    const QuietSelection quiet(this);
+    QLineEdit::focusInEvent(event);
+}
+
+void ValueEdit::focusOutEvent(QFocusEvent* event) {
+    const QuietSelection quiet(this);
+    QLineEdit::focusOutEvent(event);
 }
 
 // A drag from within the calculator brings its own text.

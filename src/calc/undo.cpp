@@ -74,8 +74,10 @@ void FrmCalc::AttachUndo() {
             NameStep(kTyping, kTyped, box);
         };
     }
-    for (auto [item, name] : {std::pair{&mnuSimple, kSimpleMode}, {&mnuAdvanced, kAdvancedMode}}) {
-        item->Click = [this, name, pick = std::move(item->Click)] {
+    // Named one by one: clang before 16 captures no structured binding.
+    for (const auto& mode : {std::pair{&mnuSimple, kSimpleMode}, {&mnuAdvanced, kAdvancedMode}}) {
+        MenuItem* item = mode.first;
+        item->Click = [this, name = mode.second, pick = std::move(item->Click)] {
             NameStep(name, kCommand);
             pick();
         };

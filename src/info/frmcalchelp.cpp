@@ -26,26 +26,26 @@ const Text kNumbers[] = {
 
 const Text kSteps[] = {
     {"lblHelp1",
-     {360, 840, 4335, 255},
+     {360, 840, 5295, 255},
      //: Step 1. A quoted name is the caption in the main window, translated alike; keep it
      //: whole (no-break spaces inside it)
      QT_TRANSLATE_NOOP("frmCalc_Help", "Enter a value in the 'First Value' text box")},
     {"lblHelp2",
-     {360, 1200, 4335, 495},
+     {360, 1200, 5295, 495},
      //: Step 2. "function": the arithmetic operation (the operator buttons + - * /). Keep the
      //: symbols as they are, spaced, with no-break spaces so that they stay on one line
      QT_TRANSLATE_NOOP("frmCalc_Help", "Select a function ( + - * / )")},
     {"lblHelp3",
-     {360, 1560, 4335, 495},
+     {360, 1560, 5295, 495},
      //: Step 3. 'Second Value' is the caption in the main window, translated alike
      QT_TRANSLATE_NOOP("frmCalc_Help", "Input another value in the 'Second Value' text box")},
     {"lblHelp4",
-     {360, 1920, 4335, 975},
+     {360, 1920, 5295, 975},
      //: Step 4. 'Answer' is the column heading in the main window, translated alike
      QT_TRANSLATE_NOOP("frmCalc_Help",
                        "The result of the equation is displayed in the 'Answer' box.")},
     {"lblHelp5",
-     {360, 2280, 4335, 615},
+     {360, 2280, 5295, 615},
      //: Step 5. M+ adds the answer to the memory, M- subtracts it; 'Sto' (the key legend, as
      //: in the window) writes the equation into the store of the last three equations (the
      //: history), which is not the memory
@@ -54,7 +54,7 @@ const Text kSteps[] = {
          "Press the M+ or M- buttons to store or subtract from memory, or click 'Sto' to store the "
          "equation in the three equation memory at the bottom left of the window")},
     {"lblHelp6",
-     {360, 3000, 4335, 1215},
+     {360, 3000, 5295, 1215},
      //: Step 6. The eight spaces before "( + - * / )" are spacing of the English text, not
      //: meaning: one space will do; keep the symbols spaced with no-break spaces as in step
      //: 2. 'Upload to eq1' is the button's caption ("upload to eq1"): quote the button's
@@ -66,7 +66,7 @@ const Text kSteps[] = {
          "displayed in the second 'Answer' box. Click 'Upload to eq1' and this second equation now "
          "becomes the first equation, so you can repeat the process.")},
     {"lblHelp7",
-     {120, 4320, 4575, 975},
+     {120, 4320, 5535, 735},
      //: Step 7 (unnumbered). 'Simple' and 'Mode' are the menu item and menu, translated alike;
      //: steps 5 and 6 are the numbered steps above
      QT_TRANSLATE_NOOP(
@@ -75,7 +75,7 @@ const Text kSteps[] = {
          "calculator window will contract and the Advanced functions described in steps 5 and 6 "
          "will disappear.")},
     {"lblTyping",
-     {120, 5160, 4575, 975},
+     {120, 5100, 5535, 855},
      //: After the steps (unnumbered): typing a sum with the keyboard alone. 'First Value' is
      //: the caption in the main window, translated alike; + - * / stay as they are, spaced
      //: with no-break spaces; Enter and Escape are the keys as the language's keyboards name
@@ -86,7 +86,7 @@ const Text kSteps[] = {
          "function and go on to the next value; each answer shows at once. Enter "
          "ends the sum and Escape clears it. The comma key types the decimal point.")},
     {"lblNumbers",
-     {120, 6180, 4575, 1065},
+     {120, 6000, 5535, 855},
      //: Last paragraph (unnumbered): how numbers are worked. Keep 1/3*3, 0.999999999999999
      //: and 0.333333333333333 as they are, with "." (the calculator writes numbers so in every
      //: language); "answer" as the 'Answer' box is named
@@ -96,7 +96,7 @@ const Text kSteps[] = {
          "answer shown is what the next step takes. So 1/3*3 shows 0.999999999999999, as 1/3 "
          "shows 0.333333333333333.")},
     {"lblKeys",
-     {120, 7305, 4575, 1335},
+     {120, 6900, 5535, 1095},
      //: Last paragraph (unnumbered): the keys of the buttons. Name the keys as the language's
      //: keyboards do, as the buttons' tooltips name them (German "Strg+P", "Strg+Umschalt+P");
      //: M+, M-, MR, Sto, Clr and 'upload to eq1' as the buttons show them
@@ -112,19 +112,19 @@ const Text kSteps[] = {
 FrmCalcHelp::FrmCalcHelp(platform::Application& app)
     //: Title of the window of instructions: as the Help menu's "How to use" item that opens
     //: it
-    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 4755, 9120},
+    : Form(app, "frmCalc_Help", QT_TRANSLATE_NOOP("frmCalc_Help", "Help"), {0, 0, 5775, 8490},
            platform::BorderStyle::FixedToolWindow),
       lblTitle(Add<platform::Label>("lblTitle", Place{120, 60, 3615, 255},
                                     //: Heading of the window, over the welcome and the steps
                                     QT_TRANSLATE_NOOP("frmCalc_Help", "How to use Quarnel:"))),
       Label1(Add<platform::Label>(
-          "Label1", Place{120, 360, 4575, 615},
+          "Label1", Place{120, 360, 5535, 615},
           //: A welcome; keep "quarnel.example.com Quarnel" (the product's name) and the
           //: trailing space
           QT_TRANSLATE_NOOP("frmCalc_Help",
                             "Congratulations on choosing quarnel.example.com Quarnel - The simple "
                             "calculator that's different from all the others. "))),
-      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1320, 8670, 1815, 375},
+      cmdOkay(Add<platform::CommandButton>("cmdOkay", Place{1980, 8040, 1815, 375},
                                            QT_TRANSLATE_NOOP("frmCalc_Help", "OK"))) {
     lblTitle.look.font = platform::Font{"MS Sans Serif", 9.75, true};
     // A screen reader reads each step's number as the start of its step, not on its own: a

@@ -52,16 +52,20 @@ TEST(InfoWindows, TextsAndPlaces) {
     CalcDriver driver;
     const info::FrmCalcHelp& help = driver.help;
     EXPECT_EQ(help.Caption(), "Help");
-    EXPECT_EQ(help.ClientDesign().width, 4755);
-    // with the paragraphs on typing a sum, on how numbers are worked and on the keys
-    EXPECT_EQ(help.ClientDesign().height, 9120);
+    // How to use, with its paragraphs on typing a sum, on numbers and on the keys, fits beside
+    // the calculator on a 1600 by 1200 screen at twice the size (800 by 600 pixels of 96 dpi,
+    // 15 twips each), frames and title bar included.
+    const int helpWidth = help.ClientDesign().width / 15;
+    const int helpHeight = help.ClientDesign().height / 15;
+    EXPECT_LE(calc::FrmCalc::kStartWidth / 15 + helpWidth + 20, 800);
+    EXPECT_LE(helpHeight + 30, 600);
     EXPECT_EQ(help.Border(), platform::BorderStyle::FixedToolWindow);
     EXPECT_EQ(help.Controls().size(), 19u);
     EXPECT_EQ(help.Label1.Caption().rfind("Congratulations on choosing ", 0), 0u);
     EXPECT_NE(help.Label1.Caption().find(".example.com Quarnel - The simple calculator that's "
                                          "different from all the others. "),
               std::string::npos);
-    const auto& help6 = dynamic_cast<const platform::Label&>(*help.Controls()[14]);
+    const auto& help6 = *platform::As<platform::Label>(*help.Controls()[14]);
     EXPECT_EQ(help6.Name(), "lblHelp6");
     EXPECT_NE(help6.Caption().find("function        ( + - * / ) below"), std::string::npos);
     const info::FrmCalcAbout& about = driver.about;

@@ -59,7 +59,10 @@ TextBoxView::TextBoxView(TextBox& box, QWidget* parent, const ViewContext& conte
             Context().dispatch([this] { box_.UserClick(); });
             SelectLoneZero();
         },
-        [this](bool focused) { Context().dispatch([this, focused] { box_.UserFocus(focused); }); },
+        [this](bool focused) {
+            Context().dispatch([this, focused] { box_.UserFocus(focused); });
+            if (focused) SelectLoneZero();
+        },
         [this](QKeyEvent& event) { return TypeKey(event); }, [this] { KeepSelection(); },
         [this] { RestoreSelection(); });
     edit_->installEventFilter(events);
@@ -191,6 +194,8 @@ void TextBoxView::Resume() {
 
 // A "0" that the user meets in a box is selected, so that typing replaces it.
 void TextBoxView::SelectLoneZero() {
+    // A box without focus shows no selection: two boxes would look as if typed in.
+    if (!edit_->hasFocus()) return;
     const QuietSelection quiet(edit_);
     if (edit_->text() == "0") edit_->selectAll();
 }

@@ -36,6 +36,8 @@ TEST(News, OnlyWhatTheKeyTouched) {
         {"a first digit: no answer asked for yet", {"keys 5"}, {{"Heard", ""}}},
         {"an operator: only the operator", {"keys 6", "keys *"}, {{"Heard", "optMultiply"}}},
         {"a digit in Second Value: its answer", {"keys 6*", "keys 7"}, {{"Heard", "lblOutput"}}},
+        {"a 0 typed as a divisor: the answer's reason", {"keys 5/", "keys 0"},
+         {{"Heard", "lblOutput"}, {"lblOutput.Stale", "Cannot divide by zero"}}},
         {"in Advanced mode, not the second answer that follows it",
          {"keys 6*7+1", "enter txtInput2", "keys 1"},
          {{"lblOutput2", "427"}, {"Heard", "lblOutput"}}},

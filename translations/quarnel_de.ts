@@ -129,6 +129,15 @@
     </message>
 </context>
 <context>
+    <name>ValueView</name>
+    <message>
+        <location filename="../src/platform/qt/valueview.cpp" line="+4"/>
+        <source>%1 struck out</source>
+        <extracomment>A value struck out (%1, a number), as a screen reader reads it after the reason it is struck out for (&quot;Answer: Cannot divide by zero, 5 struck out&quot;)</extracomment>
+        <translation>%1 durchgestrichen</translation>
+    </message>
+</context>
+<context>
     <name>frmCalc</name>
     <message>
         <location filename="../src/calc/valuefacts.cpp" line="+44"/>
@@ -784,7 +793,7 @@
         <location line="+5"/>
         <source>Select a function ( + - * / )</source>
         <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
-        <translation>Wählen Sie eine Rechenart (+&#xa0;-&#x2060;&#xa0;*&#xa0;/).</translation>
+        <translation>Wählen Sie eine Rechenart (+&#xa0;-⁠&#xa0;*&#xa0;/).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -808,7 +817,7 @@
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (+&#xa0;-&#x2060;&#xa0;*&#xa0;/) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im Feld „Ergebnis&#xa0;2“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
+        <translation>Um mit dem Ergebnis weiterzurechnen, wählen Sie darunter in Zeile&#xa0;2 eine weitere Rechenart (+&#xa0;-⁠&#xa0;*&#xa0;/) und geben einen Wert in das Feld „Wert&#xa0;3“ ein. Das Ergebnis von Zeile&#xa0;2 steht im Feld „Ergebnis&#xa0;2“. Mit „Nach&#xa0;Zeile&#xa0;1“ wird Zeile&#xa0;2 zu Zeile&#xa0;1, und Sie können so weiterrechnen.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -820,7 +829,7 @@
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Mit der Tastatur: Tippen Sie den ersten Wert ein und wählen Sie mit +&#xa0;-&#x2060;&#xa0;*&#xa0;oder&#xa0;/ die Rechenart; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste beendet die Rechnung, Esc löscht sie. Die Kommataste gibt den Dezimalpunkt ein.</translation>
+        <translation>Mit der Tastatur: Tippen Sie den ersten Wert ein und wählen Sie mit +&#xa0;-⁠&#xa0;*&#xa0;oder&#xa0;/ die Rechenart; damit geht es zum nächsten Wert, und jedes Ergebnis erscheint sofort. Die Eingabetaste beendet die Rechnung, Esc löscht sie. Die Kommataste gibt den Dezimalpunkt ein.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -129,6 +129,15 @@
     </message>
 </context>
 <context>
+    <name>ValueView</name>
+    <message>
+        <location filename="../src/platform/qt/valueview.cpp" line="+4"/>
+        <source>%1 struck out</source>
+        <extracomment>A value struck out (%1, a number), as a screen reader reads it after the reason it is struck out for (&quot;Answer: Cannot divide by zero, 5 struck out&quot;)</extracomment>
+        <translation>%1 barré</translation>
+    </message>
+</context>
+<context>
     <name>frmCalc</name>
     <message>
         <location filename="../src/calc/valuefacts.cpp" line="+44"/>
@@ -784,7 +793,7 @@
         <location line="+5"/>
         <source>Select a function ( + - * / )</source>
         <extracomment>Step 2. &quot;function&quot;: the arithmetic operation (the operator buttons + - * /). Keep the symbols as they are, spaced, with no-break spaces so that they stay on one line</extracomment>
-        <translation>Choisissez une opération (&#xa0;+&#xa0;-&#x2060;&#xa0;*&#xa0;/&#xa0;).</translation>
+        <translation>Choisissez une opération (&#xa0;+&#xa0;-⁠&#xa0;*&#xa0;/&#xa0;).</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -808,7 +817,7 @@
         <location line="+10"/>
         <source>To do something with that result, select another function        ( + - * / ) below and enter a value in the &apos;Third Value&apos; text box. The solution to this second equation is displayed in the second &apos;Answer&apos; box. Click &apos;Upload to eq1&apos; and this second equation now becomes the first equation, so you can repeat the process.</source>
         <extracomment>Step 6. The eight spaces before &quot;( + - * / )&quot; are spacing of the English text, not meaning: one space will do; keep the symbols spaced with no-break spaces as in step 2. &apos;Upload to eq1&apos; is the button&apos;s caption (&quot;upload to eq1&quot;): quote the button&apos;s translation exactly. &apos;Answer&apos; and &apos;Third Value&apos; are captions in the main window too</extracomment>
-        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre opération (&#xa0;+&#xa0;-&#x2060;&#xa0;*&#xa0;/&#xa0;) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la zone «&#xa0;Résultat&#xa0;2&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
+        <translation>Pour poursuivre avec ce résultat, choisissez en dessous une autre opération (&#xa0;+&#xa0;-⁠&#xa0;*&#xa0;/&#xa0;) et saisissez une valeur dans la zone «&#xa0;Valeur&#xa0;3&#xa0;». Le résultat de ce second calcul s’affiche dans la zone «&#xa0;Résultat&#xa0;2&#xa0;». Cliquez sur «&#xa0;Vers&#xa0;calc.&#xa0;1&#xa0;»&#xa0;: le second calcul devient le premier, et vous pouvez continuer.</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -820,7 +829,7 @@
         <location line="+11"/>
         <source>Typing a sum: type the &apos;First Value&apos;, then + - * or / to choose the function and go on to the next value; each answer shows at once. Enter ends the sum and Escape clears it. The comma key types the decimal point.</source>
         <extracomment>After the steps (unnumbered): typing a sum with the keyboard alone. &apos;First Value&apos; is the caption in the main window, translated alike; + - * / stay as they are, spaced with no-break spaces; Enter and Escape are the keys as the language&apos;s keyboards name them; the comma key types the decimal point in every language</extracomment>
-        <translation>Au clavier&#xa0;: tapez la première valeur, puis +&#xa0;-&#x2060;&#xa0;* ou / pour choisir l’opération et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule insère le point décimal.</translation>
+        <translation>Au clavier&#xa0;: tapez la première valeur, puis +&#xa0;-⁠&#xa0;* ou / pour choisir l’opération et passer à la valeur suivante&#x202f;; chaque résultat s’affiche aussitôt. Entrée termine le calcul et Échap l’efface. La touche virgule insère le point décimal.</translation>
     </message>
     <message>
         <location line="+10"/>

@@ -25,7 +25,10 @@ ValueView::ValueView(Label& label, QWidget* parent, const ViewContext& context)
           "Announcer", "%1: %2",
           "news: what changed (%1, as \"Answer\") and what it now reads (%2)")),
       noted_(QCoreApplication::translate("Announcer", "%1, %2",
-                                         "news (%1) and what its value rests on (%2)")) {
+                                         "news (%1) and what its value rests on (%2)")),
+      //: A value struck out (%1, a number), as a screen reader reads it after the reason it is
+      //: struck out for ("Answer: Cannot divide by zero, 5 struck out")
+      struckSaid_(QCoreApplication::translate("ValueView", "%1 struck out")) {
     if (label.look.border) drawn_->SetBorder();
 }
 
@@ -46,13 +49,16 @@ bool ValueView::SyncContent() {
     // A value is named by what it is and what it reads, with the words that strike it out or
     // qualify it ("Answer: 5, Cannot divide by zero"): a review of the window reads the name,
     // not the description. A value of no description is its own name; an empty one has none.
+    // A value struck out is no answer: its reason comes first, as news says it, and the value
+    // after it as struck out ("Answer: Cannot divide by zero, 5 struck out").
     if (label_.meaning.accessibleName.empty()) {
         const QString value = SpokenValue(ToQString(caption_));
+        const bool struck = !struck_.isEmpty() && !value.isEmpty();
+        const QString read = struck ? struck_ : value;
         QString name =
-            description_.isEmpty() || value.isEmpty() ? value : named_.arg(description_, value);
-        for (const QString& words : {struck_, dotted_}) {
-            if (!words.isEmpty() && !value.isEmpty()) name = noted_.arg(name, words);
-        }
+            description_.isEmpty() || read.isEmpty() ? read : named_.arg(description_, read);
+        if (struck) name = noted_.arg(name, struckSaid_.arg(value));
+        if (!dotted_.isEmpty() && !value.isEmpty()) name = noted_.arg(name, dotted_);
         drawn_->setAccessibleName(name);
     }
     // Assistive technology is told the words that strike the value out or qualify it after

@@ -30,9 +30,10 @@ class ValueView : public ControlView {
     QString dotted_;  // the words, translated
     const QString description_;
     const QString toolTip_;
-    const QString addition_;  // "%1: %2", as the language punctuates it
-    const QString named_;     // "Answer: 42", as news says it
-    const QString noted_;     // "Answer: 42, Computed from a value read only in part"
+    const QString addition_;    // "%1: %2", as the language punctuates it
+    const QString named_;       // "Answer: 42", as news says it
+    const QString noted_;       // "Answer: 42, Computed from a value read only in part"
+    const QString struckSaid_;  // "5 struck out"
 };
 
 }  // namespace platform::qt

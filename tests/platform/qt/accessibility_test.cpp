@@ -170,8 +170,8 @@ TEST(Accessibility, AMarkedValueIsReadWithItsMark) {
         const platform::Control& value;
         const char* read;
     } cases[] = {
-        {calc.form.lblOutput, "Answer: 2.5, Cannot divide by zero"},
-        {calc.form.lblOutputb, "First Answer: 2.5, Cannot divide by zero"},
+        {calc.form.lblOutput, "Answer: Cannot divide by zero, 2.5 struck out"},
+        {calc.form.lblOutputb, "First Answer: Cannot divide by zero, 2.5 struck out"},
     };
     for (const auto& c : cases) {
         QAccessibleInterface* value = Accessible(calc, c.value);

@@ -28,6 +28,7 @@ Control* Form::OwnControl(const Control* control) const {
 
 FormState Form::State() const {
     FormState state;
+    state.controls.reserve(controls_.size());
     for (const auto& control : controls_) state.controls.push_back(control->State());
     EachItem(menus_, [&state](MenuItem& item) { state.checks.push_back(item.Checked()); });
     state.width = normalWidth_;

@@ -67,7 +67,12 @@ void Renderer::Quit() { QCoreApplication::quit(); }
 void Renderer::Beep() { QApplication::beep(); }
 
 // The user's action ends once the windows show it: the focus that a sync moves is part of it.
+// Its end (what undo keeps of it) is told after the repaint, so that a keystroke shows first;
+// the next action, or anything the forms are asked, ends it before it begins.
 void Renderer::Dispatch(const std::function<void()>& action) {
+    const bool outermost = !dispatching_;
+    if (outermost) actionEnd_.RunNow();
+    dispatching_ = true;
     app_.BeginUserAction();
     ++depth_;
     action();
@@ -75,7 +80,9 @@ void Renderer::Dispatch(const std::function<void()>& action) {
     // A sync may move focus (a box that goes out of reach), which the forms hear of at once:
     // their changes are synced after this sync, not inside it.
     if (depth_ == 0 && !sync_.Run([this] { SyncAll(); })) ReportUnsettledSync();
-    app_.EndUserAction();
+    if (!outermost) return app_.EndUserAction();
+    dispatching_ = false;
+    actionEnd_.Post();
 }
 
 FormWindow* Renderer::WindowOf(const Form& form) const {

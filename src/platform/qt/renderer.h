@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "application.h"
+#include "deferredend.h"
 #include "formwindow.h"
 #include "unnested.h"
 
@@ -37,9 +38,12 @@ class Renderer : public FormHost {
     Application& app_;
     std::map<const Form*, QPointer<FormWindow>> windows_;
     std::vector<QPointer<FormWindow>> closed_;  // deleted later, or at the latest with us
-    int depth_ = 0;
+    int depth_ = 0;                             // of the actions under way, their syncs not counted
+    bool dispatching_ = false;                  // an action is under way, or its sync
     static constexpr int kMostSyncRounds = 4;
     Unnested sync_{kMostSyncRounds};
+    // The end of the user's last action, told once the window has painted it.
+    DeferredEnd actionEnd_{[this] { app_.EndUserAction(); }};
 };
 
 }  // namespace platform::qt

@@ -13,10 +13,24 @@ namespace {
 
 const QString kEllipsis = QStringLiteral("\u2026");
 
+// Whether a number's characters, measured one by one with a pixel to spare for every four,
+// surely fit: far cheaper than shaping the text, which a keystroke would do for every value.
+bool NumberSurelyFits(const QString& text, const QFontMetrics& metrics, int width) {
+    static const QString kNumberCharacters = QStringLiteral("0123456789.-+Ee");
+    int advances = 1 + int(text.size() / 4);
+    for (const QChar c : text) {
+        if (!kNumberCharacters.contains(c)) return false;
+        advances += metrics.horizontalAdvance(c);
+        if (advances > width) return false;
+    }
+    return true;
+}
+
 // No glyph is narrower than a pixel, so a longer text is not measured at all: a pasted
 // megabyte stays cheap.
 bool Fits(const QString& text, const QFontMetrics& metrics, int width) {
-    return text.size() <= width && metrics.horizontalAdvance(text) <= width;
+    if (text.size() > width) return false;
+    return NumberSurelyFits(text, metrics, width) || metrics.horizontalAdvance(text) <= width;
 }
 
 // The end of the first character at or after `at`.
@@ -52,6 +66,10 @@ int PixelSizeOf(const QFont& font) {
 }
 
 }  // namespace
+
+bool TextFits(const QString& text, const QFontMetrics& metrics, int width) {
+    return Fits(text, metrics, width);
+}
 
 // The nearest place at or before `at` where a cut splits no character (grapheme cluster).
 // Only the text around the cut is examined.

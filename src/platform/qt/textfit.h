@@ -42,6 +42,10 @@ QString ShortenValue(const QString& value, const QFontMetrics& metrics, int widt
 // button, wrapped at blanks for a label.
 QFont FittedFont(QFont font, const QString& text, QSize box, bool wraps);
 
+// Whether a text fits on one line of `width` pixels; cheap for a number, and for a text of any
+// length.
+bool TextFits(const QString& text, const QFontMetrics& metrics, int width);
+
 // The nearest place at or before `at` where a cut splits no character (grapheme cluster).
 qsizetype CutAtOrBefore(const QString& text, qsizetype at);
 

@@ -39,7 +39,7 @@ void ValueEdit::paintEvent(QPaintEvent* event) {
     const QString value = text();
     // The line edit's own test of a text that fits, with a pixel to spare after it.
     const int room = line.shownEnd - kMargin - line.textStart;
-    if (value.size() < room && metrics.horizontalAdvance(value) + 1 <= room) return;
+    if (value.size() < room && TextFits(value, metrics, room - 1)) return;
     QPainter painter(this);
     painter.setClipRect(contents);
     painter.setFont(font());

@@ -111,7 +111,7 @@ void ValueLabel::Fit(QFont font, int room, int roomHeight) {
     font.setItalic(!struck_.isEmpty());
     font.setStrikeOut(!struck_.isEmpty());
     const FittedValue fitted = FitValue(value_, font, floorPixels_, TextWidth());
-    setFont(fitted.font);
+    if (QWidget::font() != fitted.font) setFont(fitted.font);
     // The text is laid out in a band at the top, above what is drawn over the label and at
     // least a line high with its underline: a new value repaints that band, not the buttons
     // over the label's foot.
@@ -126,7 +126,7 @@ void ValueLabel::Fit(QFont font, int room, int roomHeight) {
     if (!struck_.isEmpty()) tip << struck_;
     if (!dotted_.isEmpty()) tip << dotted_;
     if (!toolTip_.isEmpty()) tip << toolTip_;
-    setToolTip(tip.join('\n'));
+    if (const QString joined = tip.join('\n'); toolTip() != joined) setToolTip(joined);
 }
 
 QRect ValueLabel::Box() const { return rect().adjusted(border_, border_, -border_, -border_); }

@@ -734,13 +734,13 @@
         <location line="+3"/>
         <source>Undone: %1</source>
         <extracomment>Said to a screen reader and shown beside the value box after Ctrl+Z: what was taken back (%1, the name of the step: &quot;Reset&quot;, &quot;Typing&quot;, &quot;Plus&quot;)</extracomment>
-        <translation>Action annulée&#xa0;: %1</translation>
+        <translation>Action annulée&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Redone: %1</source>
         <extracomment>Said after Ctrl+Shift+Z or Ctrl+Y: what was done again (%1, as in &quot;Undone: %1&quot;)</extracomment>
-        <translation>Action rétablie&#xa0;: %1</translation>
+        <translation>Action rétablie&#xa0;:&#xa0;%1</translation>
     </message>
     <message>
         <location line="+2"/>

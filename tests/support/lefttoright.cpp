@@ -181,8 +181,41 @@ void LeftToRight::ShowEquationTwo(bool shown) {
     if (chained && !Chains()) count_ = std::min(count_, 2);
 }
 
-void LeftToRight::Paste(const std::string& number) {
-    keys_ += "<paste " + number + ">";
+namespace {
+
+// A number as the calculator shows it ("5.33E+26", "1E-05") written out in plain digits, as
+// the oracle keeps a number typed.
+std::string WrittenOut(const std::string& shown) {
+    const std::size_t at = shown.find('E');
+    if (at == std::string::npos) return shown;
+    std::string mantissa = shown.substr(0, at);
+    const long exponent = std::stol(shown.substr(at + 1));
+    const bool negative = !mantissa.empty() && mantissa[0] == '-';
+    if (negative) mantissa.erase(0, 1);
+    std::size_t point = mantissa.find('.');
+    if (point != std::string::npos) {
+        mantissa.erase(point, 1);
+    } else {
+        point = mantissa.size();
+    }
+    const long moved = static_cast<long>(point) + exponent;
+    std::string digits;
+    if (moved <= 0) {
+        digits = "0." + std::string(static_cast<std::size_t>(-moved), '0') + mantissa;
+    } else if (static_cast<std::size_t>(moved) >= mantissa.size()) {
+        digits = mantissa + std::string(static_cast<std::size_t>(moved) - mantissa.size(), '0');
+    } else {
+        digits = mantissa.substr(0, static_cast<std::size_t>(moved)) + "." +
+                 mantissa.substr(static_cast<std::size_t>(moved));
+    }
+    return (negative ? "-" : "") + digits;
+}
+
+}  // namespace
+
+void LeftToRight::Paste(const std::string& pasted) {
+    keys_ += "<paste " + pasted + ">";
+    const std::string number = WrittenOut(pasted);
     if (ended_) NewSum();  // after Enter a paste begins a new sum, as a digit typed does
     held_ = false;         // a new text in the box answers a refusal
     replaceNext_ = false;

@@ -15,7 +15,21 @@ Whole TenTo(int exponent) { return boost::multiprecision::pow(Whole(10), unsigne
 
 // A typed number's value, read without the locale: digits with at most one point, perhaps a
 // sign; none but a sign or a point reads as 0.
+// A number as typed, or as an answer pasted shows it ("5.33333333333333E+26", digits typed
+// after it going into its exponent). An exponent far beyond the display form's range is held
+// at one that is still beyond it from any value the form can show.
 Exact ValueOf(const std::string& number) {
+    if (const std::size_t at = number.find_first_of("eE"); at != std::string::npos) {
+        const Exact mantissa = ValueOf(number.substr(0, at));
+        const std::string written = number.substr(at + 1);
+        const bool negative = !written.empty() && written[0] == '-';
+        long exponent = 0;
+        for (const char c : written) {
+            if (c >= '0' && c <= '9') exponent = std::min(exponent * 10 + (c - '0'), 5000L);
+        }
+        const Exact scale(TenTo(static_cast<int>(exponent)));
+        return negative ? Exact(mantissa / scale) : Exact(mantissa * scale);
+    }
     Whole digits = 0;
     int decimals = 0;
     bool point = false;
@@ -181,41 +195,8 @@ void LeftToRight::ShowEquationTwo(bool shown) {
     if (chained && !Chains()) count_ = std::min(count_, 2);
 }
 
-namespace {
-
-// A number as the calculator shows it ("5.33E+26", "1E-05") written out in plain digits, as
-// the oracle keeps a number typed.
-std::string WrittenOut(const std::string& shown) {
-    const std::size_t at = shown.find('E');
-    if (at == std::string::npos) return shown;
-    std::string mantissa = shown.substr(0, at);
-    const long exponent = std::stol(shown.substr(at + 1));
-    const bool negative = !mantissa.empty() && mantissa[0] == '-';
-    if (negative) mantissa.erase(0, 1);
-    std::size_t point = mantissa.find('.');
-    if (point != std::string::npos) {
-        mantissa.erase(point, 1);
-    } else {
-        point = mantissa.size();
-    }
-    const long moved = static_cast<long>(point) + exponent;
-    std::string digits;
-    if (moved <= 0) {
-        digits = "0." + std::string(static_cast<std::size_t>(-moved), '0') + mantissa;
-    } else if (static_cast<std::size_t>(moved) >= mantissa.size()) {
-        digits = mantissa + std::string(static_cast<std::size_t>(moved) - mantissa.size(), '0');
-    } else {
-        digits = mantissa.substr(0, static_cast<std::size_t>(moved)) + "." +
-                 mantissa.substr(static_cast<std::size_t>(moved));
-    }
-    return (negative ? "-" : "") + digits;
-}
-
-}  // namespace
-
-void LeftToRight::Paste(const std::string& pasted) {
-    keys_ += "<paste " + pasted + ">";
-    const std::string number = WrittenOut(pasted);
+void LeftToRight::Paste(const std::string& number) {
+    keys_ += "<paste " + number + ">";
     if (ended_) NewSum();  // after Enter a paste begins a new sum, as a digit typed does
     held_ = false;         // a new text in the box answers a refusal
     replaceNext_ = false;
